@@ -1,0 +1,27 @@
+#include "progress/DataManager.h"
+
+#include "platform/Log.h"
+#include "platform/SettingsStore.h"
+#include "progress/Base64.h"
+
+DataManager* DataManager::instance_ = nullptr;
+
+void DataManager::saveRecord(const std::string& name, const std::vector<std::uint8_t>& data) {
+  auto* store = platform::SettingsStore::Current();
+  if (!store) return;
+  store->SetString(name, Base64::Encode(data));
+  store->Save();
+}
+
+std::vector<std::uint8_t> DataManager::loadRecord(const std::string& name) {
+  auto* store = platform::SettingsStore::Current();
+  if (!store) return {};
+  auto bytes = Base64::Decode(store->GetString(name, ""));
+  if (!bytes) return {};
+  return *bytes;
+}
+
+void DataManager::Start() {
+  instance_ = this;
+  platform::Log::Write("DataManager", "InitData....");
+}
