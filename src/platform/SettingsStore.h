@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -58,6 +59,10 @@ class SettingsStore {
   std::filesystem::path path_;
   std::unique_ptr<Db> db_;
   bool dirty_ = false;
+  // Keys set or deleted since the last successful Save.
+  std::set<std::string> changed_;
+  // InMemory(): Save() succeeds without a file.
+  bool memoryOnly_ = false;
 };
 
 }  // namespace platform
