@@ -1,0 +1,130 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <limits>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T min, T max, T& out) {
+  if (text.empty() || text[0] == '+' || text[0] == '-') return false;
+  T value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return false;
+  if (value < min || value > max) return false;
+  out = value;
+  return true;
+}
+
+bool ParseWindow(const std::string& text, int& width, int& height) {
+  const auto x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  return ParseNumber(text.substr(0, x), 64, 16384, width) &&
+         ParseNumber(text.substr(x + 1), 64, 16384, height);
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return Parse(args);
+}
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
+  Result result;
+  Options& o = result.options;
+  auto fail = [&](std::string why) {
+    result.ok = false;
+    result.error = std::move(why);
+    return result;
+  };
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string flag = args[i];
+    std::optional<std::string> inlineValue;
+    if (flag.rfind("--", 0) == 0) {
+      if (auto eq = flag.find('='); eq != std::string::npos) {
+        inlineValue = flag.substr(eq + 1);
+        flag = flag.substr(0, eq);
+      }
+    }
+    auto isSwitch = [&](const char* name) { return flag == name; };
+    const bool takesNoValue = isSwitch("--help") || isSwitch("-h") || isSwitch("--version") ||
+                              isSwitch("--headless") || isSwitch("--fullscreen") ||
+                              isSwitch("--mute");
+    if (takesNoValue && inlineValue) return fail(flag + " takes no value");
+    auto takeValue = [&](std::string& value) {
+      if (inlineValue) {
+        value = *inlineValue;
+        return true;
+      }
+      if (i + 1 >= args.size()) return false;
+      value = args[++i];
+      return true;
+    };
+
+    if (isSwitch("--help") || isSwitch("-h")) {
+      o.help = true;
+    } else if (isSwitch("--version")) {
+      o.version = true;
+    } else if (isSwitch("--headless")) {
+      o.headless = true;
+    } else if (isSwitch("--fullscreen")) {
+      o.fullscreen = true;
+    } else if (isSwitch("--mute")) {
+      o.mute = true;
+    } else if (isSwitch("--frames") || isSwitch("--seed") || isSwitch("--stage") ||
+               isSwitch("--window") || isSwitch("--screenshot") || isSwitch("--data-dir")) {
+      std::string value;
+      if (!takeValue(value)) return fail(flag + " needs a value");
+      if (flag == "--frames") {
+        int frames = 0;
+        if (!ParseNumber(value, 0, std::numeric_limits<int>::max(), frames))
+          return fail("--frames wants a whole number of frames, not '" + value + "'");
+        o.frames = frames;
+      } else if (flag == "--seed") {
+        if (!ParseNumber(value, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max(),
+                         o.seed))
+          return fail("--seed wants a non-negative whole number, not '" + value + "'");
+      } else if (flag == "--stage") {
+        int stage = 0;
+        if (!ParseNumber(value, 1, 100000, stage))
+          return fail("--stage wants a stage number from 1, not '" + value + "'");
+        o.stage = stage;
+      } else if (flag == "--window") {
+        if (!ParseWindow(value, o.windowWidth, o.windowHeight))
+          return fail("--window wants WIDTHxHEIGHT (64 to 16384 each), not '" + value + "'");
+      } else if (value.empty()) {
+        return fail(flag + " needs a value");
+      } else if (flag == "--screenshot") {
+        o.screenshot = value;
+      } else {
+        o.dataDir = value;
+      }
+    } else {
+      return fail("unknown option '" + args[i] + "'");
+    }
+  }
+  result.ok = true;
+  return result;
+}
+
+std::string CommandLine::Usage() {
+  return "Usage: brimvale [options]\n"
+         "\n"
+         "A match-3 puzzle game.\n"
+         "\n"
+         "Options:\n"
+         "  --help              show this text and exit\n"
+         "  --version           show the version and exit\n"
+         "  --fullscreen        start in fullscreen (F11 or Alt+Enter toggles)\n"
+         "  --window WxH        window size in pixels, e.g. 480x720\n"
+         "  --mute              start with sound and music off\n"
+         "  --data-dir DIR      keep the player's data in DIR\n"
+         "  --seed N            seed of the random generator (default 1)\n"
+         "  --stage N           start at stage N\n"
+         "  --headless          run without a window\n"
+         "  --frames N          headless: run N frames, then quit (default 600)\n"
+         "  --screenshot FILE   write a PNG of the last frame to FILE\n";
+}

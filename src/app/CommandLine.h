@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The desktop program's flags.
+class CommandLine {
+ public:
+  struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool fullscreen = false;
+    bool mute = false;
+    std::optional<int> frames;  // headless: frames to run
+    std::string screenshot;     // PNG written after the last frame
+    std::uint64_t seed = 1;
+    std::string dataDir;  // empty: the player's usual data folder
+    int windowWidth = 0;  // 0: fit the display
+    int windowHeight = 0;
+    std::optional<int> stage;
+  };
+
+  struct Result {
+    bool ok = false;
+    Options options;
+    std::string error;  // why parsing failed, one line
+  };
+
+  // args excludes the program name. Accepts "--flag value" and "--flag=value".
+  static Result Parse(const std::vector<std::string>& args);
+  static Result Parse(int argc, const char* const* argv);
+
+  static std::string Usage();
+};

@@ -1,0 +1,120 @@
+#include "platform/sdl/TextCache.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+
+namespace platform {
+
+namespace {
+constexpr std::size_t kTrimAbove = 256;
+constexpr std::uint64_t kKeepFrames = 90;
+
+SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
+  if (surface == nullptr) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_FreeSurface(surface);
+  if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+}  // namespace
+
+const char* TextCache::RegularFontPath() {
+  return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+const char* TextCache::BoldFontPath() {
+  return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+}
+
+TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  if (TTF_Init() != 0) {
+    Log::Write("Fonts", std::string("no text: ") + TTF_GetError());
+    return;
+  }
+  ttfInit_ = true;
+  ready_ = true;
+  if (Font(24, false) == nullptr) {
+    Log::Write("Fonts",
+               std::string("no text, cannot open ") + RegularFontPath() + ": " + TTF_GetError());
+    ready_ = false;
+  }
+}
+
+TextCache::~TextCache() {
+  Clear();
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  fonts_.clear();
+  if (ttfInit_) TTF_Quit();
+}
+
+TTF_Font* TextCache::Font(int pixelSize, bool bold) {
+  pixelSize = std::clamp(pixelSize, 4, 512);
+  auto key = std::make_pair(pixelSize, bold);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(bold ? BoldFontPath() : RegularFontPath(), pixelSize);
+  if (font == nullptr && bold) font = TTF_OpenFont(RegularFontPath(), pixelSize);
+  if (font != nullptr) fonts_[key] = font;
+  return font;
+}
+
+TextCache::Text TextCache::Get(const std::string& text, const TextStyle& style) {
+  if (!ready_ || text.empty()) return {};
+  auto key = std::make_tuple(text, style.pixelSize, style.bold, style.wrapWidth, style.align,
+                             style.outline);
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.text;
+  }
+  TTF_Font* font = Font(style.pixelSize, style.bold);
+  if (font == nullptr) return {};
+  const SDL_Color white{255, 255, 255, 255};
+  const int align = style.align == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                    : style.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                       : TTF_WRAPPED_ALIGN_LEFT;
+  TTF_SetFontWrappedAlign(font, align);
+  const Uint32 wrap = static_cast<Uint32>(std::max(0, style.wrapWidth));
+  Text out;
+  out.glyphs = Upload(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, wrap));
+  if (out.glyphs == nullptr) return {};
+  SDL_QueryTexture(out.glyphs, nullptr, nullptr, &out.width, &out.height);
+  if (style.outline > 0) {
+    TTF_SetFontOutline(font, std::min(style.outline, 16));
+    out.outline =
+        Upload(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, wrap));
+    TTF_SetFontOutline(font, 0);
+  }
+  cache_[key] = Entry{out, frame_};
+  return out;
+}
+
+bool TextCache::Measure(const std::string& text, const TextStyle& style, int* width, int* height) {
+  Text t = Get(text, style);
+  if (t.glyphs == nullptr) return false;
+  if (width) *width = t.width;
+  if (height) *height = t.height;
+  return true;
+}
+
+void TextCache::BeginFrame() {
+  ++frame_;
+  if (cache_.size() <= kTrimAbove) return;
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      SDL_DestroyTexture(it->second.text.glyphs);
+      if (it->second.text.outline) SDL_DestroyTexture(it->second.text.outline);
+      it = cache_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void TextCache::Clear() {
+  for (auto& [key, entry] : cache_) {
+    SDL_DestroyTexture(entry.text.glyphs);
+    if (entry.text.outline) SDL_DestroyTexture(entry.text.outline);
+  }
+  cache_.clear();
+}
+
+}  // namespace platform

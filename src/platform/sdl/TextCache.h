@@ -1,0 +1,68 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace platform {
+
+// How a piece of text is set. Colours are applied when drawing, so a colour
+// tween does not re-render the text.
+struct TextStyle {
+  int pixelSize = 24;
+  bool bold = false;
+  int wrapWidth = 0;  // pixels; 0 keeps each line whole
+  int align = 0;      // 0 left, 1 centre, 2 right (lines within the block)
+  int outline = 0;    // pixels of outline drawn behind the glyphs
+};
+
+// Labels in DejaVu Sans through SDL_ttf, rendered white at the size they
+// appear and cached per text and style.
+class TextCache {
+ public:
+  struct Text {
+    SDL_Texture* glyphs = nullptr;   // white text
+    SDL_Texture* outline = nullptr;  // white outline, `outline` px larger on every side
+    int width = 0;                   // of the glyphs
+    int height = 0;
+  };
+
+  explicit TextCache(SDL_Renderer* renderer);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // False when the fonts could not be loaded (text is then not drawn).
+  bool Ready() const { return ready_; }
+
+  // An empty Text for empty strings or when the fonts are missing.
+  Text Get(const std::string& text, const TextStyle& style);
+  // The size the text would take, without drawing it.
+  bool Measure(const std::string& text, const TextStyle& style, int* width, int* height);
+
+  void BeginFrame();
+  void Clear();
+
+  static const char* RegularFontPath();
+  static const char* BoldFontPath();
+
+ private:
+  TTF_Font* Font(int pixelSize, bool bold);
+
+  struct Entry {
+    Text text;
+    std::uint64_t lastUsed = 0;
+  };
+  SDL_Renderer* renderer_;
+  bool ready_ = false;
+  bool ttfInit_ = false;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::map<std::tuple<std::string, int, bool, int, int, int>, Entry> cache_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace platform
