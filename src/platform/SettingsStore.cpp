@@ -167,6 +167,8 @@ LoadOutcome Load(Connection& db, const std::filesystem::path& path,
     rc = sqlite3_step(st.get());
     if (rc != SQLITE_ROW) return BadOrBusy(rc, h, "integrity check");
     std::string verdict = ColumnText(st.get(), 0);
+    // The report can span lines; the first names the trouble.
+    verdict = verdict.substr(0, verdict.find('\n'));
     if (verdict != "ok") return Fail(LoadStatus::kBad, "integrity check: " + verdict);
   }
 
@@ -250,8 +252,8 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   if (ec) {
-    Log::Write(kLogPrefix, "cannot create " + dataDir.string() + ": " + ec.message() +
-                               "; settings kept in memory only");
+    Log::Write(kLogPrefix,
+               "cannot create the data folder: " + ec.message() + "; settings kept in memory only");
     return store;
   }
 
@@ -266,18 +268,18 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
     }
     db.reset();
     if (out.status == LoadStatus::kUnavailable || attempt > 0) {
-      Log::Write(kLogPrefix, store->path_.string() + " unavailable (" + out.reason +
-                                 "); settings kept in memory only");
+      Log::Write(kLogPrefix,
+                 "settings.db unavailable (" + out.reason + "); settings kept in memory only");
       return store;
     }
     std::filesystem::path moved;
     if (!MoveAside(store->path_, moved)) {
-      Log::Write(kLogPrefix, store->path_.string() + " unreadable (" + out.reason +
+      Log::Write(kLogPrefix, "settings.db unreadable (" + out.reason +
                                  ") and cannot be moved aside; settings kept in memory only");
       return store;
     }
-    Log::Write(kLogPrefix, store->path_.string() + " unreadable (" + out.reason + "); moved to " +
-                               moved.string() + ", starting empty");
+    Log::Write(kLogPrefix, "settings.db unreadable (" + out.reason + "); moved to " +
+                               moved.filename().string() + ", starting empty");
   }
   return store;
 }
@@ -369,7 +371,7 @@ bool SettingsStore::Save() {
     return true;
   }
   if (!db_) {
-    Log::Write(kLogPrefix, "save failed: " + path_.string() + " is not writable");
+    Log::Write(kLogPrefix, "save failed: the data folder is not writable");
     return false;
   }
   if (!dirty_) return true;
