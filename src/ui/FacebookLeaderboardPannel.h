@@ -1,0 +1,19 @@
+#pragma once
+
+// The Facebook login and friends' leaderboard. For now only the three calls
+// the stage records make; the social features come with the online services.
+class FacebookLeaderboardPannel {
+ public:
+  virtual ~FacebookLeaderboardPannel();
+
+  static FacebookLeaderboardPannel* GetInstance() { return instance_; }
+  static void ClearInstance() { instance_ = nullptr; }
+  void Start() { instance_ = this; }
+
+  virtual void NotifyStageFinished(int /*stage*/) {}
+  virtual void ConstructScoresLeaderBoard(int /*stage*/) {}
+  virtual void PostMyScoreToFacebook(int /*stage*/) {}
+
+ private:
+  static FacebookLeaderboardPannel* instance_;
+};

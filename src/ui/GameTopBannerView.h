@@ -1,0 +1,18 @@
+#pragma once
+
+// The in-game top banner with the stage's targets and stars. For now only
+// the refresh the stage manager calls; the banner comes with the screens.
+class GameTopBannerView {
+ public:
+  virtual ~GameTopBannerView();
+
+  static GameTopBannerView* GetInstance() { return _instance; }
+  static void ClearInstance() { _instance = nullptr; }
+  void OnEnable() { _instance = this; }
+
+  // Refreshes the target counter of the current mode.
+  virtual void UpdateTargetObj() {}
+
+ private:
+  static GameTopBannerView* _instance;
+};
