@@ -4,7 +4,10 @@
 
 #include <atomic>
 
+#include "board/GameEngine.h"
 #include "progress/DataManager.h"
+#include "progress/RecordManager.h"
+#include "progress/SettingManager.h"
 #include "progress/UserManager.h"
 #include "services/DataServerManager.h"
 
@@ -56,6 +59,9 @@ void RecordsFixture::ResetSingletons() {
   UserManager::ResetInstance();
   DataManager::ClearInstance();
   DataServerManager::SetInstance(nullptr);
+  RecordManager::ResetInstance();
+  SettingManager::ResetInstance();
+  GameEngine::ClearInstance();
 }
 
 std::map<std::string, std::string> RecordsFixture::Snapshot() const {

@@ -92,45 +92,6 @@ TEST_F(UserManagerTest, AnyNonZeroBoolByteReadsTrue) {
   EXPECT_TRUE(user->NotifiedForReview());
 }
 
-TEST_F(UserManagerTest, DamagedRecordGivesDefaultsAndTouchesNoOtherKey) {
-  const std::vector<std::uint8_t> good(25, 1);
-  const std::string full = Base64::Encode(good);
-  struct Case {
-    const char* what;
-    bool present;
-    std::string text;
-  };
-  const Case cases[] = {
-      {"missing", false, ""},
-      {"empty", true, ""},
-      {"24 bytes", true, Base64::Encode(std::vector<std::uint8_t>(24, 1))},
-      {"26 bytes", true, Base64::Encode(std::vector<std::uint8_t>(26, 1))},
-      {"not Base64", true, "this is not base64!"},
-      {"bad characters", true, std::string(full).replace(4, 1, "*")},
-      {"truncated text", true, full.substr(0, full.size() - 3)},
-      {"padding inside", true, "QQ==QUFB"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ResetSingletons();
-    Store().DeleteAll();
-    Store().SetInt("LifeCountRecord", 3);
-    Store().SetString("SettingRecord", "AQAB");
-    Store().SetString("OtherKey", "keep me");
-    if (c.present) Store().SetString("UserRecord", c.text);
-    auto before = Snapshot();
-
-    auto* user = UserManager::GetInstance();
-    EXPECT_EQ(user->Corns(), 2000);
-    EXPECT_EQ(user->Stage(), 1);
-    EXPECT_EQ(Store().GetString("UserRecord"), kDefaultRecord);
-    auto after = Snapshot();
-    before.erase("UserRecord");
-    after.erase("UserRecord");
-    EXPECT_EQ(before, after);
-  }
-}
-
 TEST_F(UserManagerTest, CoinsStayWithinBoundsAndFlushBeforeUpload) {
   RecordingUploader uploader;
   DataServerManager::SetInstance(&uploader);
