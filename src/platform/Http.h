@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,10 +11,10 @@
 namespace platform {
 
 struct HttpResult {
-  bool ok = false;        // transport succeeded and the status is 2xx
-  long status = 0;        // HTTP status, 0 when no response arrived
-  std::string body;       // response body
-  std::string error;      // why it failed, for the log; empty when ok
+  bool ok = false;    // transport succeeded and the status is 2xx
+  long status = 0;    // HTTP status, 0 when no response arrived
+  std::string body;   // response body
+  std::string error;  // why it failed, for the log; empty when ok
 };
 
 // One request in flight. IsDone() turns true on the main thread, in the
@@ -40,7 +41,8 @@ class HttpClient {
   struct Options {
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 30000;
-    std::string caFile;  // extra CA bundle (tests); empty: the system's
+    std::string caFile;                          // extra CA bundle (tests); empty: the system's
+    std::size_t maxBodyBytes = 8 * 1024 * 1024;  // larger replies fail
   };
 
   HttpClient();
