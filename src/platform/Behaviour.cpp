@@ -1,0 +1,21 @@
+#include "platform/Behaviour.h"
+
+#include "platform/Scene.h"
+
+namespace platform {
+
+bool Behaviour::isActiveAndEnabled() const {
+  return enabled_ && gameObject() != nullptr && gameObject()->activeInHierarchy();
+}
+
+void Behaviour::StartCoroutine(Routine routine) {
+  if (gameObject() == nullptr) return;
+  gameObject()->scene().StartRoutine(this, std::move(routine));
+}
+
+void Behaviour::StopAllCoroutines() {
+  if (gameObject() == nullptr) return;
+  gameObject()->scene().StopRoutines(this);
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Routine.h"
+
+namespace platform {
+
+// A scripted component. The scene calls, once per frame and in creation
+// order: Start once before the first Update (in the frame's start phase; a
+// behaviour added during the update phase or later starts next frame, one
+// added before or during the start phase starts in that same frame), then
+// Update while enabled and its object is active in the hierarchy.
+//
+// Pointer events reach the behaviours of the object that was hit (see
+// InputSystem). OnDestroy runs when the object is destroyed.
+class Behaviour : public Component {
+ public:
+  // Runs as soon as the behaviour is added (for a clone: once the whole
+  // clone is built).
+  virtual void Awake() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnApplicationPause(bool paused) { (void)paused; }
+  virtual void OnPress(bool pressed) { (void)pressed; }
+  virtual void OnClick() {}
+  // Pointer movement while pressed, in screen pixels, y up.
+  virtual void OnDrag(Vec2 delta) { (void)delta; }
+  virtual void OnDestroy() {}
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  bool isActiveAndEnabled() const;
+  bool started() const { return started_; }
+
+  // Runs the routine at once up to its first wait; the scene resumes it
+  // once per frame after that. It is dropped when this behaviour or its
+  // object is destroyed.
+  void StartCoroutine(Routine routine);
+  void StopAllCoroutines();
+
+ protected:
+  Behaviour() = default;
+  Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) {}
+
+ private:
+  friend class Scene;
+  bool enabled_ = true;
+  bool started_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,154 @@
+#include "platform/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/BoxCollider.h"
+#include "platform/Button.h"
+#include "platform/ClipPanel.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Widget.h"
+
+namespace platform {
+namespace {
+
+struct Frame {
+  Affine2 matrix;
+  float z = 0.0f;
+  float zScale = 1.0f;
+  Vec2 scale{1.0f, 1.0f};
+  float rotation = 0.0f;
+  Color tint;
+  float panelAlpha = 1.0f;
+  bool clipped = false;
+  Rect clip;
+};
+
+// Visits active objects in tree order with their accumulated state.
+template <class Fn>
+void Walk(const GameObject* o, const Frame& parent, int& order, Fn& fn) {
+  if (!o->activeSelf() || !o->IsAlive()) return;
+  Frame f;
+  f.matrix = parent.matrix * o->LocalMatrix();
+  const Vec3& lp = o->localPosition();
+  const Vec3& ls = o->localScale();
+  f.z = parent.z + parent.zScale * lp.z;
+  f.zScale = parent.zScale * ls.z;
+  f.scale = {parent.scale.x * ls.x, parent.scale.y * ls.y};
+  f.rotation = parent.rotation + o->localEulerAngles().z;
+  f.tint = parent.tint * o->color();
+  f.panelAlpha = parent.panelAlpha;
+  f.clipped = parent.clipped;
+  f.clip = parent.clip;
+  if (const ClipPanel* panel = o->GetComponent<ClipPanel>()) {
+    f.panelAlpha *= panel->alpha;
+    if (panel->clips()) {
+      Vec2 c = f.matrix.Apply({panel->clipRange.x, panel->clipRange.y});
+      Vec2 size{std::fabs(panel->clipRange.z * f.scale.x),
+                std::fabs(panel->clipRange.w * f.scale.y)};
+      Rect r = Rect::FromCenter(c, size);
+      f.clip = f.clipped ? f.clip.Intersect(r) : r;
+      f.clipped = true;
+    }
+  }
+  fn(o, f, order++);
+  for (int i = 0; i < o->childCount(); ++i) Walk(o->GetChild(i), f, order, fn);
+}
+
+template <class Fn>
+void WalkScene(const Scene& scene, Fn fn) {
+  Frame root;
+  int order = 0;
+  for (int i = 0; i < scene.rootCount(); ++i) Walk(scene.GetRoot(i), root, order, fn);
+}
+
+void Mix(std::uint64_t& h, const void* data, std::size_t size) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < size; ++i) {
+    h ^= p[i];
+    h *= 1099511628211ULL;
+  }
+}
+
+}  // namespace
+
+std::vector<Drawable> DrawList::Collect(const Scene& scene) {
+  std::vector<Drawable> out;
+  WalkScene(scene, [&out](const GameObject* o, const Frame& f, int) {
+    for (int i = 0; i < o->componentCount(); ++i) {
+      const auto* w = dynamic_cast<const Widget*>(o->GetComponentAt(i));
+      if (w == nullptr || !w->IsAlive()) continue;
+      Drawable d;
+      d.widget = w;
+      d.object = o;
+      d.matrix = f.matrix;
+      d.worldPosition = {f.matrix.tx, f.matrix.ty, f.z};
+      d.worldScale = f.scale;
+      d.worldRotation = f.rotation;
+      Color c = f.tint * w->color;
+      c.a *= f.panelAlpha;
+      d.color = c;
+      d.clipped = f.clipped;
+      d.clip = f.clip;
+      d.depth = o->depth();
+      out.push_back(d);
+    }
+  });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Drawable& a, const Drawable& b) { return a.depth < b.depth; });
+  return out;
+}
+
+std::vector<HitTarget> DrawList::CollectHitTargets(const Scene& scene) {
+  struct Entry {
+    HitTarget target;
+    int depth;
+  };
+  std::vector<Entry> entries;
+  WalkScene(scene, [&entries](const GameObject* o, const Frame& f, int) {
+    const BoxCollider* box = o->GetComponent<BoxCollider>();
+    if (box != nullptr && !box->enabled) box = nullptr;
+    const Button* button = o->GetComponent<Button>();
+    if (button != nullptr && !button->enabled()) button = nullptr;
+    if (box == nullptr && button == nullptr) return;
+    HitTarget t;
+    t.object = const_cast<GameObject*>(o);
+    t.matrix = f.matrix;
+    if (box != nullptr && (box->size.x != 0.0f || box->size.y != 0.0f)) {
+      t.localRect = Rect::FromCenter(box->center, box->size);
+    } else if (const Widget* w = o->GetComponent<Widget>()) {
+      t.localRect = w->LocalRect();
+    } else {
+      t.localRect = Rect::FromCenter({}, {1.0f, 1.0f});
+    }
+    t.clipped = f.clipped;
+    t.clip = f.clip;
+    entries.push_back({t, o->depth()});
+  });
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+  std::vector<HitTarget> out;
+  out.reserve(entries.size());
+  for (auto& e : entries) out.push_back(e.target);
+  return out;
+}
+
+std::uint64_t DrawList::Hash(const std::vector<Drawable>& drawables) {
+  std::uint64_t h = 14695981039346656037ULL;
+  for (const Drawable& d : drawables) {
+    Mix(h, &d.widget, sizeof d.widget);
+    Mix(h, &d.matrix, sizeof d.matrix);
+    Mix(h, &d.worldPosition.z, sizeof d.worldPosition.z);
+    Mix(h, &d.color, sizeof d.color);
+    Mix(h, &d.clipped, sizeof d.clipped);
+    if (d.clipped) Mix(h, &d.clip, sizeof d.clip);
+    Mix(h, &d.depth, sizeof d.depth);
+    d.widget->HashInto(h);
+  }
+  std::size_t n = drawables.size();
+  Mix(h, &n, sizeof n);
+  return h;
+}
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#include "platform/Widget.h"
+
+#include "platform/GameObject.h"
+
+namespace platform {
+
+int Widget::depth() const { return gameObject() ? gameObject()->depth() : 0; }
+
+void Widget::SetDepth(int depth) {
+  if (gameObject()) gameObject()->SetDepth(depth);
+}
+
+Rect Widget::LocalRect() const {
+  float x0 = -width * 0.5f;
+  float y0 = -height * 0.5f;
+  switch (pivot) {
+    case Pivot::TopLeft:
+    case Pivot::Left:
+    case Pivot::BottomLeft:
+      x0 = 0.0f;
+      break;
+    case Pivot::TopRight:
+    case Pivot::Right:
+    case Pivot::BottomRight:
+      x0 = -width;
+      break;
+    default:
+      break;
+  }
+  switch (pivot) {
+    case Pivot::TopLeft:
+    case Pivot::Top:
+    case Pivot::TopRight:
+      y0 = -height;
+      break;
+    case Pivot::BottomLeft:
+    case Pivot::Bottom:
+    case Pivot::BottomRight:
+      y0 = 0.0f;
+      break;
+    default:
+      break;
+  }
+  return {x0, y0, x0 + width, y0 + height};
+}
+
+void Widget::HashBytes(std::uint64_t& h, const void* data, std::size_t size) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < size; ++i) {
+    h ^= p[i];
+    h *= 1099511628211ULL;
+  }
+}
+
+void Widget::HashInto(std::uint64_t& h) const {
+  HashBytes(h, &color, sizeof color);
+  HashBytes(h, &pivot, sizeof pivot);
+  HashBytes(h, &width, sizeof width);
+  HashBytes(h, &height, sizeof height);
+}
+
+}  // namespace platform
