@@ -1,1 +1,120 @@
-int main() { return 0; }
+// The desktop program: reads the command line, picks the window or the
+// headless backend, builds the scene and runs it.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/StartScene.h"
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/SettingsStore.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SoftwareTarget.h"
+
+namespace {
+
+constexpr int kDefaultHeadlessFrames = 600;
+
+std::filesystem::path DefaultDataDir() {
+  if (char* pref = SDL_GetPrefPath("Brimvale", "Brimvale")) {
+    std::filesystem::path path(pref);
+    SDL_free(pref);
+    return path;
+  }
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+    return std::filesystem::path(xdg) / "brimvale";
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+    return std::filesystem::path(home) / ".local" / "share" / "brimvale";
+  return {};
+}
+
+// A display is there when a window system says so, or when SDL is told
+// which video driver to use (offscreen, dummy, ...).
+bool DisplayConfigured() {
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0';
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+}
+
+int RunHeadless(platform::Engine& engine, const CommandLine::Options& options) {
+  platform::HeadlessRunner runner(engine);
+  runner.Run(options.frames.value_or(kDefaultHeadlessFrames));
+  if (!options.screenshot.empty() && !runner.Screenshot(options.screenshot)) return 1;
+  return 0;
+}
+
+int RunWindow(platform::Engine& engine, platform::SdlWindow& window,
+              const CommandLine::Options& options) {
+  platform::SdlAudioDevice audio;
+  audio.Open(&engine.audio());
+  window.Present(engine);
+  window.Run(engine, options.frames.value_or(0));
+  audio.Close();
+  if (!options.screenshot.empty()) {
+    platform::SoftwareTarget target(platform::HeadlessRunner::kScreenWidth,
+                                    platform::HeadlessRunner::kScreenHeight);
+    platform::Renderer renderer(target.renderer());
+    renderer.DrawScene(engine.scene());
+    if (!target.WritePng(options.screenshot)) return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const CommandLine::Result parsed = CommandLine::Parse(argc, argv);
+  if (!parsed.ok) {
+    std::cerr << "brimvale: " << parsed.error << "\n\n" << CommandLine::Usage();
+    return 2;
+  }
+  const CommandLine::Options& options = parsed.options;
+  if (options.help) {
+    std::cout << CommandLine::Usage();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "brimvale " << BRIMVALE_VERSION << "\n";
+    return 0;
+  }
+
+  platform::SdlWindow window;
+  bool headless = options.headless;
+  if (!headless) {
+    if (!DisplayConfigured()) {
+      std::cerr << "brimvale: no display found, running headless\n";
+      headless = true;
+    } else {
+      platform::SdlWindow::Options windowOptions;
+      windowOptions.width = options.windowWidth;
+      windowOptions.height = options.windowHeight;
+      windowOptions.fullscreen = options.fullscreen;
+      if (!window.Open(windowOptions)) {
+        std::cerr << "brimvale: cannot open a window (" << window.error()
+                  << "), running headless\n";
+        headless = true;
+      }
+    }
+  }
+
+  platform::Engine::Options engineOptions;
+  engineOptions.seed = options.seed;
+  engineOptions.dataDir =
+      options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+  platform::Engine engine(engineOptions);
+  if (options.mute) engine.audio().SetMasterMute(true);
+  StartScene::Build(engine.scene());
+
+  const int status = headless ? RunHeadless(engine, options) : RunWindow(engine, window, options);
+  engine.settings().Save();
+  return status;
+}

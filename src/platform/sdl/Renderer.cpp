@@ -1,0 +1,388 @@
+#include "platform/sdl/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Label.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/Texture.h"
+
+namespace platform {
+
+namespace {
+
+constexpr float kDegrees = 180.0f / kPi;
+
+SDL_Color ToSdl(const Color& c) {
+  auto byte = [](float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+void Tint(SDL_Texture* texture, SDL_Color c) {
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+}
+
+float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+// How a local rectangle lands on the screen: its pixel size, the turn of its
+// up axis (clockwise degrees, as SDL takes them) and whether it is mirrored.
+struct Placement {
+  float width = 0, height = 0;
+  float angle = 0;
+  bool mirrored = false;
+  Vec2 centre;
+};
+
+Placement Place(const Affine2& m, const Rect& rect) {
+  Placement p;
+  const Vec2 xAxis = m.ApplyVector({1, 0});
+  const Vec2 yAxis = m.ApplyVector({0, 1});
+  p.width = Length(xAxis) * rect.Width();
+  p.height = Length(yAxis) * rect.Height();
+  // Upright, local y up points to screen y down-negative: (0, -k).
+  p.angle = std::atan2(yAxis.x, -yAxis.y) * kDegrees;
+  if (std::fabs(p.angle) < 1e-3f) p.angle = 0;
+  p.mirrored = (m.a * m.d - m.b * m.c) > 0;
+  p.centre = m.Apply({(rect.xMin + rect.xMax) / 2, (rect.yMin + rect.yMax) / 2});
+  return p;
+}
+
+int Pixels(float v) { return std::max(1, static_cast<int>(std::lround(v))); }
+
+// Where the point pivot of a w x h box sits, as a fraction from its left and
+// its top.
+Vec2 PivotFraction(Pivot pivot) {
+  switch (pivot) {
+    case Pivot::TopLeft:
+      return {0, 0};
+    case Pivot::Top:
+      return {0.5f, 0};
+    case Pivot::TopRight:
+      return {1, 0};
+    case Pivot::Left:
+      return {0, 0.5f};
+    case Pivot::Center:
+      return {0.5f, 0.5f};
+    case Pivot::Right:
+      return {1, 0.5f};
+    case Pivot::BottomLeft:
+      return {0, 1};
+    case Pivot::Bottom:
+      return {0.5f, 1};
+    case Pivot::BottomRight:
+      return {1, 1};
+  }
+  return {0.5f, 0.5f};
+}
+
+}  // namespace
+
+struct Renderer::Frame {
+  Affine2 toPixels;  // world units to output pixels, y down
+  SDL_Rect picture;  // the letterboxed picture
+  float pixelsPerUnit = 1;
+};
+
+Renderer::Renderer(SDL_Renderer* renderer)
+    : renderer_(renderer), atlas_(renderer), text_(renderer) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+  for (auto& [key, entry] : images_) SDL_DestroyTexture(entry.texture);
+}
+
+SDL_Point Renderer::OutputSize() const {
+  SDL_Point size{0, 0};
+  SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  return size;
+}
+
+SDL_Rect Renderer::PictureRect(int outputWidth, int outputHeight) {
+  const float aspect = Viewport::kDesignWidth / Viewport::kDesignHeight;
+  int w = outputWidth, h = outputHeight;
+  if (w > h * aspect) {
+    w = static_cast<int>(std::lround(h * aspect));
+  } else {
+    h = static_cast<int>(std::lround(w / aspect));
+  }
+  return {(outputWidth - w) / 2, (outputHeight - h) / 2, w, h};
+}
+
+void Renderer::DrawScene(const Scene& scene) {
+  const SDL_Point size = OutputSize();
+  Draw(DrawList::Collect(scene), Viewport::For(scene, size.x, size.y));
+}
+
+void Renderer::Draw(const std::vector<Drawable>& drawables, const Viewport& viewport) {
+  atlas_.BeginFrame();
+  text_.BeginFrame();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+
+  Frame frame;
+  const float ppu = 1.0f / std::max(viewport.unitsPerPixel(), 1e-6f);
+  frame.pixelsPerUnit = ppu;
+  // The viewport counts pixels from the bottom; SDL from the top.
+  const Vec2 origin = viewport.WorldToScreen({0, 0});
+  frame.toPixels = {ppu,  0,        0,
+                    -ppu, origin.x, static_cast<float>(viewport.screenHeight()) - origin.y};
+  frame.picture = PictureRect(viewport.screenWidth(), viewport.screenHeight());
+
+  for (const Drawable& d : drawables) {
+    if (d.widget == nullptr || d.color.a <= 0.0f) continue;
+    if (!ApplyClip(d, frame)) continue;
+    switch (d.widget->kind()) {
+      case WidgetKind::Sprite:
+        DrawSprite(d, static_cast<const Sprite&>(*d.widget), frame);
+        break;
+      case WidgetKind::Label:
+        DrawLabel(d, static_cast<const Label&>(*d.widget), frame);
+        break;
+      case WidgetKind::Texture:
+        DrawTexture(d, static_cast<const Texture&>(*d.widget), frame);
+        break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool Renderer::ApplyClip(const Drawable& d, const Frame& frame) {
+  SDL_Rect clip = frame.picture;
+  if (d.clipped) {
+    const Vec2 a = frame.toPixels.Apply({d.clip.xMin, d.clip.yMax});
+    const Vec2 b = frame.toPixels.Apply({d.clip.xMax, d.clip.yMin});
+    const int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
+    const int x1 = static_cast<int>(std::lround(b.x)), y1 = static_cast<int>(std::lround(b.y));
+    SDL_Rect panel{x0, y0, x1 - x0, y1 - y0};
+    if (!SDL_IntersectRect(&panel, &frame.picture, &clip)) return false;
+  }
+  SDL_RenderSetClipRect(renderer_, &clip);
+  return true;
+}
+
+void Renderer::DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& frame) {
+  const Affine2 m = frame.toPixels * d.matrix;
+  const Rect rect = sprite.LocalRect();
+  const Placement p = Place(m, rect);
+  if (p.width < 0.5f || p.height < 0.5f) return;
+  const bool filled = sprite.type == Sprite::Type::Filled;
+  const float fill = std::clamp(sprite.fillAmount, 0.0f, 1.0f);
+  if (filled && fill <= 0.0f) return;
+
+  const int tw = Pixels(p.width), th = Pixels(p.height);
+  SDL_Texture* texture = atlas_.Get(sprite.spriteName, tw, th);
+  if (texture == nullptr) return;
+  const SDL_Color tint = ToSdl(d.color);
+
+  if (filled && fill < 1.0f &&
+      (sprite.fillDirection == Sprite::FillDirection::Radial90 ||
+       sprite.fillDirection == Sprite::FillDirection::Radial180 ||
+       sprite.fillDirection == Sprite::FillDirection::Radial360)) {
+    DrawRadial(texture, d, sprite, m, rect, tint);
+    return;
+  }
+
+  bool flipH = sprite.flip == Sprite::Flip::Horizontal || sprite.flip == Sprite::Flip::Both;
+  const bool flipV = sprite.flip == Sprite::Flip::Vertical || sprite.flip == Sprite::Flip::Both;
+  if (p.mirrored) flipH = !flipH;
+
+  // Unturned sprites land on whole pixels, one texel per pixel.
+  SDL_FRect dst{p.centre.x - tw / 2.0f, p.centre.y - th / 2.0f, static_cast<float>(tw),
+                static_cast<float>(th)};
+  if (p.angle == 0) {
+    dst.x = std::round(dst.x);
+    dst.y = std::round(dst.y);
+  }
+  SDL_Rect src{0, 0, tw, th};
+  if (filled && fill < 1.0f) {
+    // The part left showing, in texture pixels and then on screen.
+    if (sprite.fillDirection == Sprite::FillDirection::Horizontal) {
+      src.w = std::max(1, static_cast<int>(std::lround(tw * fill)));
+      src.x = sprite.invertFill ? tw - src.w : 0;
+    } else {
+      src.h = std::max(1, static_cast<int>(std::lround(th * fill)));
+      src.y = sprite.invertFill ? 0 : th - src.h;  // vertical fills grow from the bottom
+    }
+  }
+  const float shownX = flipH ? static_cast<float>(tw - src.x - src.w) : static_cast<float>(src.x);
+  const float shownY = flipV ? static_cast<float>(th - src.y - src.h) : static_cast<float>(src.y);
+  SDL_FRect part{dst.x + shownX, dst.y + shownY, static_cast<float>(src.w),
+                 static_cast<float>(src.h)};
+  // Turn about the whole sprite's centre, not the part's.
+  SDL_FPoint pivot{dst.w / 2 - shownX, dst.h / 2 - shownY};
+  int flip = SDL_FLIP_NONE;
+  if (flipH) flip |= SDL_FLIP_HORIZONTAL;
+  if (flipV) flip |= SDL_FLIP_VERTICAL;
+  Tint(texture, tint);
+  SDL_RenderCopyExF(renderer_, texture, &src, &part, p.angle, &pivot,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::DrawRadial(SDL_Texture* texture, const Drawable& d, const Sprite& sprite,
+                          const Affine2& toPixels, Rect rect, SDL_Color tint) {
+  (void)d;
+  // In texture space (u right, v down): the centre of the sweep, where it
+  // starts (radians, 0 = up, clockwise) and how far a full fill goes.
+  Vec2 centre{0.5f, 0.5f};
+  float start = 0, sweep = 2 * kPi;
+  switch (sprite.fillDirection) {
+    case Sprite::FillDirection::Radial90:
+      centre = {0, 1};
+      start = 0;
+      sweep = kPi / 2;
+      break;
+    case Sprite::FillDirection::Radial180:
+      centre = {0.5f, 1};
+      start = -kPi / 2;
+      sweep = kPi;
+      break;
+    default:
+      break;
+  }
+  const float amount = std::clamp(sprite.fillAmount, 0.0f, 1.0f) * sweep;
+  const float dir = sprite.invertFill ? -1.0f : 1.0f;
+  if (sprite.invertFill) start += sweep;
+
+  // A ray from the centre, cut where it leaves the unit square.
+  auto edge = [&](float angle) {
+    const float dx = std::sin(angle), dy = -std::cos(angle);
+    float t = 1e9f;
+    if (dx > 1e-6f) t = std::min(t, (1 - centre.x) / dx);
+    if (dx < -1e-6f) t = std::min(t, -centre.x / dx);
+    if (dy > 1e-6f) t = std::min(t, (1 - centre.y) / dy);
+    if (dy < -1e-6f) t = std::min(t, -centre.y / dy);
+    return Vec2{centre.x + dx * t, centre.y + dy * t};
+  };
+  auto vertex = [&](Vec2 uv) {
+    const Vec2 local{rect.xMin + uv.x * rect.Width(), rect.yMax - uv.y * rect.Height()};
+    const Vec2 s = toPixels.Apply(local);
+    const bool flipH = sprite.flip == Sprite::Flip::Horizontal || sprite.flip == Sprite::Flip::Both;
+    const bool flipV = sprite.flip == Sprite::Flip::Vertical || sprite.flip == Sprite::Flip::Both;
+    SDL_Vertex v;
+    v.position = {s.x, s.y};
+    v.color = tint;
+    v.tex_coord = {flipH ? 1 - uv.x : uv.x, flipV ? 1 - uv.y : uv.y};
+    return v;
+  };
+
+  const int steps = std::max(2, static_cast<int>(std::ceil(amount / (kPi / 36))));
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(static_cast<std::size_t>(steps) * 3);
+  Vec2 previous = edge(start);
+  for (int i = 1; i <= steps; ++i) {
+    const Vec2 next = edge(start + dir * amount * static_cast<float>(i) / steps);
+    vertices.push_back(vertex(centre));
+    vertices.push_back(vertex(previous));
+    vertices.push_back(vertex(next));
+    previous = next;
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                     nullptr, 0);
+}
+
+void Renderer::DrawLabel(const Drawable& d, const Label& label, const Frame& frame) {
+  if (label.text.empty()) return;
+  const Affine2 m = frame.toPixels * d.matrix;
+  const float sx = Length(m.ApplyVector({1, 0}));
+  const float sy = Length(m.ApplyVector({0, 1}));
+  const float pixelSize = label.fontSize * sy;
+  if (pixelSize < 1.0f || sx <= 0.0f) return;
+
+  TextStyle style;
+  style.pixelSize = static_cast<int>(std::lround(pixelSize));
+  style.bold = label.fontName.find("Bold") != std::string::npos;
+  style.wrapWidth = label.width > 0 ? Pixels(label.width * sx) : 0;
+  style.align = label.alignment == Label::Alignment::Left     ? 0
+                : label.alignment == Label::Alignment::Center ? 1
+                                                              : 2;
+  const float effectPixels =
+      std::max(std::fabs(label.effectDistance.x), std::fabs(label.effectDistance.y)) *
+      frame.pixelsPerUnit;
+  if (label.effect == Label::Effect::Outline)
+    style.outline = std::max(1, static_cast<int>(std::lround(effectPixels)));
+  const TextCache::Text text = text_.Get(label.text, style);
+  if (text.glyphs == nullptr) return;
+
+  // The text block in local units, placed on the object by the pivot and
+  // the lines within it by the alignment.
+  const float textW = text.width / sx, textH = text.height / sy;
+  const float blockW = label.width > 0 ? label.width : textW;
+  const float blockH = std::max(label.height, textH);
+  const Vec2 pf = PivotFraction(label.pivot);
+  const float left = -pf.x * blockW, top = pf.y * blockH;
+  float textLeft = left;
+  if (style.align == 1) textLeft = left + (blockW - textW) / 2;
+  if (style.align == 2) textLeft = left + blockW - textW;
+  const float textTop = top - (blockH - textH) / 2;
+  const Rect textRect{textLeft, textTop - textH, textLeft + textW, textTop};
+  const Placement p = Place(m, textRect);
+
+  const SDL_FRect dst{std::round(p.centre.x - text.width / 2.0f),
+                      std::round(p.centre.y - text.height / 2.0f), static_cast<float>(text.width),
+                      static_cast<float>(text.height)};
+  Color effect = label.effectColor;
+  effect.a *= d.color.a;
+  if (label.effect == Label::Effect::Shadow) {
+    const SDL_FRect shadow{dst.x + std::round(label.effectDistance.x * frame.pixelsPerUnit),
+                           dst.y + std::round(label.effectDistance.y * frame.pixelsPerUnit), dst.w,
+                           dst.h};
+    Tint(text.glyphs, ToSdl(effect));
+    SDL_RenderCopyExF(renderer_, text.glyphs, nullptr, &shadow, p.angle, nullptr, SDL_FLIP_NONE);
+  } else if (label.effect == Label::Effect::Outline && text.outline != nullptr) {
+    int ow = 0, oh = 0;
+    SDL_QueryTexture(text.outline, nullptr, nullptr, &ow, &oh);
+    const SDL_FRect outline{dst.x - (ow - dst.w) / 2, dst.y - (oh - dst.h) / 2,
+                            static_cast<float>(ow), static_cast<float>(oh)};
+    Tint(text.outline, ToSdl(effect));
+    SDL_RenderCopyExF(renderer_, text.outline, nullptr, &outline, p.angle, nullptr, SDL_FLIP_NONE);
+  }
+  Tint(text.glyphs, ToSdl(d.color));
+  SDL_RenderCopyExF(renderer_, text.glyphs, nullptr, &dst, p.angle, nullptr, SDL_FLIP_NONE);
+}
+
+SDL_Texture* Renderer::ImageTexture(const std::shared_ptr<const Image>& image) {
+  if (!image || image->width < 1 || image->height < 1 ||
+      image->rgba.size() < static_cast<std::size_t>(image->width) * image->height * 4)
+    return nullptr;
+  auto it = images_.find(image.get());
+  if (it != images_.end()) {
+    if (!it->second.image.expired() && it->second.image.lock() == image) return it->second.texture;
+    SDL_DestroyTexture(it->second.texture);
+    images_.erase(it);
+  }
+  // Drop textures of images nobody holds any more.
+  std::erase_if(images_, [](auto& entry) {
+    if (!entry.second.image.expired()) return false;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, image->width, image->height);
+  if (texture == nullptr) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, image->rgba.data(), image->width * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  images_[image.get()] = ImageEntry{image, texture};
+  return texture;
+}
+
+void Renderer::DrawTexture(const Drawable& d, const Texture& widget, const Frame& frame) {
+  SDL_Texture* texture = ImageTexture(widget.image);
+  if (texture == nullptr) return;
+  const Affine2 m = frame.toPixels * d.matrix;
+  const Placement p = Place(m, widget.LocalRect());
+  if (p.width < 0.5f || p.height < 0.5f) return;
+  const SDL_FRect dst{p.centre.x - p.width / 2, p.centre.y - p.height / 2, p.width, p.height};
+  Tint(texture, ToSdl(d.color));
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, p.angle, nullptr,
+                    p.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+}  // namespace platform

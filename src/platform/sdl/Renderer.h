@@ -1,0 +1,66 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/DrawList.h"
+#include "platform/Math.h"
+#include "platform/Viewport.h"
+#include "platform/sdl/Atlas.h"
+#include "platform/sdl/TextCache.h"
+
+namespace platform {
+
+class Label;
+class Scene;
+class Sprite;
+class Texture;
+struct Image;
+
+// Draws the scene's widgets with an SDL_Renderer: a window's, or a software
+// one on a surface for screenshots. The view is the scene's camera (or the
+// 640 x 960 design area), fitted to the output with its aspect kept; what
+// lies beyond the design aspect is left as black bars.
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer* renderer);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Clears the output and draws everything; does not present.
+  void DrawScene(const Scene& scene);
+  void Draw(const std::vector<Drawable>& drawables, const Viewport& viewport);
+
+  // The output in pixels, and the rectangle the picture occupies in it.
+  SDL_Point OutputSize() const;
+  static SDL_Rect PictureRect(int outputWidth, int outputHeight);
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  Atlas& atlas() { return atlas_; }
+  TextCache& text() { return text_; }
+
+ private:
+  struct Frame;
+  void DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& frame);
+  void DrawLabel(const Drawable& d, const Label& label, const Frame& frame);
+  void DrawTexture(const Drawable& d, const Texture& texture, const Frame& frame);
+  void DrawRadial(SDL_Texture* texture, const Drawable& d, const Sprite& sprite,
+                  const Affine2& toPixels, Rect rect, SDL_Color tint);
+  bool ApplyClip(const Drawable& d, const Frame& frame);
+  SDL_Texture* ImageTexture(const std::shared_ptr<const Image>& image);
+
+  SDL_Renderer* renderer_;
+  Atlas atlas_;
+  TextCache text_;
+  struct ImageEntry {
+    std::weak_ptr<const Image> image;
+    SDL_Texture* texture = nullptr;
+  };
+  std::map<const Image*, ImageEntry> images_;
+};
+
+}  // namespace platform

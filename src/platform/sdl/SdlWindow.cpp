@@ -1,0 +1,293 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/DragPanel.h"
+#include "platform/DrawList.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/InputSystem.h"
+#include "platform/Scene.h"
+#include "platform/Viewport.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/Renderer.h"
+
+namespace platform {
+
+namespace {
+
+Key KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_AC_BACK:
+      return Key::Escape;  // a device's back key
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Return;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_F11:
+      return Key::F11;
+    default:
+      return Key::Other;
+  }
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow() = default;
+
+SdlWindow::~SdlWindow() {
+  renderer_.reset();
+  if (sdlRenderer_ != nullptr) SDL_DestroyRenderer(sdlRenderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SDL_Point SdlWindow::DefaultSize(int usableWidth, int usableHeight) {
+  const SDL_Point sizes[] = {{640, 960}, {560, 840}, {480, 720}, {400, 600}, {320, 480}};
+  for (const SDL_Point& s : sizes) {
+    if (s.x <= usableWidth && s.y <= usableHeight) return s;
+  }
+  return sizes[std::size(sizes) - 1];
+}
+
+bool SdlWindow::Open(const Options& options) {
+  // The software renderer draws the same picture as the screenshots and,
+  // without a GPU, presenting through the window surface (no GL) is by far
+  // the cheapest. Both can still be overridden from the environment.
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  // Touch arrives as fingers only, so one tap is not also a mouse click.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error_ = SDL_GetError();
+    return false;
+  }
+  ownsVideo_ = true;
+
+  int width = options.width, height = options.height;
+  if (width <= 0 || height <= 0) {
+    SDL_Rect usable{0, 0, 640, 960};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 640, 960};
+    // Leave room for the title bar.
+    const SDL_Point s = DefaultSize(usable.w, usable.h - 48);
+    width = s.x;
+    height = s.y;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             width, height, flags);
+  if (window_ == nullptr) {
+    error_ = SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 160, 240);
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (sdlRenderer_ == nullptr) {
+    error_ = SDL_GetError();
+    return false;
+  }
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+  if (options.fullscreen) SetFullscreen(true);
+  return true;
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+  if (window_ == nullptr) return;
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+    fullscreen_ = fullscreen;
+  }
+  dirty_ = true;
+}
+
+SDL_FPoint SdlWindow::ToOutputPixels(float windowX, float windowY) const {
+  int ww = 1, wh = 1, ow = 1, oh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+  return {windowX * ow / std::max(ww, 1), windowY * oh / std::max(wh, 1)};
+}
+
+void SdlWindow::SyncScreenSize(Engine& engine) {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+  if (ow > 0 && oh > 0 &&
+      (engine.input().screenWidth() != ow || engine.input().screenHeight() != oh)) {
+    engine.input().SetScreenSize(ow, oh);
+    dirty_ = true;
+  }
+}
+
+void SdlWindow::SetPaused(Engine& engine, bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  engine.SetApplicationPause(paused);
+}
+
+void SdlWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
+  InputSystem& input = engine.input();
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          quit_ = true;
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          minimised_ = true;
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          minimised_ = false;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          focusLost_ = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          focusLost_ = false;
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED:
+          dirty_ = true;
+          break;
+        default:
+          break;
+      }
+      SetPaused(engine, minimised_ || focusLost_);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (e.key.repeat) break;
+      const bool down = e.type == SDL_KEYDOWN;
+      const SDL_Keycode code = e.key.keysym.sym;
+      const bool altEnter =
+          (code == SDLK_RETURN || code == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+      if (down && (code == SDLK_F11 || altEnter)) SetFullscreen(!fullscreen_);
+      if (altEnter) break;  // the toggle is not the game's Return
+      input.QueueKey(KeyOf(code), down);
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.button != SDL_BUTTON_LEFT || fingerActive_) break;
+      const SDL_FPoint p =
+          ToOutputPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
+        input.QueuePointerDown({p.x, p.y});
+      } else {
+        input.QueuePointerUp({p.x, p.y});
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION: {
+      if (fingerActive_ || (e.motion.state & SDL_BUTTON_LMASK) == 0) break;
+      const SDL_FPoint p =
+          ToOutputPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+      input.QueuePointerMove({p.x, p.y});
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // The first finger down is the pointer; others are ignored.
+      if (e.type == SDL_FINGERDOWN && !fingerActive_) {
+        fingerActive_ = true;
+        finger_ = e.tfinger.fingerId;
+      } else if (!fingerActive_ || e.tfinger.fingerId != finger_) {
+        break;
+      }
+      int ow = 1, oh = 1;
+      SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+      const Vec2 p{e.tfinger.x * ow, e.tfinger.y * oh};
+      if (e.type == SDL_FINGERDOWN) {
+        input.QueuePointerDown(p);
+      } else if (e.type == SDL_FINGERMOTION) {
+        input.QueuePointerMove(p);
+      } else {
+        input.QueuePointerUp(p);
+        fingerActive_ = false;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SdlWindow::Present(Engine& engine) {
+  if (renderer_ == nullptr) return;
+  SyncScreenSize(engine);
+  std::vector<Drawable> drawables = DrawList::Collect(engine.scene());
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+  renderer_->Draw(drawables, Viewport::For(engine.scene(), ow, oh));
+  SDL_RenderPresent(sdlRenderer_);
+  lastHash_ = DrawList::Hash(drawables);
+  dirty_ = false;
+  ++presented_;
+}
+
+void SdlWindow::Run(Engine& engine, std::int64_t maxFrames) {
+  if (window_ == nullptr) return;
+  quit_ = false;
+  FramePacer pacer;
+  const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  std::int64_t stepped = 0;
+  SyncScreenSize(engine);
+
+  while (!quit_) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(engine, e);
+    if (quit_) break;
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const int frames = pacer.Advance(static_cast<double>(now - last) * tick);
+    last = now;
+    for (int i = 0; i < frames; ++i) {
+      engine.Step();
+      ++stepped;
+    }
+    if (maxFrames > 0 && stepped >= maxFrames) quit_ = true;
+
+    if (frames > 0 && !minimised_) {
+      SyncScreenSize(engine);
+      std::vector<Drawable> drawables = DrawList::Collect(engine.scene());
+      const std::uint64_t hash = DrawList::Hash(drawables);
+      if (dirty_ || hash != lastHash_) {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+        renderer_->Draw(drawables, Viewport::For(engine.scene(), ow, oh));
+        SDL_RenderPresent(sdlRenderer_);
+        lastHash_ = hash;
+        dirty_ = false;
+        ++presented_;
+      }
+    }
+    if (quit_) break;
+    // Sleep until the next frame is due, or an event arrives.
+    const int waitMs = static_cast<int>(std::ceil(pacer.UntilNext() * 1000.0));
+    if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) HandleEvent(engine, e);
+  }
+  // Closing behaves as the application leaving the foreground.
+  SetPaused(engine, true);
+}
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Engine;
+class Renderer;
+
+// The game's window: the 640 x 960 design area scaled to fit, aspect kept,
+// resizable and high-DPI aware. Mouse and touch drive one pointer; Escape is
+// the back key; F11 and Alt+Enter toggle fullscreen. Minimising or losing
+// focus pauses the application; closing pauses, then quits.
+//
+// The loop steps the engine once per 1/60 s, draws only when what is drawn
+// changed, and sleeps in between, so an idle game costs next to no CPU.
+class SdlWindow {
+ public:
+  struct Options {
+    int width = 0;  // 0: fit the usable display
+    int height = 0;
+    bool fullscreen = false;
+    std::string title = "Brimvale";
+  };
+
+  SdlWindow();
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Initialises SDL video and opens the window; false (with the reason in
+  // error()) when there is no display.
+  bool Open(const Options& options);
+  const std::string& error() const { return error_; }
+
+  // Runs until the window is closed or RequestQuit(); returns after the
+  // closing pause has been delivered. maxFrames > 0 stops after that many
+  // engine frames (benchmarks).
+  void Run(Engine& engine, std::int64_t maxFrames = 0);
+  void RequestQuit() { quit_ = true; }
+
+  // Draws the engine's scene now and presents it (also used for the first
+  // frame before the loop starts).
+  void Present(Engine& engine);
+
+  void SetFullscreen(bool fullscreen);
+  bool fullscreen() const { return fullscreen_; }
+  SDL_Window* window() const { return window_; }
+  Renderer* renderer() const { return renderer_.get(); }
+  // Frames drawn so far (not engine frames).
+  std::int64_t framesPresented() const { return presented_; }
+
+  // The default window size: the largest of a few sizes of the design
+  // aspect that fits the usable area.
+  static SDL_Point DefaultSize(int usableWidth, int usableHeight);
+
+ private:
+  void HandleEvent(Engine& engine, const SDL_Event& e);
+  void SyncScreenSize(Engine& engine);
+  void SetPaused(Engine& engine, bool paused);
+  SDL_FPoint ToOutputPixels(float windowX, float windowY) const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  std::string error_;
+  bool ownsVideo_ = false;
+  bool fullscreen_ = false;
+  bool quit_ = false;
+  bool paused_ = false;
+  bool minimised_ = false;
+  bool focusLost_ = false;
+  bool dirty_ = true;  // must draw regardless of the scene's hash
+  bool fingerActive_ = false;
+  SDL_FingerID finger_ = 0;
+  std::uint64_t lastHash_ = 0;
+  std::int64_t presented_ = 0;
+};
+
+}  // namespace platform
