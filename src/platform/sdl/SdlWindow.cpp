@@ -259,8 +259,10 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames) {
     if (quit_) break;
 
     const Uint64 now = SDL_GetPerformanceCounter();
-    const int frames = pacer.Advance(static_cast<double>(now - last) * tick);
+    int frames = pacer.Advance(static_cast<double>(now - last) * tick);
     last = now;
+    if (maxFrames > 0)
+      frames = static_cast<int>(std::min<std::int64_t>(frames, maxFrames - stepped));
     for (int i = 0; i < frames; ++i) {
       engine.Step();
       ++stepped;
