@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <deque>
 #include <mutex>
 #include <new>
@@ -232,7 +233,8 @@ struct HttpClient::Impl {
         curl_easy_cleanup(easy);
       }
       // Short waits so a stop or a new request is seen at once (wakeup) or soon.
-      curl_multi_poll(multi, nullptr, 0, kPollWaitMs, nullptr);
+      if (curl_multi_poll(multi, nullptr, 0, kPollWaitMs, nullptr) != CURLM_OK)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 
     std::lock_guard<std::mutex> lock(mutex);

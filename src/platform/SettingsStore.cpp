@@ -147,9 +147,8 @@ LoadOutcome Load(Connection& db, const std::filesystem::path& path,
                  std::map<std::string, SettingsStore::Value>& values) {
   std::error_code ec;
   const bool existed = std::filesystem::exists(path, ec);
-  int rc =
-      sqlite3_open_v2(path.c_str(), &db.handle,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &db.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                           nullptr);
   if (rc != SQLITE_OK) {
     LoadOutcome out = BadOrBusy(rc, db.handle, "cannot open");
     if (!existed) out.status = LoadStatus::kUnavailable;
