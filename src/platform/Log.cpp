@@ -24,7 +24,8 @@ void Log::Write(std::string_view prefix, std::string_view text) {
   std::string line;
   line.reserve(prefix.size() + 1 + text.size());
   line.append(prefix);
-  line.push_back(' ');
+  // Some features' prefixes carry their own trailing space ("DataServer ").
+  if (!prefix.empty() && prefix.back() != ' ') line.push_back(' ');
   line.append(text);
   // One lock around formatting and output keeps lines from different threads whole.
   std::lock_guard<std::mutex> lock(LogMutex());

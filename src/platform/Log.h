@@ -8,7 +8,8 @@ namespace platform {
 
 // Plain log lines, "<prefix> <text>", one per call. The game gives each
 // feature a fixed prefix ("MyAdLog", "DataServer ", ...). Never pass tokens,
-// passwords or personal ids here.
+// passwords or personal ids here. A prefix that already ends in a space gets
+// no second one.
 class Log {
  public:
   using Sink = std::function<void(const std::string& line)>;
