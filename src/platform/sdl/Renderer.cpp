@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
@@ -102,23 +104,31 @@ SDL_Point Renderer::OutputSize() const {
   return size;
 }
 
-SDL_Rect Renderer::PictureRect(int outputWidth, int outputHeight) {
-  const float aspect = Viewport::kDesignWidth / Viewport::kDesignHeight;
-  int w = outputWidth, h = outputHeight;
-  if (w > h * aspect) {
-    w = static_cast<int>(std::lround(h * aspect));
-  } else {
-    h = static_cast<int>(std::lround(w / aspect));
-  }
-  return {(outputWidth - w) / 2, (outputHeight - h) / 2, w, h};
+SDL_Rect Renderer::PictureRect(const Viewport& viewport, const Camera* camera) {
+  const float worldHeight =
+      camera != nullptr ? 2 * camera->orthographicSize : Viewport::kDesignHeight;
+  const float worldWidth = worldHeight * Viewport::kDesignWidth / Viewport::kDesignHeight;
+  const float upp = std::max(viewport.unitsPerPixel(), 1e-6f);
+  const Vec2 centre = viewport.WorldToScreen(viewport.center());
+  const float w = worldWidth / upp, h = worldHeight / upp;
+  // The viewport counts pixels from the bottom; SDL from the top.
+  const float top = viewport.screenHeight() - (centre.y + h / 2);
+  SDL_Rect picture{static_cast<int>(std::lround(centre.x - w / 2)),
+                   static_cast<int>(std::lround(top)), static_cast<int>(std::lround(w)),
+                   static_cast<int>(std::lround(h))};
+  const SDL_Rect output{0, 0, viewport.screenWidth(), viewport.screenHeight()};
+  SDL_Rect cut{0, 0, 0, 0};
+  SDL_IntersectRect(&picture, &output, &cut);
+  return cut;
 }
 
 void Renderer::DrawScene(const Scene& scene) {
   const SDL_Point size = OutputSize();
-  Draw(DrawList::Collect(scene), Viewport::For(scene, size.x, size.y));
+  Draw(DrawList::Collect(scene), Viewport::For(scene, size.x, size.y), scene.MainCamera());
 }
 
-void Renderer::Draw(const std::vector<Drawable>& drawables, const Viewport& viewport) {
+void Renderer::Draw(const std::vector<Drawable>& drawables, const Viewport& viewport,
+                    const Camera* camera) {
   atlas_.BeginFrame();
   text_.BeginFrame();
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -132,7 +142,7 @@ void Renderer::Draw(const std::vector<Drawable>& drawables, const Viewport& view
   const Vec2 origin = viewport.WorldToScreen({0, 0});
   frame.toPixels = {ppu,  0,        0,
                     -ppu, origin.x, static_cast<float>(viewport.screenHeight()) - origin.y};
-  frame.picture = PictureRect(viewport.screenWidth(), viewport.screenHeight());
+  frame.picture = PictureRect(viewport, camera);
 
   for (const Drawable& d : drawables) {
     if (d.widget == nullptr || d.color.a <= 0.0f) continue;

@@ -14,6 +14,7 @@
 
 namespace platform {
 
+class Camera;
 class Label;
 class Scene;
 class Sprite;
@@ -33,11 +34,14 @@ class Renderer {
 
   // Clears the output and draws everything; does not present.
   void DrawScene(const Scene& scene);
-  void Draw(const std::vector<Drawable>& drawables, const Viewport& viewport);
+  // camera: the scene's main camera, or nullptr for the design area.
+  void Draw(const std::vector<Drawable>& drawables, const Viewport& viewport,
+            const Camera* camera = nullptr);
 
-  // The output in pixels, and the rectangle the picture occupies in it.
   SDL_Point OutputSize() const;
-  static SDL_Rect PictureRect(int outputWidth, int outputHeight);
+  // The pixels the picture occupies: the view at the design aspect (640 x
+  // 960, or the camera's height at that aspect), cut to the output.
+  static SDL_Rect PictureRect(const Viewport& viewport, const Camera* camera);
 
   SDL_Renderer* sdl() const { return renderer_; }
   Atlas& atlas() { return atlas_; }

@@ -237,7 +237,7 @@ void SdlWindow::Present(Engine& engine) {
   std::vector<Drawable> drawables = DrawList::Collect(engine.scene());
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
-  renderer_->Draw(drawables, Viewport::For(engine.scene(), ow, oh));
+  renderer_->Draw(drawables, Viewport::For(engine.scene(), ow, oh), engine.scene().MainCamera());
   SDL_RenderPresent(sdlRenderer_);
   lastHash_ = DrawList::Hash(drawables);
   dirty_ = false;
@@ -276,7 +276,8 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames) {
       if (dirty_ || hash != lastHash_) {
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
-        renderer_->Draw(drawables, Viewport::For(engine.scene(), ow, oh));
+        renderer_->Draw(drawables, Viewport::For(engine.scene(), ow, oh),
+                        engine.scene().MainCamera());
         SDL_RenderPresent(sdlRenderer_);
         lastHash_ = hash;
         dirty_ = false;

@@ -1,0 +1,250 @@
+// The renderer draws on a software surface; these tests read its pixels.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/Camera.h"
+#include "platform/ClipPanel.h"
+#include "platform/DrawList.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/Viewport.h"
+#include "platform/sdl/ProceduralArt.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/SoftwareTarget.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr std::uint32_t kBlack = 0xFF000000;
+constexpr std::uint32_t kRed = 0xFFFF0000;
+constexpr std::uint32_t kBlue = 0xFF0000FF;
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+
+void FlatArt(const std::string& name, double r, double g, double b) {
+  ProceduralArt::Register(name, [=](cairo_t* cr, int w, int h, std::string_view) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_fill(cr);
+  });
+}
+
+class RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FlatArt("t_red", 1, 0, 0);
+    FlatArt("t_blue", 0, 0, 1);
+    FlatArt("t_white", 1, 1, 1);
+    // Left half red, right half blue: shows mirroring.
+    ProceduralArt::Register("t_halves", [](cairo_t* cr, int w, int h, std::string_view) {
+      cairo_rectangle(cr, 0, 0, w / 2.0, h);
+      cairo_set_source_rgb(cr, 1, 0, 0);
+      cairo_fill(cr);
+      cairo_rectangle(cr, w / 2.0, 0, w / 2.0, h);
+      cairo_set_source_rgb(cr, 0, 0, 1);
+      cairo_fill(cr);
+    });
+  }
+  void TearDown() override { ProceduralArt::ClearRegistry(); }
+
+  Sprite* AddSprite(const std::string& art, float x, float y, float w, float h,
+                    GameObject* parent = nullptr) {
+    GameObject* o = engine_.scene().CreateObject(art, parent);
+    o->SetLocalPosition({x, y, 0});
+    auto* s = o->AddComponent<Sprite>();
+    s->spriteName = art;
+    s->width = w;
+    s->height = h;
+    return s;
+  }
+
+  // Draws the scene on a fresh surface of the given size.
+  std::unique_ptr<SoftwareTarget> Draw(int width = 640, int height = 960) {
+    auto target = std::make_unique<SoftwareTarget>(width, height);
+    EXPECT_TRUE(target->Ok());
+    Renderer renderer(target->renderer());
+    renderer.DrawScene(engine_.scene());
+    SDL_RenderFlush(target->renderer());
+    return target;
+  }
+
+  Engine engine_;
+};
+
+TEST_F(RendererTest, SpriteLandsOnItsPixelsWithYUpFromTheCentre) {
+  AddSprite("t_red", 100, 200, 40, 40);
+  auto t = Draw();
+  // World (100, 200) is pixel (420, 280); the sprite covers 400..439 x 260..299.
+  struct Probe {
+    int x, y;
+    std::uint32_t colour;
+  };
+  const Probe probes[] = {{420, 280, kRed},   {400, 260, kRed},   {439, 299, kRed},
+                          {399, 280, kBlack}, {440, 280, kBlack}, {420, 259, kBlack},
+                          {420, 300, kBlack}, {220, 680, kBlack}};
+  for (const Probe& p : probes) {
+    EXPECT_EQ(t->Pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
+  }
+}
+
+TEST_F(RendererTest, ColourTintsAndAlphaBlendsOverWhatIsBelow) {
+  Sprite* below = AddSprite("t_white", 0, 0, 100, 100);
+  below->gameObject()->SetDepth(1);
+  Sprite* above = AddSprite("t_white", 0, 0, 50, 50);
+  above->gameObject()->SetDepth(2);
+  above->color = Color(0, 1, 0, 1);
+  Sprite* faded = AddSprite("t_red", 200, 0, 50, 50);
+  faded->gameObject()->SetAlpha(0.5f);
+  auto t = Draw();
+  EXPECT_EQ(t->Pixel(320, 480), 0xFF00FF00u);
+  EXPECT_EQ(t->Pixel(320 - 40, 480), kWhite);
+  const std::uint32_t blended = t->Pixel(520, 480);
+  EXPECT_NEAR(static_cast<int>((blended >> 16) & 0xff), 128, 2);
+  EXPECT_EQ(blended & 0xffff, 0u);
+}
+
+TEST_F(RendererTest, HigherDepthIsDrawnOnTopWhateverTheCreationOrder) {
+  AddSprite("t_red", 0, 0, 60, 60)->gameObject()->SetDepth(5);
+  AddSprite("t_blue", 0, 0, 60, 60)->gameObject()->SetDepth(3);
+  EXPECT_EQ(Draw()->Pixel(320, 480), kRed);
+}
+
+TEST_F(RendererTest, RotationScaleAndMirroringFollowTheObject) {
+  // 80 x 20 turned a quarter: 20 wide, 80 tall.
+  Sprite* bar = AddSprite("t_red", 0, 0, 80, 20);
+  bar->gameObject()->SetLocalEulerAngles({0, 0, 90});
+  // Scaled twice on a parent, mirrored by a negative scale.
+  GameObject* parent = engine_.scene().CreateObject("parent");
+  parent->SetLocalPosition({-200, 0, 0});
+  parent->SetLocalScale({-2, 2, 1});
+  AddSprite("t_halves", 0, 0, 40, 20, parent);
+  // Flipped by the sprite's own flag.
+  AddSprite("t_halves", 200, 0, 40, 20)->flip = Sprite::Flip::Horizontal;
+  auto t = Draw();
+  EXPECT_EQ(t->Pixel(320, 480 - 35), kRed);
+  EXPECT_EQ(t->Pixel(320, 480 + 35), kRed);
+  EXPECT_EQ(t->Pixel(320 + 30, 480), kBlack);
+  // The mirrored pair: 80 x 40 around x = 120, blue now on the left.
+  EXPECT_EQ(t->Pixel(120 - 30, 480), kBlue);
+  EXPECT_EQ(t->Pixel(120 + 30, 480), kRed);
+  EXPECT_EQ(t->Pixel(120 - 45, 480), kBlack);
+  EXPECT_EQ(t->Pixel(520 - 10, 480), kBlue);
+  EXPECT_EQ(t->Pixel(520 + 10, 480), kRed);
+}
+
+TEST_F(RendererTest, ClipPanelHidesWhatLiesOutsideItsRange) {
+  GameObject* panel = engine_.scene().CreateObject("panel");
+  panel->SetLocalPosition({0, 100, 0});
+  auto* clip = panel->AddComponent<ClipPanel>();
+  clip->clipRange = {0, 0, 40, 40};
+  AddSprite("t_red", 0, 0, 200, 200, panel);
+  auto t = Draw();
+  EXPECT_EQ(t->Pixel(320, 380), kRed);
+  EXPECT_EQ(t->Pixel(320 + 15, 380 + 15), kRed);
+  EXPECT_EQ(t->Pixel(320 + 25, 380), kBlack);
+  EXPECT_EQ(t->Pixel(320, 380 - 25), kBlack);
+}
+
+TEST_F(RendererTest, FilledSpritesShowOnlyTheirFillAmount) {
+  struct Case {
+    Sprite::FillDirection direction;
+    bool invert;
+    // Pixels relative to the centre of a 100 x 100 sprite that must be lit
+    // and dark at a fill of one quarter or one half.
+    float amount;
+    int litX, litY, darkX, darkY;
+  };
+  const Case cases[] = {
+      {Sprite::FillDirection::Horizontal, false, 0.5f, -25, 0, 25, 0},
+      {Sprite::FillDirection::Horizontal, true, 0.5f, 25, 0, -25, 0},
+      {Sprite::FillDirection::Vertical, false, 0.5f, 0, 25, 0, -25},  // grows from the bottom
+      {Sprite::FillDirection::Vertical, true, 0.5f, 0, -25, 0, 25},
+      {Sprite::FillDirection::Radial360, false, 0.25f, 25, -25, -25, -25},  // from 12 o'clock
+      {Sprite::FillDirection::Radial360, false, 0.25f, 25, -25, 25, 25},
+      {Sprite::FillDirection::Radial360, true, 0.25f, -25, -25, 25, -25},
+  };
+  for (const Case& c : cases) {
+    Engine engine;
+    GameObject* o = engine.scene().CreateObject("fill");
+    auto* s = o->AddComponent<Sprite>();
+    s->spriteName = "t_red";
+    s->width = s->height = 100;
+    s->type = Sprite::Type::Filled;
+    s->fillDirection = c.direction;
+    s->invertFill = c.invert;
+    s->fillAmount = c.amount;
+    SoftwareTarget t(640, 960);
+    Renderer(t.renderer()).DrawScene(engine.scene());
+    const int dir = static_cast<int>(c.direction);
+    EXPECT_EQ(t.Pixel(320 + c.litX, 480 + c.litY), kRed)
+        << "direction " << dir << " invert " << c.invert;
+    EXPECT_EQ(t.Pixel(320 + c.darkX, 480 + c.darkY), kBlack)
+        << "direction " << dir << " invert " << c.invert;
+  }
+}
+
+TEST_F(RendererTest, WideOutputsLetterboxTheDesignArea) {
+  AddSprite("t_blue", 0, 0, 2000, 2000);  // a backdrop larger than anything
+  AddSprite("t_red", -310, 470, 20, 20)->gameObject()->SetDepth(1);
+  auto t = Draw(1280, 960);
+  EXPECT_EQ(t->Pixel(320 + 5, 5), kRed) << "the design area's top left corner";
+  EXPECT_EQ(t->Pixel(319, 480), kBlack) << "left bar";
+  EXPECT_EQ(t->Pixel(960, 480), kBlack) << "right bar";
+  EXPECT_EQ(t->Pixel(640, 480), kBlue);
+
+  auto half = Draw(320, 480);  // half the design size: everything half as big
+  EXPECT_EQ(half->Pixel(2, 2), kRed);
+  EXPECT_EQ(half->Pixel(12, 12), kBlue);
+}
+
+TEST_F(RendererTest, CameraMovesTheView) {
+  GameObject* cam = engine_.scene().CreateObject("Camera");
+  cam->AddComponent<Camera>();
+  cam->SetLocalPosition({100, 0, 0});
+  AddSprite("t_red", 100, 0, 20, 20);
+  auto t = Draw();
+  EXPECT_EQ(t->Pixel(320, 480), kRed);
+  EXPECT_EQ(t->Pixel(420, 480), kBlack);
+}
+
+TEST_F(RendererTest, LabelsDrawTheirTextInTheirColourAroundTheirPivot) {
+  GameObject* o = engine_.scene().CreateObject("label");
+  auto* label = o->AddComponent<Label>();
+  label->text = "Brimvale";
+  label->fontSize = 40;
+  label->color = Color(0, 1, 0);
+  label->pivot = Pivot::Left;
+  auto t = Draw();
+  int lit = 0, litLeftOfOrigin = 0, wrongColour = 0;
+  for (int y = 440; y < 520; ++y) {
+    for (int x = 200; x < 640; ++x) {
+      const std::uint32_t p = t->Pixel(x, y);
+      if (p == kBlack) continue;
+      ++lit;
+      if (x < 319) ++litLeftOfOrigin;
+      if (((p >> 16) & 0xff) != 0 || (p & 0xff) != 0) ++wrongColour;
+    }
+  }
+  EXPECT_GT(lit, 300) << "the text is drawn";
+  EXPECT_EQ(litLeftOfOrigin, 0) << "a left pivot starts the text at the origin";
+  EXPECT_EQ(wrongColour, 0);
+  // Nothing strays far from the line.
+  EXPECT_EQ(t->Pixel(330, 400), kBlack);
+}
+
+TEST_F(RendererTest, TheSamePictureComesOutOnEveryDraw) {
+  AddSprite("unregistered_panel", 0, 0, 300, 120);
+  GameObject* o = engine_.scene().CreateObject("label");
+  o->AddComponent<Label>()->text = "Same";
+  o->GetComponent<Label>()->fontSize = 30;
+  auto a = Draw(), b = Draw();
+  const std::size_t bytes = static_cast<std::size_t>(a->surface()->pitch) * a->height();
+  EXPECT_EQ(0, std::memcmp(a->surface()->pixels, b->surface()->pixels, bytes));
+}
+
+}  // namespace
