@@ -299,6 +299,31 @@ TEST(SettingsStoreTest, EmptyFileIsAFreshStore) {
   EXPECT_FALSE(log.Contains("moved"));
 }
 
+TEST(SettingsStoreTest, FileLockedByAnotherWriterIsNeverMovedAside) {
+  TempDir dir;
+  {
+    auto store = SettingsStore::Open(dir.path());
+    store->SetInt("progress", 120);
+    ASSERT_TRUE(store->Save());
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir.path() / "settings.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    LogCapture log;
+    auto store = SettingsStore::Open(dir.path());
+    EXPECT_TRUE(log.Contains("unavailable"));
+    // Starts on defaults and never writes over the locked file.
+    EXPECT_FALSE(store->HasKey("progress"));
+    store->SetInt("progress", 1);
+    EXPECT_FALSE(store->Save());
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_FALSE(fs::exists(dir.path() / "settings.db.bad-1"));
+  EXPECT_EQ(SettingsStore::Open(dir.path())->GetInt("progress"), 120);
+}
+
 // A writer saving generation after generation; every key carries the
 // generation, one key exists only on odd ones.
 [[noreturn]] void WriterLoop(const fs::path& dir, int reportFd) {
