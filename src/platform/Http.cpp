@@ -145,8 +145,12 @@ struct HttpClient::Impl {
     set(CURLOPT_URL, job.url.c_str());
     set(CURLOPT_PRIVATE, static_cast<void*>(&job));
     set(CURLOPT_NOSIGNAL, 1L);
+    // Do not wait for a stuck name lookup when the client shuts down.
+    set(CURLOPT_QUICK_EXIT, 1L);
     set(CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
     set(CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
+    // The loopback host is never reached through a proxy from the environment.
+    set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     set(CURLOPT_FOLLOWLOCATION, 1L);
