@@ -24,10 +24,6 @@ void GlobalInit() {
 constexpr long kMaxRedirects = 5;
 constexpr int kPollWaitMs = 100;
 
-}  // namespace
-
-namespace {
-
 struct Job {
   std::shared_ptr<HttpRequest> request;
   HttpClient::Callback callback;

@@ -55,6 +55,7 @@ TEST(SettingsStoreTest, ValuesOfEveryKindSurviveReopen) {
     store->SetInt("max", INT_MAX);
     store->SetFloat("pi", 3.14159f);
     store->SetFloat("tiny", -1.0e-30f);
+    store->SetFloat("whole", 2.0f);
     store->SetString("empty", "");
     store->SetString("nul", withNul);
     store->SetString("utf8", utf8);
@@ -69,6 +70,7 @@ TEST(SettingsStoreTest, ValuesOfEveryKindSurviveReopen) {
   EXPECT_EQ(store->GetInt("max"), INT_MAX);
   EXPECT_EQ(store->GetFloat("pi"), 3.14159f);
   EXPECT_EQ(store->GetFloat("tiny"), -1.0e-30f);
+  EXPECT_EQ(store->GetFloat("whole", -1.0f), 2.0f);
   EXPECT_TRUE(store->HasKey("empty"));
   EXPECT_EQ(store->GetString("empty", "dflt"), "");
   EXPECT_EQ(store->GetString("nul"), withNul);
