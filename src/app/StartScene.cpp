@@ -1,8 +1,10 @@
 #include "app/StartScene.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
+#include "platform/Audio.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
@@ -71,6 +73,23 @@ void DrawButton(cairo_t* cr, int w, int h, std::string_view) {
   ProceduralArt::RoundedRect(cr, pad * 3, pad * 2, w - 6 * pad, (h - 4 * pad) * 0.42, h * 0.2);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
   cairo_fill(cr);
+}
+
+// A short wooden knock: a falling sine with a fast decay.
+std::shared_ptr<const platform::AudioClip> ClickClip() {
+  auto clip = std::make_shared<platform::AudioClip>();
+  clip->name = "button_click";
+  clip->sampleRate = 22050;
+  const int n = clip->sampleRate / 12;
+  clip->samples.resize(static_cast<std::size_t>(n));
+  double phase = 0;
+  for (int i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / clip->sampleRate;
+    phase += 2 * 3.141592653589793 * (900.0 - 4000.0 * t) / clip->sampleRate;
+    clip->samples[static_cast<std::size_t>(i)] =
+        static_cast<float>(0.7 * std::exp(-t * 60) * std::sin(phase));
+  }
+  return clip;
 }
 
 GameObject* AddSprite(platform::Scene& scene, GameObject* parent, const std::string& objectName,
@@ -144,7 +163,16 @@ GameObject* StartScene::Build(platform::Scene& scene) {
       AddSprite(scene, root, "PlayButton", "start_button", 260, 92, {0, -260, 0}, 30);
   AddLabel(scene, play, "Label", "Play", 44, true, {0, 4, 0}, 31);
   auto* button = play->AddComponent<platform::Button>();
-  button->onClick.push_back([] { platform::Log::Write("StartScene", "play pressed"); });
+  std::shared_ptr<platform::AudioSource> clickSound;
+  if (platform::AudioMixer* mixer = platform::AudioMixer::Current()) {
+    clickSound = mixer->CreateSource();
+    clickSound->SetClip(ClickClip());
+    clickSound->SetVolume(0.8f);
+  }
+  button->onClick.push_back([clickSound] {
+    if (clickSound) clickSound->Play();
+    platform::Log::Write("StartScene", "play pressed");
+  });
   play->SetLocalScale({0.01f, 0.01f, 1});
   platform::Tween::ScaleTo(play, {1, 1, 1}, 0.6f)
       .SetDelay(1.1f)
