@@ -252,6 +252,7 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames) {
   Uint64 last = SDL_GetPerformanceCounter();
   std::int64_t stepped = 0;
   SyncScreenSize(engine);
+  SetPaused(engine, minimised_ || focusLost_);
 
   while (!quit_) {
     SDL_Event e;
