@@ -111,13 +111,15 @@ const std::vector<std::pair<int, Def>>& StageTableCheck::GivenStages() {
   return given;
 }
 
-std::vector<std::pair<int, int>> StageTableCheck::UnreachableCells(const Def& def) {
+std::vector<std::pair<int, int>> StageTableCheck::UnreachableCells(const Def& def, bool mushrooms) {
   std::vector<std::pair<int, int>> out;
   int rows = def.BoardRows();
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < StageData::COLUMNS; ++c) {
       int code = def.At(r, c);
-      if (!StageData::IsPlayableCode(code) || GetsPieceAtBuild(code)) continue;
+      bool noFruit = code == 11 || (code >= 22 && code <= 25);
+      if (!StageData::IsPlayableCode(code) || GetsPieceAtBuild(code) || !(noFruit || mushrooms))
+        continue;
       // Pieces only fall straight down; walls never go. Above the first wall
       // over the cell nothing can come through, unless the walls run to the
       // top, in which case new pieces are born just below them.

@@ -20,9 +20,13 @@ class StageTableCheck {
   static std::vector<Problem> Check(const StageData::Table& table);
 
   // Cells (row, column) that must turn gold but that no piece can ever
-  // reach: no piece there when the board is built, and none above it in its
-  // column that could fall in, nor a birth cell open to it.
-  static std::vector<std::pair<int, int>> UnreachableCells(const StageData::Definition& def);
+  // reach: nothing there when the board is built (a cell without fruit), and
+  // no fruit above it in its column that could fall in, nor a birth cell
+  // open to it. A pocket under a wall may stay empty once cleared. With
+  // mushrooms set, mushroom cells are held to the same test, since a broken
+  // mushroom leaves an empty cell that only a falling piece can gild.
+  static std::vector<std::pair<int, int>> UnreachableCells(const StageData::Definition& def,
+                                                           bool mushrooms = false);
 
   // Stages 1, 61 and 101, whose every cell is fixed.
   static const std::vector<std::pair<int, StageData::Definition>>& GivenStages();

@@ -1,0 +1,711 @@
+// stagegen: writes the stage table (assets/stages.txt) from a seed.
+//   stagegen [--seed N] [OUT]
+// The output is the game's table; designers may edit it by hand afterwards,
+// and stagecheck keeps either honest. The same seed always writes the same
+// table.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Random.h"
+#include "progress/StageData.h"
+#include "progress/StageTableCheck.h"
+
+namespace {
+
+constexpr int kStages = StageData::STAGE_COUNT;
+constexpr int kCols = StageData::COLUMNS;
+constexpr int W = 1;  // wall
+
+// What a stage's second gather slot holds.
+enum class Slot { None, Mud10, Mush8, Mud18, CaseOn, CaseOff, Egg, Pig };
+
+struct Plan {
+  int rows = 11;  // board rows + 2
+  int kinds = 6;
+  Slot slot = Slot::Mud18;
+  int slotTarget = 0;
+  bool cases = false;
+  int caseCount = 0;
+  int caseTarget = 0;
+};
+
+// First stage of each board code; the game's design fixes most of these.
+const std::map<int, int> kIntro = {{3, 11},   {8, 21},   {11, 22},  {4, 31},   {19, 41},
+                                   {54, 51},  {5, 71},   {61, 91},  {73, 101}, {74, 101},
+                                   {72, 109}, {71, 113}, {45, 117}, {6, 124},  {75, 129},
+                                   {76, 145}, {80, 151}, {77, 161}, {78, 185}, {79, 209}};
+// Case colours come in one by one.
+const std::map<int, int> kCaseIntro = {{58, 61}, {55, 62}, {57, 62}, {56, 63}, {59, 64}};
+
+const char* CodeName(int code) {
+  switch (code) {
+    case 3:
+      return "chains";
+    case 4:
+      return "double chains";
+    case 5:
+      return "triple chains";
+    case 6:
+      return "white cells";
+    case 8:
+      return "mushrooms";
+    case 11:
+      return "empty cells";
+    case 19:
+      return "big mushrooms";
+    case 45:
+      return "deep-mud mushrooms";
+    case 54:
+      return "spreading ice";
+    case 61:
+      return "locks and keys";
+    case 80:
+      return "white mines";
+    default:
+      return code >= 71 && code <= 79 ? "black holes" : "cases";
+  }
+}
+
+using Board = std::vector<std::array<int, kCols>>;  // row 0 is the bottom row
+
+struct Stage {
+  Board board;
+  std::string shape;
+  std::vector<std::string> notes;
+};
+
+int Pos(int s) { return (s - 1) % 8; }  // place in its chapter of eight
+double Progress(int s) { return (s - 1) / double(kStages - 1); }
+
+platform::Random StageRng(std::uint64_t seed, int s, int salt) {
+  return platform::Random(seed * 1000003ULL + static_cast<std::uint64_t>(s) * 7919ULL +
+                          static_cast<std::uint64_t>(salt));
+}
+
+// ---- plans for the whole map ----------------------------------------------
+
+std::vector<Plan> MakePlans(std::uint64_t seed) {
+  std::vector<Plan> plans(kStages + 1);
+  platform::Random rng(seed);
+
+  // Board heights: tall boards grow more common, and taller, along the map;
+  // a chapter's later stages are the likelier ones.
+  std::vector<std::pair<double, int>> tallness;
+  for (int s = 21; s <= kStages; ++s) {
+    if (s == 61 || s == 101 || s == 87 || s == 299 || s == 278) continue;
+    tallness.push_back({Progress(s) * 1.6 + Pos(s) * 0.12 + rng.RangeFloat(0.f, 0.7f), s});
+  }
+  std::sort(tallness.rbegin(), tallness.rend());
+  std::vector<int> tall;
+  for (int i = 0; i < 123; ++i) tall.push_back(tallness[static_cast<std::size_t>(i)].second);
+  std::sort(tall.begin(), tall.end());
+  std::vector<int> heights;
+  for (auto [rows, n] : std::vector<std::pair<int, int>>{
+           {12, 9}, {13, 24}, {14, 38}, {15, 24}, {16, 10}, {17, 12}, {18, 6}})
+    heights.insert(heights.end(), static_cast<std::size_t>(n), rows);
+  // Mostly rising, with neighbours swapped now and then so it is no staircase.
+  for (std::size_t i = 0; i + 3 < heights.size(); i += 3)
+    if (rng.Range(0, 3) == 0) std::swap(heights[i], heights[i + 3]);
+  for (std::size_t i = 0; i < tall.size(); ++i)
+    plans[static_cast<std::size_t>(tall[i])].rows = heights[i];
+  plans[87].rows = 19;
+  plans[299].rows = 19;
+  plans[278].rows = 22;
+
+  // Fruit kinds: five make a board easier; from 151 the first half of a
+  // chapter gets five.
+  for (int s = 1; s <= kStages; ++s) plans[static_cast<std::size_t>(s)].kinds = s <= 3 ? 5 : 6;
+  std::vector<std::pair<int, int>> fiveCandidates;
+  for (int s = 151; s <= kStages; ++s) fiveCandidates.push_back({Pos(s), s});
+  std::sort(fiveCandidates.begin(), fiveCandidates.end());
+  for (int i = 0; i < 79; ++i)
+    plans[static_cast<std::size_t>(fiveCandidates[static_cast<std::size_t>(i)].second)].kinds = 5;
+
+  // The second gather slot.
+  for (int s = 1; s <= 60; ++s) plans[static_cast<std::size_t>(s)].slot = Slot::Mud18;
+  for (int s = 1; s <= 7; ++s) plans[static_cast<std::size_t>(s)].slot = Slot::None;
+  plans[8].slot = Slot::Mud10;
+  for (int s : {24, 32, 40}) plans[static_cast<std::size_t>(s)].slot = Slot::Mush8;
+  auto pick = [&](std::vector<int> pool, int n, std::vector<int> forced) {
+    std::vector<int> out = forced;
+    for (int f : forced) pool.erase(std::remove(pool.begin(), pool.end(), f), pool.end());
+    for (std::size_t i = pool.size(); i > 1; --i)
+      std::swap(pool[i - 1], pool[static_cast<std::size_t>(rng.Range(0, static_cast<int>(i)))]);
+    out.insert(out.end(), pool.begin(), pool.begin() + (n - static_cast<int>(forced.size())));
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  auto range = [](int a, int b) {
+    std::vector<int> v;
+    for (int s = a; s <= b; ++s) v.push_back(s);
+    return v;
+  };
+  for (int s = 61; s <= kStages; ++s) plans[static_cast<std::size_t>(s)].slot = Slot::CaseOff;
+  for (int s : pick(range(61, 200), 80, {61, 62, 63, 64, 101}))
+    plans[static_cast<std::size_t>(s)].slot = Slot::CaseOn;
+  for (int s : pick(range(202, 242), 19, {242}))
+    plans[static_cast<std::size_t>(s)].slot = Slot::CaseOn;
+  {
+    std::vector<int> rest;
+    for (int s = 202; s <= 250; ++s)
+      if (plans[static_cast<std::size_t>(s)].slot != Slot::CaseOn) rest.push_back(s);
+    plans[201].slot = Slot::Egg;
+    for (int s : pick(rest, 25, {})) plans[static_cast<std::size_t>(s)].slot = Slot::Egg;
+  }
+  std::vector<int> lastChapters = range(252, 299);
+  lastChapters.pop_back();  // 299 keeps its eggs
+  for (int s = 251; s <= kStages; ++s) plans[static_cast<std::size_t>(s)].slot = Slot::Egg;
+  for (int s : pick(lastChapters, 28, {})) plans[static_cast<std::size_t>(s)].slot = Slot::Pig;
+  plans[251].slot = Slot::Pig;
+  plans[300].slot = Slot::Pig;
+
+  // Cases: every cases-on stage, and 42 more from 61 on, as obstacles.
+  std::vector<int> others;
+  for (int s = 61; s <= kStages; ++s) {
+    Plan& p = plans[static_cast<std::size_t>(s)];
+    if (p.slot == Slot::CaseOn)
+      p.cases = true;
+    else
+      others.push_back(s);
+  }
+  for (int s : pick(others, 42, {})) plans[static_cast<std::size_t>(s)].cases = true;
+
+  // Case targets: how many jewels fill a case. Easy at a chapter's start,
+  // 3 for most, and more at its end as the map goes on.
+  {
+    std::vector<std::pair<double, int>> key;
+    for (int s = 62; s <= kStages; ++s)
+      if (s != 101) key.push_back({Pos(s) + rng.RangeFloat(0.f, 1.5f), s});
+    std::sort(key.begin(), key.end());
+    for (std::size_t i = 0; i < key.size(); ++i) {
+      int s = key[i].second;
+      int t = 3;
+      if (i < 40)
+        t = s < 150 ? 1 : 2;
+      else if (i >= 178)
+        t = 4 + static_cast<int>(5 * (s - 61) / 240.0);
+      plans[static_cast<std::size_t>(s)].caseTarget = std::min(t, 9);
+    }
+    plans[61].caseTarget = 3;
+    plans[101].caseTarget = 7;
+  }
+
+  // Slot targets rise through the map and within a chapter.
+  auto rising = [&](Slot slot, int lo, int hi) {
+    std::vector<int> ss;
+    for (int s = 1; s <= kStages; ++s)
+      if (plans[static_cast<std::size_t>(s)].slot == slot) ss.push_back(s);
+    for (std::size_t i = 0; i < ss.size(); ++i) {
+      double f = ss.size() > 1 ? double(i) / double(ss.size() - 1) : 0.0;
+      double bump = (i == 0 || i + 1 == ss.size()) ? 0.0 : (Pos(ss[i]) - 3.5) * 0.02;
+      f = std::clamp(f + bump, 0.0, 1.0);
+      plans[static_cast<std::size_t>(ss[i])].slotTarget =
+          lo + static_cast<int>(std::lround(f * (hi - lo)));
+    }
+  };
+  rising(Slot::Egg, 6, 22);
+  rising(Slot::Pig, 12, 80);
+  rising(Slot::CaseOn, 1, 7);
+  plans[61].slotTarget = 1;
+  plans[62].slotTarget = 2;  // red and white come in together
+  plans[101].slotTarget = 1;
+  for (int s = 61; s <= kStages; ++s) {
+    Plan& p = plans[static_cast<std::size_t>(s)];
+    if (p.cases)
+      p.caseCount = p.slot == Slot::CaseOn ? p.slotTarget : 1 + static_cast<int>(Progress(s) * 3);
+  }
+  return plans;
+}
+
+// ---- board shapes ----------------------------------------------------------
+
+void Wall(Board& b, int r, int c) {
+  if (r >= 0 && r < static_cast<int>(b.size()) && c >= 0 && c < kCols)
+    b[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = W;
+}
+void WallPair(Board& b, int r, int c) {
+  Wall(b, r, c);
+  Wall(b, r, kCols - 1 - c);
+}
+
+// Draws one of the shapes; returns its name.
+std::string DrawShape(Board& b, int shape, platform::Random& rng, int lo, int hi) {
+  int h = hi - lo;  // rows lo .. hi-1
+  int mid = lo + h / 2;
+  switch (shape) {
+    case 0:
+      return "open field";
+    case 1: {
+      int d = h >= 9 && rng.Range(0, 2) ? 2 : 1;
+      for (int i = 0; i < d; ++i)
+        for (int j = 0; j < d - i; ++j) {
+          WallPair(b, lo + i, j);
+          WallPair(b, hi - 1 - i, j);
+        }
+      return d == 2 ? "deep clipped corners" : "clipped corners";
+    }
+    case 2:
+      for (int c = 0; c < kCols; ++c) {
+        Wall(b, lo, c);
+        Wall(b, hi - 1, c);
+      }
+      WallPair(b, lo + 1, 0);
+      WallPair(b, hi - 2, 0);
+      return "banded frame";
+    case 3: {
+      int c = rng.Range(1, 3);
+      int len = 2 + rng.Range(0, 2);
+      int start = mid - len / 2;
+      for (int r = start; r < start + len; ++r) WallPair(b, r, c);
+      WallPair(b, lo, 0);
+      WallPair(b, hi - 1, 0);
+      return "twin pillars";
+    }
+    case 4: {
+      int d = rng.Range(1, 3);
+      for (int r = mid - 1; r <= mid + (h > 9 ? 1 : 0); ++r)
+        for (int c = 0; c < d; ++c) WallPair(b, r, c);
+      return "hourglass";
+    }
+    case 5: {
+      for (int i = 0; i < 3; ++i)
+        for (int c = 0; c < 3 - i; ++c) {
+          WallPair(b, lo + i, c);
+          WallPair(b, hi - 1 - i, c);
+        }
+      return "diamond";
+    }
+    case 6: {
+      for (int r = lo + 1; r < hi - 1; r += 2) WallPair(b, r, 0);
+      return "notched sides";
+    }
+    case 7: {
+      for (int c : {0, 2}) WallPair(b, hi - 1, c);
+      WallPair(b, lo, 0);
+      WallPair(b, lo, 1);
+      return "castle";
+    }
+    case 8: {
+      for (int r = mid; r < mid + 2; ++r) WallPair(b, r, 3);
+      WallPair(b, hi - 1, 0);
+      return "centre block";
+    }
+    case 9: {
+      for (int c = 0; c < kCols; ++c)
+        if (c != 3 && c != 4) Wall(b, lo, c);
+      WallPair(b, lo + 1, 0);
+      return "arch";
+    }
+    case 10: {
+      for (int i = 0; i < 3; ++i)
+        for (int c = 0; c < 3 - i; ++c) WallPair(b, lo + i, c);
+      return "funnel";
+    }
+    case 11: {
+      for (int r = mid; r < hi - 1; ++r)
+        if ((r - mid) % 3 != 2) WallPair(b, r, 3);
+      return "split lanes";
+    }
+    case 12: {
+      WallPair(b, mid, 1);
+      WallPair(b, mid, 2);
+      WallPair(b, lo, 0);
+      WallPair(b, hi - 1, 0);
+      return "shelves";
+    }
+    default: {
+      for (int r = lo; r < hi; r += 3) {
+        WallPair(b, r, 0);
+        if (r + 1 < hi) WallPair(b, r + 1, 0);
+      }
+      return "comb";
+    }
+  }
+}
+constexpr int kShapes = 14;
+
+// A few stages lean to one side: walls step across the board.
+std::string DrawLeaning(Board& b, platform::Random& rng) {
+  int h = static_cast<int>(b.size());
+  int kind = rng.Range(0, 3);
+  if (kind == 0) {
+    for (int i = 0; i < 3; ++i) {
+      Wall(b, h - 1, i);
+      Wall(b, 0, kCols - 1 - i);
+    }
+    Wall(b, h - 2, 0);
+    Wall(b, 1, kCols - 1);
+    return "leaning corners";
+  }
+  if (kind == 1) {
+    for (int i = 0; i < std::min(h - 2, 6); ++i) Wall(b, 1 + i + (h - 8) / 2, 1 + i);
+    return "staircase";
+  }
+  for (int c = 0; c < 4; ++c) Wall(b, h - 1, c);
+  Wall(b, 0, kCols - 1);
+  Wall(b, 0, kCols - 2);
+  return "overhang";
+}
+
+// ---- obstacles -------------------------------------------------------------
+
+bool Free(const Board& b, int r, int c) {
+  return b[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == 0;
+}
+
+// Puts code on a free cell and, for a symmetric stage, on its mirror.
+bool Place(Board& b, platform::Random& rng, int code, int rlo, int rhi, bool pair, int tries = 40) {
+  int h = static_cast<int>(b.size());
+  rlo = std::clamp(rlo, 0, h - 1);
+  rhi = std::clamp(rhi, rlo + 1, h);
+  for (int t = 0; t < tries; ++t) {
+    int r = rng.Range(rlo, rhi);
+    int c = rng.Range(0, pair ? kCols / 2 : kCols);
+    if (!Free(b, r, c) || (pair && !Free(b, r, kCols - 1 - c))) continue;
+    b[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = code;
+    if (pair) b[static_cast<std::size_t>(r)][static_cast<std::size_t>(kCols - 1 - c)] = code;
+    return true;
+  }
+  return false;
+}
+
+// Where a code is best put, as a band of rows (fractions of the height).
+std::pair<double, double> Band(int code) {
+  switch (code) {
+    case 8:
+    case 19:
+    case 45:
+      return {0.0, 0.45};
+    case 11:
+      return {0.0, 0.2};
+    case 54:
+      return {0.0, 0.35};
+    case 61:
+      return {0.55, 0.95};
+    case 3:
+    case 4:
+    case 5:
+      return {0.2, 0.9};
+    default:
+      return {0.15, 0.8};
+  }
+}
+
+StageData::Definition ToDefinition(const Board& b, const std::array<int, 8>& info,
+                                   const std::array<int, 8>& extra) {
+  StageData::Definition d;
+  d.rows = static_cast<int>(b.size()) + 2;
+  for (const auto& row : b) d.cells.insert(d.cells.end(), row.begin(), row.end());
+  d.cells.insert(d.cells.end(), info.begin(), info.end());
+  d.cells.insert(d.cells.end(), extra.begin(), extra.end());
+  return d;
+}
+
+Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
+  platform::Random rng = StageRng(seed, s, attempt);
+  int h = plan.rows - 2;
+  Stage st;
+  st.board.assign(static_cast<std::size_t>(h), {});
+  bool symmetric = s <= 20 || rng.Range(0, 100) >= 14;
+
+  if (!symmetric) {
+    st.shape = DrawLeaning(st.board, rng);
+  } else if (h > 9) {
+    // Two shapes stacked: what the view window shows first, then below.
+    int split = h / 2;
+    int a = rng.Range(0, kShapes), c = rng.Range(1, kShapes);
+    std::string lower = DrawShape(st.board, a, rng, 0, split);
+    std::string upper = DrawShape(st.board, c, rng, split, h);
+    st.shape = upper + " over " + lower;
+    // The seam stays open, so the lower half refills from the top.
+    for (int r = split - 1; r <= split; ++r)
+      for (int c = 0; c < kCols; ++c)
+        st.board[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = 0;
+  } else {
+    // The first chapter teaches on plain shapes, a new one each stage.
+    const int firstShapes[9] = {1, 5, 3, 4, 7, 8, 10, 12, 9};
+    int shape = s <= 10 ? firstShapes[s - 2] : rng.Range(0, kShapes);
+    st.shape = DrawShape(st.board, shape, rng, 0, h);
+  }
+
+  // A board drawn twice gets a notch more in its top row.
+  if (attempt > 0) WallPair(st.board, h - 1, rng.Range(0, 4));
+
+  // Obstacles: the codes already met, in a share that grows with the map and
+  // through each chapter; the newest code is featured.
+  std::vector<int> avail;
+  int newest = 0;
+  for (const auto& [code, intro] : kIntro) {
+    if (intro > s) continue;
+    if (code == 74 || code == 62) continue;                // come with 73 and 61
+    if (code >= 71 && code <= 79 && code != 73) continue;  // 73 stands for every black hole
+    avail.push_back(code);
+    if (!newest || kIntro.at(newest) < intro) newest = code;
+  }
+  std::vector<int> holes;
+  for (const auto& [code, intro] : kIntro)
+    if (code >= 71 && code <= 79 && intro <= s) holes.push_back(code);
+
+  double p = Progress(s);
+  int budget = avail.empty() ? 0 : static_cast<int>(2 + p * 8 + Pos(s) * (0.6 + p));
+  int kindsUsed = avail.empty() ? 0
+                                : std::min<int>(static_cast<int>(avail.size()),
+                                                1 + static_cast<int>(p * 3.5) + (Pos(s) >= 5));
+  std::vector<int> chosen;
+  if (newest && s - kIntro.at(newest) < 12) chosen.push_back(newest);
+  for (const auto& [code, intro] : kIntro)
+    if (intro == s && std::find(chosen.begin(), chosen.end(), code) == chosen.end() && code != 74 &&
+        code != 62)
+      chosen.push_back(code);
+  while (static_cast<int>(chosen.size()) < kindsUsed) {
+    int code = avail[static_cast<std::size_t>(rng.Range(0, static_cast<int>(avail.size())))];
+    if (std::find(chosen.begin(), chosen.end(), code) == chosen.end()) chosen.push_back(code);
+    if (chosen.size() >= avail.size()) break;
+  }
+  std::set<int> used;
+  for (std::size_t k = 0; k < chosen.size() && budget > 0; ++k) {
+    int code = chosen[k];
+    int n = std::max(1, budget / static_cast<int>(chosen.size() - k));
+    if (code == 61) n = std::min(n, 2);
+    if (code >= 71 && code <= 79) n = std::min(n, 2);
+    auto [flo, fhi] = Band(code);
+    int rlo = static_cast<int>(flo * h), rhi = std::max(rlo + 1, static_cast<int>(fhi * h));
+    for (int i = 0; i < n; i += symmetric ? 2 : 1) {
+      bool pair = symmetric;
+      int put = code;
+      if (code >= 71 && code <= 79) {
+        // Black holes: a pair of one size, the sizes met so far.
+        put = holes[static_cast<std::size_t>(rng.Range(0, static_cast<int>(holes.size())))];
+      }
+      if (code == 61) {
+        // A lock needs its key: always placed together.
+        if (Place(st.board, rng, 61, rlo, rhi, pair) && !Place(st.board, rng, 62, 0, h / 2, pair)) {
+          for (auto& row : st.board)
+            for (int& v : row)
+              if (v == 61) v = 0;
+          continue;
+        }
+        used.insert(61);
+        continue;
+      }
+      if (Place(st.board, rng, put, rlo, rhi, pair)) used.insert(put);
+    }
+    budget -= n;
+  }
+  // Codes first met here must show, whatever the draw.
+  for (const auto& [code, intro] : kIntro) {
+    if (intro != s) continue;
+    bool there = false;
+    for (const auto& row : st.board)
+      for (int v : row) there = there || v == code;
+    if (!there && code != 62) {
+      if (code == 61) {
+        if (Place(st.board, rng, 61, h / 2, h, symmetric, 200))
+          Place(st.board, rng, 62, 0, h / 2, symmetric, 200);
+      } else {
+        Place(st.board, rng, code, 1, h - 1, symmetric, 200);
+      }
+    }
+  }
+
+  // Cases: their colours as met so far.
+  if (plan.cases) {
+    std::vector<int> colours;
+    for (const auto& [code, intro] : kCaseIntro)
+      if (intro <= s) colours.push_back(code);
+    // A symmetric board gets its cases in mirrored pairs.
+    int want = symmetric ? (plan.caseCount + 1) / 2 * 2 : plan.caseCount;
+    int fresh = 0;  // colours first met here, each shown
+    for (const auto& [code, intro] : kCaseIntro) fresh += intro == s;
+    want = std::max(want, symmetric ? 2 * fresh : fresh);
+    int placed = 0;
+    for (const auto& [code, intro] : kCaseIntro)
+      if (intro == s && placed < want && Place(st.board, rng, code, h / 4, h - 1, symmetric, 200))
+        placed += symmetric ? 2 : 1;
+    while (placed < want) {
+      int colour =
+          colours[static_cast<std::size_t>(rng.Range(0, static_cast<int>(colours.size())))];
+      bool pair = symmetric && want - placed >= 2;
+      if (!Place(st.board, rng, colour, h / 4, h - 1, pair, 400)) break;
+      placed += pair ? 2 : 1;
+    }
+    st.notes.push_back(std::to_string(placed) + (placed == 1 ? " case" : " cases"));
+  }
+
+  // Keep it winnable: what no piece can reach becomes a plain cell.
+  std::array<int, 8> info{3, 14, 12000, 40000, 53, 0, 0, plan.kinds};
+  std::array<int, 8> extra{1, 0, 0, 0, 0, 0, 0, plan.caseTarget};
+  for (auto [r, c] : StageTableCheck::UnreachableCells(ToDefinition(st.board, info, extra), true))
+    st.board[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = 0;
+
+  std::set<int> codes;
+  for (const auto& row : st.board)
+    for (int v : row)
+      if (v > 1 && !(v >= 55 && v <= 59) && v != 62) codes.insert(v >= 71 && v <= 79 ? 71 : v);
+  std::string list;
+  for (int code : codes) {
+    bool isNew = kIntro.count(code) && kIntro.at(code) == s;
+    for (const auto& [c2, intro] : kIntro)
+      if (code == 71 && c2 >= 71 && c2 <= 79 && intro == s) isNew = true;
+    list += std::string(list.empty() ? "" : ", ") + (isNew ? "new " : "") + CodeName(code);
+  }
+  if (!list.empty()) st.notes.insert(st.notes.begin(), list);
+  return st;
+}
+
+// ---- writing ---------------------------------------------------------------
+
+const char* kHeader = R"(# Brimvale stage table: 300 stages, eight to a chapter.
+#
+# Each stage is
+#   stage N
+#   board rows, TOP row first, as the board looks on screen (8 cells each)
+#   info  mode moves target-score full-score slot1-kind slot2-kind slot3-kind fruit-kinds
+#   extra slot1-target slot2-target slot3-target 0 0 0 0 case-target
+# Everything after '#' is a comment. Cells are aligned for reading only.
+#
+# Cell codes on the boards
+#    0 plain cell               1 wall
+#    3 chain                    4 double chain         5 triple chain
+#    6 white cell               8 mushroom            19 big mushroom
+#   11 cell without fruit      45 mushroom on deep mud
+#   54 spreading ice           55-59 cases: red, blue, white, green, purple
+#   61 chain lock              62 key (as many keys as locks)
+#   71-79 black hole of size 1 to 9                   80 white mine
+#
+# Every stage gathers golden cells (slot 1 kind 53): each cell but walls,
+# black holes and mines must turn gold. Slot 2 adds full cases (kind 60),
+# eggs (33) or pigs (52) when its target is above 0. Moves of -1 show no
+# move count. Check edits with: stagecheck
+)";
+
+std::string Row(const int* v, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) {
+    std::string x = std::to_string(v[i]);
+    s += std::string(i ? 1 : 0, ' ') + std::string(x.size() < 2 ? 2 - x.size() : 0, ' ') + x;
+  }
+  return s;
+}
+
+int SlotKind(Slot slot) {
+  switch (slot) {
+    case Slot::None:
+      return 0;
+    case Slot::Mud10:
+      return 10;
+    case Slot::Mush8:
+      return 8;
+    case Slot::Mud18:
+      return 18;
+    case Slot::CaseOn:
+    case Slot::CaseOff:
+      return 60;
+    case Slot::Egg:
+      return 33;
+    case Slot::Pig:
+      return 52;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::uint64_t seed = 20261231;
+  std::string out = StageData::TablePath().string();
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--seed" && i + 1 < argc) {
+      seed = std::strtoull(argv[++i], nullptr, 10);
+    } else if (a == "--help") {
+      std::cout << "usage: stagegen [--seed N] [OUT]\n";
+      return 0;
+    } else {
+      out = a;
+    }
+  }
+
+  std::vector<Plan> plans = MakePlans(seed);
+  std::map<int, StageData::Definition> given;
+  for (const auto& [s, d] : StageTableCheck::GivenStages()) given[s] = d;
+
+  struct Early {
+    int moves, target, full;
+  };
+  const Early early[11] = {{-1, 10000, 10000}, {-1, 15000, 15000}, {15, 25000, 25000},
+                           {10, 10000, 30000}, {10, 8000, 30000},  {8, 8000, 24000},
+                           {18, 16000, 50000}, {18, 16000, 50000}, {24, 18000, 60000},
+                           {14, 16000, 54000}, {18, 20000, 64000}};
+
+  std::ostringstream text;
+  text << kHeader;
+  std::set<std::vector<int>> seen;
+  for (int s = 1; s <= kStages; ++s) {
+    const Plan& plan = plans[static_cast<std::size_t>(s)];
+    std::array<int, 8> info{3,
+                            14,
+                            12000,
+                            40000,
+                            53,
+                            SlotKind(plan.slot),
+                            plan.slot == Slot::CaseOn || plan.slot == Slot::CaseOff ? 18 : 0,
+                            plan.kinds};
+    if (s <= 11)
+      info[1] = early[s - 1].moves, info[2] = early[s - 1].target, info[3] = early[s - 1].full;
+    int slotTarget = (plan.slot == Slot::CaseOn || plan.slot == Slot::Egg || plan.slot == Slot::Pig)
+                         ? plan.slotTarget
+                         : 0;
+    std::array<int, 8> extra{
+        s == 1 ? 100 : 1, slotTarget, 0, 0, 0, 0, 0, s <= 60 ? 0 : plan.caseTarget};
+
+    StageData::Definition def;
+    Stage st;
+    if (given.count(s)) {
+      def = given[s];
+      st.shape = "fixed layout";
+    } else {
+      for (int attempt = 0;; ++attempt) {
+        st = MakeBoard(seed, s, plan, attempt);
+        def = ToDefinition(st.board, info, extra);
+        std::vector<int> board(def.cells.begin(), def.cells.end() - 16);
+        if (!seen.count(board)) break;
+      }
+    }
+    seen.insert(std::vector<int>(def.cells.begin(), def.cells.end() - 16));
+
+    int chapter = (s - 1) / 8 + 1;
+    if (Pos(s) == 0) text << "\n# ---- chapter " << chapter << " ----\n";
+    text << "\nstage " << s << "  # " << st.shape << ", " << def.BoardRows() << " rows";
+    for (const auto& n : st.notes) text << "; " << n;
+    if (plan.slot == Slot::Egg) text << "; " << slotTarget << " eggs";
+    if (plan.slot == Slot::Pig) text << "; " << slotTarget << " pigs";
+    if (plan.slot == Slot::CaseOn) text << "; fill every case";
+    text << "\n";
+    for (int r = def.BoardRows() - 1; r >= 0; --r)
+      text << "  " << Row(&def.cells[static_cast<std::size_t>(r * kCols)], kCols) << "\n";
+    text << "info  " << Row(&def.cells[static_cast<std::size_t>((def.rows - 2) * kCols)], kCols)
+         << "\n";
+    text << "extra " << Row(&def.cells[static_cast<std::size_t>((def.rows - 1) * kCols)], kCols)
+         << "\n";
+  }
+
+  std::ofstream file(out);
+  file << text.str();
+  if (!file) {
+    std::cerr << "stagegen: cannot write " << out << "\n";
+    return 1;
+  }
+  std::cout << "stagegen: wrote " << out << "\n";
+  return 0;
+}
