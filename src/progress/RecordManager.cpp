@@ -120,8 +120,11 @@ void RecordManager::ReadCubeDataFromRecord(std::vector<std::vector<int>>& cubeDa
   const int n = TOTAL_CUBE_NUM();
   const int columns = Columns();
   for (int i = 0; i < n; ++i) {
-    platform::Log::Write("RecordManager",
-                         "[" + std::to_string(i) + "]=" + std::to_string(_cubes[i]));
+    std::string line = "[";
+    line += std::to_string(i);
+    line += "]=";
+    line += std::to_string(_cubes[i]);
+    platform::Log::Write("RecordManager", line);
     const std::size_t r = i / columns;
     const std::size_t c = i % columns;
     if (r < cubeData.size() && c < cubeData[r].size()) cubeData[r][c] = _cubes[i];

@@ -6,8 +6,10 @@
 
 #include "board/GameEngine.h"
 #include "progress/DataManager.h"
+#include "progress/LangManager.h"
 #include "progress/RecordManager.h"
 #include "progress/SettingManager.h"
+#include "progress/SoundTool.h"
 #include "progress/UserManager.h"
 #include "services/DataServerManager.h"
 
@@ -62,6 +64,8 @@ void RecordsFixture::ResetSingletons() {
   RecordManager::ResetInstance();
   SettingManager::ResetInstance();
   GameEngine::ClearInstance();
+  LangManager::ResetInstance();
+  SoundTool::Reset();
 }
 
 std::map<std::string, std::string> RecordsFixture::Snapshot() const {
