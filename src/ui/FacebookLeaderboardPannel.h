@@ -13,6 +13,12 @@ class FacebookLeaderboardPannel {
   virtual void NotifyStageFinished(int /*stage*/) {}
   virtual void ConstructScoresLeaderBoard(int /*stage*/) {}
   virtual void PostMyScoreToFacebook(int /*stage*/) {}
+  // The panel's window on the map and the title; hidden until the social
+  // features come.
+  virtual void ShowWindow(bool /*highestStage*/, bool /*donotConstructLeaderBoard*/,
+                          int /*yO*/) {}
+  virtual void HideWindow() {}
+  virtual void NotifyLoginButtonClicked() {}
 
  private:
   static FacebookLeaderboardPannel* instance_;

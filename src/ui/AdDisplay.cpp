@@ -1,0 +1,3 @@
+#include "ui/AdDisplay.h"
+
+bool AdDisplay::WillDisplayAD() { return false; }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/Sprite.h"
+
+// The stage-pass window: the stage's score, the best score with its
+// new-record mark, and up to three stars that fill one after another.
+class StagePassPanel : public platform::Behaviour {
+ public:
+  static StagePassPanel* GetInstance() { return _instance; }
+  static void ClearInstance() { _instance = nullptr; }
+
+  void Start() override;
+  void OnDestroy() override;
+
+  void PanelPreload();
+  void PanelLoaded();
+  void StageStarScaleFinish();
+
+  platform::Ref<platform::Sprite> _star1;
+  platform::Ref<platform::Sprite> _star2;
+  platform::Ref<platform::Sprite> _star3;
+  platform::Ref<platform::Label> _stageScoreLabel;
+  platform::Ref<platform::Label> _highScoreLabel;
+  platform::Ref<platform::Sprite> _newRecordSprite;
+  // The star scale-in effect copied for each filled star.
+  platform::Ref<platform::GameObject> starScaleInTemplate;
+  int starIndex = 0;
+
+  void OnCloned(const platform::CloneMap& map) override;
+
+ private:
+  platform::Sprite* Star(int k) const;
+  void SpawnStarEffect(int k);
+
+  int _stars = 0;
+  static StagePassPanel* _instance;
+};
