@@ -1,6 +1,9 @@
 // The desktop program: reads the command line, picks the window or the
 // headless backend, builds the scene and runs it.
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -72,6 +75,12 @@ int RunWindow(platform::Engine& engine, platform::SdlWindow& window,
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Sprite and text pixels come and go in large blocks as sizes change; a
+  // fixed threshold keeps them mapped on their own so that freeing one gives
+  // the memory back instead of growing the heap.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   const CommandLine::Result parsed = CommandLine::Parse(argc, argv);
   if (!parsed.ok) {
     std::cerr << "brimvale: " << parsed.error << "\n\n" << CommandLine::Usage();

@@ -1,15 +1,11 @@
 #include "platform/sdl/Atlas.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/sdl/ProceduralArt.h"
 
 namespace platform {
-
-namespace {
-constexpr std::size_t kTrimAbove = 384;
-constexpr std::uint64_t kKeepFrames = 90;
-}  // namespace
 
 Atlas::Atlas(SDL_Renderer* renderer) : renderer_(renderer) {}
 
@@ -24,33 +20,55 @@ SDL_Texture* Atlas::Get(const std::string& name, int width, int height) {
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
-  Pixmap pixmap = ProceduralArt::Render(name, width, height);
-  if (pixmap.pixels.empty()) return nullptr;
+  // Drawn and converted in one buffer: a full-screen sprite is megabytes.
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  cairo_t* cr = cairo_create(surface);
+  ProceduralArt::Draw(cr, name, width, height);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  std::uint8_t* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* row = data + static_cast<std::size_t>(y) * stride;
+    UnpremultiplyInto(row, stride, width, 1, reinterpret_cast<std::uint32_t*>(row));
+  }
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, width, height);
+  if (texture != nullptr) SDL_UpdateTexture(texture, nullptr, data, stride);
+  cairo_surface_destroy(surface);
   if (texture == nullptr) return nullptr;
-  SDL_UpdateTexture(texture, nullptr, pixmap.pixels.data(), width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  cache_[key] = Entry{texture, frame_};
+  const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+  cache_[key] = Entry{texture, frame_, bytes};
+  bytes_ += bytes;
   return texture;
 }
 
 void Atlas::BeginFrame() {
   ++frame_;
-  if (cache_.size() <= kTrimAbove) return;
-  for (auto it = cache_.begin(); it != cache_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
-      SDL_DestroyTexture(it->second.texture);
-      it = cache_.erase(it);
-    } else {
-      ++it;
-    }
+  if (bytes_ <= kBudgetBytes) return;
+  std::vector<decltype(cache_)::iterator> stale;
+  for (auto it = cache_.begin(); it != cache_.end(); ++it) {
+    if (it->second.lastUsed + 1 < frame_) stale.push_back(it);
+  }
+  std::sort(stale.begin(), stale.end(),
+            [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (auto it : stale) {
+    if (bytes_ <= kBudgetBytes) break;
+    SDL_DestroyTexture(it->second.texture);
+    bytes_ -= it->second.bytes;
+    cache_.erase(it);
   }
 }
 
 void Atlas::Clear() {
   for (auto& [key, entry] : cache_) SDL_DestroyTexture(entry.texture);
   cache_.clear();
+  bytes_ = 0;
 }
 
 }  // namespace platform

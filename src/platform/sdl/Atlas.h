@@ -21,22 +21,27 @@ class Atlas {
   // The texture of name at width x height pixels; nullptr for an empty size.
   SDL_Texture* Get(const std::string& name, int width, int height);
 
-  // Marks the start of a frame; textures unused for a while are freed once
-  // the cache grows, so tweened sizes do not pile up.
+  // Marks the start of a frame. Over the memory budget, textures not drawn
+  // in the last frame are freed, oldest first, so the many sizes a scale
+  // tween passes through do not pile up.
   void BeginFrame();
   void Clear();
   std::size_t Size() const { return cache_.size(); }
+  std::size_t Bytes() const { return bytes_; }
 
   static constexpr int kMaxSide = 4096;
+  static constexpr std::size_t kBudgetBytes = 4u << 20;
 
  private:
   struct Entry {
     SDL_Texture* texture = nullptr;
     std::uint64_t lastUsed = 0;
+    std::size_t bytes = 0;
   };
   SDL_Renderer* renderer_;
   std::map<std::tuple<std::string, int, int>, Entry> cache_;
   std::uint64_t frame_ = 0;
+  std::size_t bytes_ = 0;
 };
 
 }  // namespace platform

@@ -83,6 +83,7 @@ void ProceduralArt::ClearRegistry() {
 
 void ProceduralArt::Draw(cairo_t* cr, std::string_view name, int width, int height) {
   cairo_save(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
   if (const DrawFn* fn = Lookup(name)) {
     (*fn)(cr, width, height, name);
   } else {
@@ -100,7 +101,6 @@ Pixmap ProceduralArt::Render(std::string_view name, int width, int height) {
     return out;
   }
   cairo_t* cr = cairo_create(surface);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
   Draw(cr, name, width, height);
   cairo_destroy(cr);
   cairo_surface_flush(surface);

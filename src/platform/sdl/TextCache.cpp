@@ -1,15 +1,13 @@
 #include "platform/sdl/TextCache.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/Log.h"
 
 namespace platform {
 
 namespace {
-constexpr std::size_t kTrimAbove = 256;
-constexpr std::uint64_t kKeepFrames = 90;
-
 SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
   if (surface == nullptr) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -42,7 +40,7 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
 
 TextCache::~TextCache() {
   Clear();
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
   fonts_.clear();
   if (ttfInit_) TTF_Quit();
 }
@@ -50,10 +48,20 @@ TextCache::~TextCache() {
 TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   pixelSize = std::clamp(pixelSize, 4, 512);
   auto key = std::make_pair(pixelSize, bold);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.font;
+  }
+  if (fonts_.size() >= kMaxOpenFonts) {
+    auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
+      return a.second.lastUsed < b.second.lastUsed;
+    });
+    TTF_CloseFont(oldest->second.font);
+    fonts_.erase(oldest);
+  }
   TTF_Font* font = TTF_OpenFont(bold ? BoldFontPath() : RegularFontPath(), pixelSize);
   if (font == nullptr && bold) font = TTF_OpenFont(RegularFontPath(), pixelSize);
-  if (font != nullptr) fonts_[key] = font;
+  if (font != nullptr) fonts_[key] = OpenFont{font, frame_};
   return font;
 }
 
@@ -83,7 +91,14 @@ TextCache::Text TextCache::Get(const std::string& text, const TextStyle& style) 
         Upload(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, wrap));
     TTF_SetFontOutline(font, 0);
   }
-  cache_[key] = Entry{out, frame_};
+  std::size_t bytes = static_cast<std::size_t>(out.width) * out.height * 4;
+  if (out.outline != nullptr) {
+    int ow = 0, oh = 0;
+    SDL_QueryTexture(out.outline, nullptr, nullptr, &ow, &oh);
+    bytes += static_cast<std::size_t>(ow) * oh * 4;
+  }
+  cache_[key] = Entry{out, frame_, bytes};
+  bytes_ += bytes;
   return out;
 }
 
@@ -97,15 +112,19 @@ bool TextCache::Measure(const std::string& text, const TextStyle& style, int* wi
 
 void TextCache::BeginFrame() {
   ++frame_;
-  if (cache_.size() <= kTrimAbove) return;
-  for (auto it = cache_.begin(); it != cache_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
-      SDL_DestroyTexture(it->second.text.glyphs);
-      if (it->second.text.outline) SDL_DestroyTexture(it->second.text.outline);
-      it = cache_.erase(it);
-    } else {
-      ++it;
-    }
+  if (bytes_ <= kBudgetBytes) return;
+  std::vector<decltype(cache_)::iterator> stale;
+  for (auto it = cache_.begin(); it != cache_.end(); ++it) {
+    if (it->second.lastUsed + 1 < frame_) stale.push_back(it);
+  }
+  std::sort(stale.begin(), stale.end(),
+            [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (auto it : stale) {
+    if (bytes_ <= kBudgetBytes) break;
+    SDL_DestroyTexture(it->second.text.glyphs);
+    if (it->second.text.outline) SDL_DestroyTexture(it->second.text.outline);
+    bytes_ -= it->second.bytes;
+    cache_.erase(it);
   }
 }
 
@@ -115,6 +134,7 @@ void TextCache::Clear() {
     if (entry.text.outline) SDL_DestroyTexture(entry.text.outline);
   }
   cache_.clear();
+  bytes_ = 0;
 }
 
 }  // namespace platform

@@ -44,8 +44,12 @@ class TextCache {
   // The size the text would take, without drawing it.
   bool Measure(const std::string& text, const TextStyle& style, int* width, int* height);
 
+  // Over the memory budget, frees texts not drawn in the last frame, oldest
+  // first.
   void BeginFrame();
   void Clear();
+  std::size_t Bytes() const { return bytes_; }
+  static constexpr std::size_t kBudgetBytes = 512u << 10;
 
   static const char* RegularFontPath();
   static const char* BoldFontPath();
@@ -56,13 +60,22 @@ class TextCache {
   struct Entry {
     Text text;
     std::uint64_t lastUsed = 0;
+    std::size_t bytes = 0;
   };
   SDL_Renderer* renderer_;
   bool ready_ = false;
   bool ttfInit_ = false;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    std::uint64_t lastUsed = 0;
+  };
+  // A text growing in a tween passes through many sizes; only a few stay
+  // open.
+  static constexpr std::size_t kMaxOpenFonts = 6;
+  std::map<std::pair<int, bool>, OpenFont> fonts_;
   std::map<std::tuple<std::string, int, bool, int, int, int>, Entry> cache_;
   std::uint64_t frame_ = 0;
+  std::size_t bytes_ = 0;
 };
 
 }  // namespace platform
