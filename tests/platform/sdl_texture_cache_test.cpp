@@ -1,0 +1,85 @@
+// The sprite and text caches stay within their memory budgets while sizes
+// churn (as during a scale tween) and keep what is drawn every frame.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/sdl/Atlas.h"
+#include "platform/sdl/SoftwareTarget.h"
+#include "platform/sdl/TextCache.h"
+
+using namespace platform;
+
+namespace {
+
+TEST(Atlas, SameNameAndSizeIsOneTextureAndChurnStaysWithinBudget) {
+  SoftwareTarget target(64, 64);
+  Atlas atlas(target.renderer());
+  SDL_Texture* backdrop = atlas.Get("backdrop", 640, 960);
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_EQ(atlas.Get("backdrop", 640, 960), backdrop);
+  EXPECT_NE(atlas.Get("backdrop", 320, 480), backdrop);
+  EXPECT_EQ(atlas.Get("backdrop", 0, 10), nullptr);
+
+  // A panel growing from 100 to 500 pixels over 200 frames, while the
+  // backdrop is drawn each frame.
+  for (int frame = 0; frame < 200; ++frame) {
+    atlas.BeginFrame();
+    EXPECT_EQ(atlas.Get("backdrop", 640, 960), backdrop) << "frame " << frame;
+    const int side = 100 + frame * 2;
+    ASSERT_NE(atlas.Get("panel", side, side), nullptr);
+    EXPECT_LE(atlas.Bytes(), Atlas::kBudgetBytes + 4u * side * side + 640u * 960 * 4)
+        << "frame " << frame;
+  }
+  atlas.BeginFrame();
+  EXPECT_LE(atlas.Bytes(), Atlas::kBudgetBytes);
+  atlas.Clear();
+  EXPECT_EQ(atlas.Bytes(), 0u);
+  EXPECT_EQ(atlas.Size(), 0u);
+}
+
+TEST(TextCache, TextsAreCachedPerStyleAndChurnStaysWithinBudget) {
+  SoftwareTarget target(64, 64);
+  TextCache text(target.renderer());
+  ASSERT_TRUE(text.Ready()) << "DejaVu Sans is needed: " << TextCache::RegularFontPath();
+  TextStyle style;
+  style.pixelSize = 30;
+  auto a = text.Get("Score", style);
+  ASSERT_NE(a.glyphs, nullptr);
+  EXPECT_EQ(text.Get("Score", style).glyphs, a.glyphs);
+  TextStyle bold = style;
+  bold.bold = true;
+  EXPECT_NE(text.Get("Score", bold).glyphs, a.glyphs);
+  EXPECT_EQ(text.Get("", style).glyphs, nullptr);
+
+  TextStyle outlined = style;
+  outlined.outline = 2;
+  auto o = text.Get("Score", outlined);
+  ASSERT_NE(o.outline, nullptr);
+  int ow = 0, oh = 0;
+  SDL_QueryTexture(o.outline, nullptr, nullptr, &ow, &oh);
+  EXPECT_EQ(ow, o.width + 4);
+  EXPECT_EQ(oh, o.height + 4);
+
+  // Wrapping to a width gives taller, narrower text.
+  TextStyle wrapped = style;
+  wrapped.wrapWidth = 120;
+  auto line = text.Get("a rather long line of words", style);
+  auto block = text.Get("a rather long line of words", wrapped);
+  EXPECT_LE(block.width, 120);
+  EXPECT_GT(block.height, line.height);
+
+  // A title growing over 150 frames.
+  for (int frame = 0; frame < 150; ++frame) {
+    text.BeginFrame();
+    TextStyle growing = style;
+    growing.pixelSize = 20 + frame;
+    ASSERT_NE(text.Get("Brimvale", growing).glyphs, nullptr);
+  }
+  // What the last frame drew is kept; one frame later the budget holds.
+  text.BeginFrame();
+  text.BeginFrame();
+  EXPECT_LE(text.Bytes(), TextCache::kBudgetBytes);
+}
+
+}  // namespace
