@@ -20,6 +20,7 @@
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SoftwareTarget.h"
+#include "platform/sdl/WidgetMeasures.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
       options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
   platform::Engine engine(engineOptions);
   if (options.mute) engine.audio().SetMasterMute(true);
+  platform::WidgetMeasures::Install();
   StartScene::Build(engine.scene());
 
   const int status = headless ? RunHeadless(engine, options) : RunWindow(engine, window, options);

@@ -8,10 +8,12 @@
 #include "platform/InputSystem.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SoftwareTarget.h"
+#include "platform/sdl/WidgetMeasures.h"
 
 namespace platform {
 
 HeadlessRunner::HeadlessRunner(Engine& engine) : engine_(engine) {
+  WidgetMeasures::Install();
   engine_.input().SetScreenSize(kScreenWidth, kScreenHeight);
   previousSink_ = Log::SetSink([this](const std::string& line) {
     logLines_.push_back(line);

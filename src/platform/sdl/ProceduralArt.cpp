@@ -12,6 +12,7 @@ namespace {
 struct Registry {
   std::map<std::string, ProceduralArt::DrawFn, std::less<>> exact;
   std::map<std::string, ProceduralArt::DrawFn, std::less<>> prefixes;
+  std::map<std::string, std::pair<float, float>, std::less<>> sizes;
 };
 
 Registry& TheRegistry() {
@@ -79,6 +80,20 @@ bool ProceduralArt::IsRegistered(std::string_view name) { return Lookup(name) !=
 void ProceduralArt::ClearRegistry() {
   TheRegistry().exact.clear();
   TheRegistry().prefixes.clear();
+  TheRegistry().sizes.clear();
+}
+
+void ProceduralArt::SetNaturalSize(const std::string& name, float width, float height) {
+  TheRegistry().sizes[name] = {width, height};
+}
+
+bool ProceduralArt::NaturalSize(std::string_view name, float* width, float* height) {
+  const auto& sizes = TheRegistry().sizes;
+  auto it = sizes.find(name);
+  if (it == sizes.end()) return false;
+  *width = it->second.first;
+  *height = it->second.second;
+  return true;
 }
 
 void ProceduralArt::Draw(cairo_t* cr, std::string_view name, int width, int height) {

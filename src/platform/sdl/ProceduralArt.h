@@ -39,6 +39,10 @@ class ProceduralArt {
   static bool IsRegistered(std::string_view name);
   static void ClearRegistry();
 
+  // The size, in design units, a sprite takes when made pixel perfect.
+  static void SetNaturalSize(const std::string& name, float width, float height);
+  static bool NaturalSize(std::string_view name, float* width, float* height);
+
   // Draws name into cr (width x height at the origin).
   static void Draw(cairo_t* cr, std::string_view name, int width, int height);
   // Draws name into a fresh pixmap; sizes below 1 give an empty pixmap.

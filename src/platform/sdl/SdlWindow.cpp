@@ -12,6 +12,7 @@
 #include "platform/Viewport.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Renderer.h"
+#include "platform/sdl/WidgetMeasures.h"
 
 namespace platform {
 
@@ -104,6 +105,7 @@ bool SdlWindow::Open(const Options& options) {
     return false;
   }
   renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+  WidgetMeasures::Install();
   if (options.fullscreen) SetFullscreen(true);
   return true;
 }
