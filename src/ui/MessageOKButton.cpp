@@ -1,0 +1,11 @@
+#include "ui/MessageOKButton.h"
+
+#include "platform/Log.h"
+#include "progress/MusicManager.h"
+#include "ui/MessageWindow.h"
+
+void MessageOKButton::OnClick() {
+  platform::Log::Write("", "MessageOKButton  enter");
+  if (MusicManager* music = MusicManager::GetInstance()) music->PlayButtonClickSound();
+  if (MessageWindow* mw = MessageWindow::GetInstance()) mw->OnMessageOK();
+}
