@@ -39,7 +39,13 @@ StageData* StageData::GetInstance() {
   if (!instance_) {
     instance_.reset(new StageData());
     instance_->stages_ = LoadTable(TablePath(), instance_->loadErrors_);
-    for (const auto& e : instance_->loadErrors_) platform::Log::Write("StageData", e);
+    // A few lines say what is wrong; stagecheck lists it all.
+    const auto& errors = instance_->loadErrors_;
+    for (std::size_t i = 0; i < errors.size() && i < 3; ++i)
+      platform::Log::Write("StageData", errors[i]);
+    if (errors.size() > 3)
+      platform::Log::Write("StageData",
+                           "and " + std::to_string(errors.size() - 3) + " more problems");
   }
   return instance_.get();
 }

@@ -363,8 +363,12 @@ bool Free(const Board& b, int r, int c) {
   return b[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == 0;
 }
 
+using Cells = std::vector<std::pair<int, int>>;
+
 // Puts code on a free cell and, for a symmetric stage, on its mirror.
-bool Place(Board& b, platform::Random& rng, int code, int rlo, int rhi, bool pair, int tries = 40) {
+// Returns the cells written (none when no free place was found).
+Cells PlaceAt(Board& b, platform::Random& rng, int code, int rlo, int rhi, bool pair,
+              int tries = 40) {
   int h = static_cast<int>(b.size());
   rlo = std::clamp(rlo, 0, h - 1);
   rhi = std::clamp(rhi, rlo + 1, h);
@@ -372,11 +376,65 @@ bool Place(Board& b, platform::Random& rng, int code, int rlo, int rhi, bool pai
     int r = rng.Range(rlo, rhi);
     int c = rng.Range(0, pair ? kCols / 2 : kCols);
     if (!Free(b, r, c) || (pair && !Free(b, r, kCols - 1 - c))) continue;
-    b[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = code;
-    if (pair) b[static_cast<std::size_t>(r)][static_cast<std::size_t>(kCols - 1 - c)] = code;
-    return true;
+    Cells cells{{r, c}};
+    if (pair) cells.push_back({r, kCols - 1 - c});
+    for (auto [cr, cc] : cells)
+      b[static_cast<std::size_t>(cr)][static_cast<std::size_t>(cc)] = code;
+    return cells;
   }
-  return false;
+  return {};
+}
+
+bool Place(Board& b, platform::Random& rng, int code, int rlo, int rhi, bool pair, int tries = 40) {
+  return !PlaceAt(b, rng, code, rlo, rhi, pair, tries).empty();
+}
+
+// Obstacles the way a designer lays them: a run across a row, a block, a
+// short column, or single cells. Returns how many cells were written.
+int PlaceMotif(Board& b, platform::Random& rng, int code, int rlo, int rhi, bool symmetric, int n) {
+  int h = static_cast<int>(b.size());
+  rlo = std::clamp(rlo, 0, h - 1);
+  rhi = std::clamp(rhi, rlo + 1, h);
+  auto tryCells = [&](const Cells& half) {
+    Cells all = half;
+    if (symmetric)
+      for (auto [r, c] : half) all.push_back({r, kCols - 1 - c});
+    for (auto [r, c] : all)
+      if (r < 0 || r >= h || c < 0 || c >= kCols || !Free(b, r, c)) return 0;
+    std::set<std::pair<int, int>> unique(all.begin(), all.end());
+    for (auto [r, c] : unique) b[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = code;
+    return static_cast<int>(unique.size());
+  };
+  int motif = n >= 4 ? rng.Range(0, 4) : n >= 2 ? rng.Range(2, 4) : 3;
+  for (int t = 0; t < 30; ++t) {
+    int r = rng.Range(rlo, rhi);
+    int c = rng.Range(0, symmetric ? kCols / 2 : kCols - 1);
+    int got = 0;
+    switch (motif) {
+      case 0: {  // a run across the row, from c to the middle (and mirrored)
+        Cells run;
+        int from = std::min(c, 2);
+        for (int x = from; x < (symmetric ? kCols / 2 : std::min(kCols, from + n)); ++x)
+          run.push_back({r, x});
+        got = tryCells(run);
+        break;
+      }
+      case 1:  // a block of four
+        got = tryCells({{r, c},
+                        {r + 1, c},
+                        {r, std::min(c + 1, kCols / 2 - 1)},
+                        {r + 1, std::min(c + 1, kCols / 2 - 1)}});
+        break;
+      case 2:  // a short column
+        got = tryCells({{r, c}, {r + 1, c}});
+        break;
+      default:
+        got = tryCells({{r, c}});
+        break;
+    }
+    if (got) return got;
+  }
+  return 0;
 }
 
 // Where a code is best put, as a band of rows (fractions of the height).
@@ -488,14 +546,21 @@ Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
         put = holes[static_cast<std::size_t>(rng.Range(0, static_cast<int>(holes.size())))];
       }
       if (code == 61) {
-        // A lock needs its key: always placed together.
-        if (Place(st.board, rng, 61, rlo, rhi, pair) && !Place(st.board, rng, 62, 0, h / 2, pair)) {
-          for (auto& row : st.board)
-            for (int& v : row)
-              if (v == 61) v = 0;
+        // A lock needs its key: always placed together, or neither.
+        Cells lock = PlaceAt(st.board, rng, 61, rlo, rhi, pair);
+        if (lock.empty()) continue;
+        if (PlaceAt(st.board, rng, 62, 0, h / 2, pair).empty()) {
+          for (auto [r, c] : lock)
+            st.board[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = 0;
           continue;
         }
         used.insert(61);
+        continue;
+      }
+      if (put == code && !(code >= 71 && code <= 79)) {
+        int got = PlaceMotif(st.board, rng, put, rlo, rhi, symmetric, n - i);
+        if (got) used.insert(put);
+        i += std::max(0, got - (symmetric ? 2 : 1));
         continue;
       }
       if (Place(st.board, rng, put, rlo, rhi, pair)) used.insert(put);
@@ -510,8 +575,10 @@ Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
       for (int v : row) there = there || v == code;
     if (!there && code != 62) {
       if (code == 61) {
-        if (Place(st.board, rng, 61, h / 2, h, symmetric, 200))
-          Place(st.board, rng, 62, 0, h / 2, symmetric, 200);
+        Cells lock = PlaceAt(st.board, rng, 61, h / 2, h, symmetric, 200);
+        if (!lock.empty() && PlaceAt(st.board, rng, 62, 0, h / 2, symmetric, 200).empty())
+          for (auto [r, c] : lock)
+            st.board[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = 0;
       } else {
         Place(st.board, rng, code, 1, h - 1, symmetric, 200);
       }
