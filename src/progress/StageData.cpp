@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <sstream>
 
 #include "board/GameEngine.h"
 #include "platform/Log.h"
@@ -22,13 +21,18 @@ std::string Trim(std::string_view s) {
 
 // Splits on blanks; false when a word is not a whole 32-bit integer.
 bool ParseInts(const std::string& text, std::vector<int>& out) {
-  std::istringstream words(text);
-  std::string w;
-  while (words >> w) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end) {
+    if (*p == ' ' || *p == '\t') {
+      ++p;
+      continue;
+    }
     int v = 0;
-    auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
-    if (ec != std::errc() || p != w.data() + w.size()) return false;
+    auto [next, ec] = std::from_chars(p, end, v);
+    if (ec != std::errc() || (next < end && *next != ' ' && *next != '\t')) return false;
     out.push_back(v);
+    p = next;
   }
   return true;
 }
