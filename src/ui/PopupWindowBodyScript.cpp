@@ -101,7 +101,8 @@ platform::Routine PopupWindowBodyScript::Entrance() {
         item->SetLocalScale(_origScale[i] * POP_WINDOW_DLAY_OBJECTS_START_SCALE);
         Tween::ScaleTo(item, _origScale[i], POP_WINDOW_TWEEN_DELAY_OBJECTS_IN);
       } else {
-        Tween::AlphaTo(item, _origAlpha[i], POP_WINDOW_TWEEN_BACKGROUND_ALPHA_IN).FromAlpha(0.0f);
+        SetWidgetAlpha(item, 0.0f);
+        Tween::AlphaTo(item, _origAlpha[i], POP_WINDOW_TWEEN_BACKGROUND_ALPHA_IN);
       }
     }
     co_await platform::WaitSeconds{POP_WINDOW_TIME_BEFORE_DELAYED_OBJECTS_GAP};

@@ -140,13 +140,13 @@ UIManager* UiFixture::MakeViewManager(platform::GameObject* uiRoot) {
   return ui;
 }
 
-platform::GameObject* UiFixture::MakePopupTemplate(const std::string& name, int items) {
+platform::GameObject* UiFixture::MakePopupTemplate(const std::string& name, int items, bool popup) {
   if (templates_ == nullptr) {
     templates_ = scene().CreateObject("Templates");
     templates_->SetActive(false);
   }
   platform::GameObject* t = scene().CreateObject(name, templates_);
-  t->AddComponent<PopupWindowBodyScript>();
+  if (popup) t->AddComponent<PopupWindowBodyScript>();
   scene().CreateObject("windowBlackCover", t)->AddComponent<platform::Sprite>();
   scene().CreateObject("windowBg", t)->AddComponent<platform::Sprite>();
   scene().CreateObject("windowTitleLabel", t)->AddComponent<platform::Label>();

@@ -36,7 +36,9 @@ class UiFixture : public ::testing::Test {
 
   // A popup window template: cover, background, title, close button and
   // `items` content items "Delay1".. with a label "Delay-Message-Label".
-  platform::GameObject* MakePopupTemplate(const std::string& name, int items = 1);
+  // Without `popup` the template has no popup body (the sliding windows).
+  platform::GameObject* MakePopupTemplate(const std::string& name, int items = 1,
+                                          bool popup = true);
 
   bool Logged(const std::string& line) const;
 
