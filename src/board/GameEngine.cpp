@@ -1,12 +1,132 @@
 #include "board/GameEngine.h"
 
+#include "pieces/GameCube.h"
+#include "platform/Clock.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "progress/UserManager.h"
+#include "ui/GameView.h"
+
 GameEngine* GameEngine::instance = nullptr;
+
+namespace {
+
+// Training layouts: four kinds in a shifted pattern, so no three of a kind
+// line up in a row or a column.
+GameEngine::Layout MakeLayout(int a, int b, int c, int d) {
+  const int kinds[4] = {a, b, c, d};
+  GameEngine::Layout layout{};
+  for (int r = 0; r < 9; ++r)
+    for (int col = 0; col < 8; ++col) layout[r][col] = kinds[(r + 2 * col + (col / 2)) % 4];
+  return layout;
+}
+
+}  // namespace
+
+GameEngine::GameEngine() {
+  stage1 = MakeLayout(1, 2, 3, 4);
+  stage11 = MakeLayout(2, 3, 1, 4);
+  stage21 = MakeLayout(3, 1, 4, 2);
+  stage61 = MakeLayout(1, 3, 2, 4);
+  stage71 = MakeLayout(4, 2, 1, 3);
+  stage101 = stage71;
+  stage77 = MakeLayout(2, 4, 3, 1);
+  stage151 = MakeLayout(3, 4, 2, 1);
+  stage201 = MakeLayout(4, 1, 3, 2);
+  stage251 = stage201;
+  stage204 = MakeLayout(1, 4, 2, 3);
+}
 
 GameEngine::~GameEngine() {
   if (instance == this) instance = nullptr;
 }
 
-void GameEngine::GameVictoryPending() {
-  pendingLose_ = false;
-  pendingVictory_ = true;
+const GameEngine::Layout* GameEngine::TrainingLayout(int stage) {
+  // The layouts are the same for every engine; read them off the instance.
+  GameEngine* e = instance;
+  if (e == nullptr) return nullptr;
+  switch (stage) {
+    case 1:
+      return &e->stage1;
+    case 11:
+      return &e->stage11;
+    case 21:
+      return &e->stage21;
+    case 61:
+      return &e->stage61;
+    case 71:
+      return &e->stage71;
+    case 101:
+      return &e->stage101;
+    case 151:
+      return &e->stage151;
+    case 201:
+      return &e->stage201;
+    case 251:
+      return &e->stage251;
+    default:
+      return nullptr;
+  }
+}
+
+void GameEngine::Start() {
+  instance = this;
+  _pendingGameLose = false;
+  _pendingGameVictory = false;
+  _pendingFrameCount = 0;
+  if (platform::GameObject* object = gameObject()) {
+    if (platform::GameObject* anchor = object->FindChild("Anchor")) {
+      if (!_gamePanel) _gamePanel = anchor->FindChild("GamePanel");
+      if (!_backgroundPanel) _backgroundPanel = anchor->FindChild("BackgroundPanel");
+      if (!_tilePanel) _tilePanel = anchor->FindChild("TilePanel");
+      if (!_powerPanel) _powerPanel = anchor->FindChild("PowerPanel");
+    }
+  }
+  if (_cubeTypeCount > 7) _cubeTypeCount = 7;
+  _gameState = GAME_STATE_NONE;
+  // The logic steps at the engine's fixed 60 frames a second; no other rate
+  // is asked of the display, since every count here is in frames.
+  if (_backgroundPanel2) _backgroundPanel2->SetActive(false);
+  _cubePower1Direction = platform::Random::Current().Range(0, 2);
+}
+
+void GameEngine::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+GameEngine::TimePoint GameEngine::Now() const { return platform::WallClock::Current().Now(); }
+
+std::int64_t GameEngine::ElapsedMillis() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Now() - _gameStartTime).count();
+}
+
+void GameEngine::Trace(const std::string& text) const { platform::Log::Write(LOG_PREFIX, text); }
+
+int GameEngine::CurrentStageNumber() const { return UserManager::GetInstance()->Stage(); }
+
+float GameEngine::GetCubeMoveSpeed() const {
+  return _cubeMoveSpeed * platform::Scene::kFrameSeconds;
+}
+
+int GameEngine::ToState(int state) {
+  const int previous = _gameState;
+  _gameState = state;
+  return previous;
+}
+
+void GameEngine::CheckInterstitial() {
+  ++_pendingDisplayInterstitialIndex;
+  if (_pendingDisplayInterstitialIndex > INTERSTITIAL_GAP_FRAMES)
+    _pendingDisplayInterstitial = false;
+}
+
+bool GameEngine::HasCubeEnemy() const { return CubeEnemyNum() > 0; }
+
+int GameEngine::CubeEnemyNum() const {
+  int n = 0;
+  for (const auto& ref : allCubes)
+    if (GameCube* cube = ref.get(); cube != nullptr && cube->IsEnemyCube()) ++n;
+  return n;
 }

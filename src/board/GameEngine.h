@@ -1,35 +1,458 @@
 #pragma once
 
-// The board engine of a stage. For now it holds only what the stage manager
-// and the stage table ask of it; the board itself comes with the engine.
-class GameEngine {
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/CellGrid.h"
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+
+namespace platform {
+class GameObject;
+class Sprite;
+}  // namespace platform
+
+class GameCube;
+
+// The board engine of the game scene: one instance on the object "GameEngine"
+// serves every stage in turn. It holds the board of the stage being played,
+// the stage's phase flags and clock, and runs the per-frame step. Cells are
+// (row, column), row 0 at the bottom. The implementation is split by concern
+// over GameEngine_*.cpp.
+class GameEngine : public platform::Behaviour {
  public:
-  virtual ~GameEngine();
+  using TimePoint = std::chrono::system_clock::time_point;
+  using Layout = std::array<std::array<int, 8>, 9>;
+
+  // Stage states.
+  static constexpr int GAME_STATE_NONE = 0;
+  static constexpr int GAME_STATE_INIT = 1;
+  static constexpr int GAME_STATE_READY = 2;
+  static constexpr int GAME_STATE_DISTROYING = 3;
+  static constexpr int GAME_STATE_OVER = 4;
+
+  // Piece type codes.
+  static constexpr int GAME_CUBE_SWITCHING = -2;
+  static constexpr int GAME_CUBE_DESTROYING = -1;
+  static constexpr int GAME_CUBE_NONE = 0;
+  static constexpr int GAME_CUBE_TYPE1 = 1;
+  static constexpr int GAME_CUBE_TYPE2 = 2;
+  static constexpr int GAME_CUBE_TYPE3 = 3;
+  static constexpr int GAME_CUBE_TYPE4 = 4;
+  static constexpr int GAME_CUBE_TYPE5 = 5;
+  static constexpr int GAME_CUBE_TYPE6 = 6;
+  static constexpr int GAME_CUBE_TYPE7 = 7;
+  static constexpr int GAME_CUBE_FIRE = 1;
+  static constexpr int GAME_CUBE_WATER = 2;
+  static constexpr int GAME_CUBE_METAL = 3;
+  static constexpr int GAME_CUBE_WOOD = 4;
+  static constexpr int GAME_CUBE_STONE = 5;
+  static constexpr int GAME_CUBE_BLACK = 6;
+  static constexpr int GAME_CUBE_LIGHT = 7;
+
+  // Frame counts, times, sizes and speeds.
+  static constexpr int MAX_STAR_NUMBERS = 5;
+  static constexpr int GAME_INIT_FRMAE_GAP = 1;
+  static constexpr int GAME_CLEAR_GAP = 2;
+  static constexpr int GAME_CLEAR_FRAME_COUNTS = 200;
+  static constexpr int GAME_OVER_PENDING_FRAMES = 12;
+  static constexpr int HINT_GAP_SEC = 4;
+  static constexpr int SPLASH_TIME_GAP = 100;
+  static constexpr int GAME_REINIT_FRAME_COUNT = 15;
+  static constexpr int INTERSTITIAL_GAP_FRAMES = 20;
+  static constexpr int DESTROYING_CUBES_FRAME_GAP = 2;
+  static constexpr int DESTORYING_CUBES_TIME_MS = 400;
+  static constexpr int CUBE_DAMAGE = 15;
+  static constexpr float SPEED_FACTOR_ACC = 0.1f;
+  static constexpr int SHAKE_MAX_FRAME = 12;
+  static constexpr int SHAKE_FRAME = 6;
+  static constexpr float SHAKE_Y_OFFSET = 1.0f;
+  static constexpr float SHAKE_BACK_FACTOR = 0.3f;
+  static constexpr int SUPER_POWER_FRAME_MAX = 5;
+  static constexpr int PENDING_CHECK_FRAME_GAP = 30;
+  static constexpr int PENDING_CHECK_FRUITS_MOVE_FRAME_GAP = 30;
+  static constexpr int CHECK_ICE_SPREAD_GAP = 2;
+  static constexpr int GAME_BACKGROUND_SPLASH_GAP = 10;
+  static constexpr int DESTROYING_CUBES_AFTER_LAST_FRAME = 2;
+  static constexpr int BIRTH_PLACE_OFFSET = 1200;
+  static constexpr float SPEED_FACTOR_INIT = 2.0f;
+  static constexpr float SPEED_MAX = 2.4f;
+
+  // View window.
+  static constexpr int CURRENT_WINDOW_HEIGHT = 9;
+  static constexpr float VIEW_WINDOW_MOVE_INIT_SPEED = 100.0f;
+  static constexpr float VIEW_WINDOW_MOVE_SPEED_STEP = 2.0f;
+  static constexpr float VIEW_WINDOW_MOVE_SPEED_MAX = 240.0f;
+  static constexpr float SPEED_DE_Y_POS_LEVEL_MAGIC = 150.0f;
+  static constexpr int MUSHROOM_VIEW_WINDOW_OFFSET_GAP = 2;
+  static constexpr int ENEMY_VIEW_WINDOW_OFFSET_GAP = 6;
+  static constexpr int GLASSES_VIEW_WINDOW_OFFSET_GAP = 6;
+  static constexpr int MUD_VIEW_WINDOW_OFFSET_GAP = 3;
+
+  static constexpr int CUBE_POWER_0 = 0;
+  static constexpr int CUBE_POWER_1 = 1;
+  static constexpr int CUBE_POWER_2 = 2;
+  static constexpr int CUBE_POWER_3 = 3;
+  static constexpr int CUBE_POWER_4 = 4;
+
+  // Direction families; each has its own order.
+  static constexpr int HINT_DRECTION_LEFT = 1;
+  static constexpr int HINT_DRECTION_RIGHT = 2;
+  static constexpr int HINT_DRECTION_UP = 3;
+  static constexpr int HINT_DRECTION_DOWN = 4;
+  static constexpr int SWIPE_DIRECTION_LEFT = 1;
+  static constexpr int SWIPE_DIRECTION_RIGHT = 2;
+  static constexpr int SWIPE_DIRECTION_UP = 3;
+  static constexpr int SWIPE_DIRECTION_DOWN = 4;
+  static constexpr int SWIPE_DIRECTION_LEFTUP = 5;
+  static constexpr int SWIPE_DIRECTION_LEFTDOWN = 6;
+  static constexpr int SWIPE_DIRECTION_RIGHTUP = 7;
+  static constexpr int SWIPE_DIRECTION_RIGHTDOWN = 8;
+  static constexpr int CONNECT_LEFT = 1;
+  static constexpr int CONNECT_RIGHT = 2;
+  static constexpr int CONNECT_UP = 3;
+  static constexpr int CONNECT_DOWN = 4;
+  static constexpr int CONNECT_LEFTUP = 5;
+  static constexpr int CONNECT_LEFTDOWN = 6;
+  static constexpr int CONNECT_RIGHTUP = 7;
+  static constexpr int CONNECT_RIGHTDOWN = 8;
+  static constexpr int CUBE_LINE_UP = 1;
+  static constexpr int CUBE_LINE_DOWN = 2;
+  static constexpr int CUBE_LINE_LEFT = 3;
+  static constexpr int CUBE_LINE_RIGHT = 4;
+  static constexpr int CUBE_LINE_LEFTUP = 5;
+  static constexpr int CUBE_LINE_LEFTDOWN = 6;
+  static constexpr int CUBE_LINE_RIGHTUP = 7;
+  static constexpr int CUBE_LINE_RIGHTDOWN = 8;
+  static constexpr int CHECK_DIRECTION_LEFT = 1;
+  static constexpr int CHECK_DIRECTION_RIGHT = 2;
+  static constexpr int CHECK_DIRECTION_UP = 3;
+  static constexpr int CHECK_DIRECTION_LEFTUP = 4;
+  static constexpr int CHECK_DIRECTION_RIGHTUP = 5;
+  static constexpr int CHECK_DIRECTION_DOWN = 6;
+  static constexpr int CHECK_DIRECTION_LEFTDOWN = 7;
+  static constexpr int CHECK_DIRECTION_RIGHTDOWN = 8;
+
+  static constexpr const char* LOG_PREFIX = "GameEngine";
+
+  GameEngine();
+  // The engine is one per scene; no copies (Instantiate leaves it behind).
+  GameEngine(const GameEngine&) = delete;
+  ~GameEngine() override;
 
   // The scene object registers itself when it starts; nothing before that.
   static GameEngine* GetInstance() { return instance; }
   static void ClearInstance() { instance = nullptr; }
-  void Start() { instance = this; }
-
-  // A pending loss becomes a pending victory; a pending victory stays.
-  virtual void GameVictoryPending();
-  bool GamePendingEnd() const { return pendingVictory_ || pendingLose_; }
-  bool VictoryPending() const { return pendingVictory_; }
-
-  // Enemy pieces (codes 13 to 15) on the board; none without a board.
-  virtual bool HasCubeEnemy() const { return false; }
-  virtual int CubeEnemyNum() const { return 0; }
-  virtual bool TrapBulletFlying() const { return false; }
-
-  // Size of the current board, written by the stage manager at every load.
-  int row = 0;
-  int colum = 0;
-  int cubeTypeCount = 0;
-  bool splashTime = false;
-
   static GameEngine* instance;
 
- protected:
-  bool pendingVictory_ = false;
-  bool pendingLose_ = false;
+  // ---- platform events ----
+  void Start() override;
+  void Update() override;  // the per-frame step
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
+
+  // ---- lifecycle ----
+  void GameStart();
+  void GamePause();
+  void GameResume();
+  bool IsGamePause() const { return _gamePause; }
+  bool GameTimePlaying() const { return _gamePlaying; }
+  void GameDestroy();
+  void GameDestroyDelay(int /*frames*/) {}
+  // A pending loss becomes a pending victory; a pending victory stays.
+  virtual void GameVictoryPending();
+  void GameLosePending();
+  bool GamePendingEnd() const { return _pendingGameVictory || _pendingGameLose; }
+  bool VictoryPending() const { return _pendingGameVictory; }
+  bool HaveGatherBulletFlying() const;
+  void GameClear();
+  void NotifySplashTimeStart();
+  void CheckTrainingPending();
+  void NotifyGamePlayOn();
+  void AddTime(float seconds);
+  void Shake(int amount);
+  int ToState(int state);
+  bool InState(int state) const { return _gameState == state; }
+  void CheckInterstitial();
+  int StarNum() const { return starNum; }
+  void SetStarNum(int v) { starNum = v; }
+  platform::GameObject* GamePanel() const { return _gamePanel.get(); }
+  bool BombPressed() const { return bombPressed; }
+  void SetBombPressed(bool v) { bombPressed = v; }
+  bool TimeMode() const { return timeMode; }
+  bool UserPlayedThisRound() const { return _userPlayedThisRound; }
+  bool VideoAdsBonusFlag() const { return _videoAdsBonusFlag; }
+  void SetVideoAdsBonusFlag(bool v) { _videoAdsBonusFlag = v; }
+  int CurrentDiamondNum() const { return _currentDiamondNum; }
+  void SetCurrentDiamondNum(int v) { _currentDiamondNum = v; }
+  bool DestoryCubeCurrentFrameFlag() const { return destroyCubeCurrentFrameFlag; }
+  void SetDestoryCubeCurrentFrameFlag(bool v) { destroyCubeCurrentFrameFlag = v; }
+  bool PausedByInterstitial() const { return _pausedByInterstitial; }
+  // Whole milliseconds on the stage clock now.
+  std::int64_t ElapsedMillis() const;
+
+  // ---- building (Part of the stage start and the row builder) ----
+  void GenerateGameBackground();
+  void GenerateGameTileBackground();
+  void DestroyGameBackground();
+  void DestroyGameTileBackground();
+  bool IsWallOnBorder(int x, int y) const;
+  bool NotValidCube(int x, int y) const;
+  void InitCubeData();
+  int GenerateRandomType(int xCo, int yCo);
+  int GetCubeTypeEx(int xCo, int yCo) const;
+  int GetCubeTypeEx1(int xCo, int yCo) const;
+  void GenerateDiamondPos();
+  void GenerateGatherType();
+  int GetGatherType(int index) const;
+  void GenerateCube(int xCo, int yCo);
+  void GamePostInit();
+  static const Layout* TrainingLayout(int stage);
+
+  // ---- view window ----
+  void InitViewWindow();
+  void SetViewWindowByY(float y);
+  void StartupViewWindowMove();
+  void MoveViewWindowTo(int startRow);
+  void CheckViewWindowMoving();
+  void ViewWindowStep();
+  void DestoryCubesAboveRow();
+  void CheckEmptyCubeAll();
+  void CheckPowerFruitFlyAgain(int r);
+  int CurrentWindowStartRow() const { return _currentWindowStartRow; }
+  int CurrentTopRow() const { return _currentWindowStartRow + CURRENT_WINDOW_HEIGHT; }
+  bool IsViewWindowMoving() const { return _viewWindowSlipping; }
+
+  // ---- pieces report here ----
+  bool NotifyClickCube(int xCo, int yCo, GameCube* cube);
+  void NotifyCubeDragged(int xCo, int yCo, int direction, GameCube* cube);
+  void NotifyCubeDragSwipeFinished(int xCo, int yCo, GameCube* cube);
+  void CubeAtPosition(int xCo, int yCo, int type, GameCube* cube);
+  bool HaveMovingCubes() const;
+  bool HaveDestroyingCubes() const;
+  bool DestroyingCubes() const { return destroyingCubesFlag || _superPowerFlag; }
+  void NotifyCubeDestroyed(int xCo, int yCo, GameCube* cube, int lastX, int lastY, bool checkWall);
+  void NotifyCubeBirth(platform::GameObject* object, int cubeType, int xCo, int yCo);
+  void NotifyMoveCubes(int lastX, int lastY, GameCube* cube, int cubeType, int xCo, int yCo);
+  void NotifyDestroyCubes(int xCo, int yCo, GameCube* cube);
+  void NotifyFalling(int xCo, int yCo, GameCube* cube);
+  void NotifyDestroying(int xCo, int yCo, GameCube* cube);
+  void RemoveFalling(GameCube* cube);
+  void AddFalling(GameCube* cube);
+  float GetCubeMoveSpeed() const;
+  float GetCubeFallSpeed() const { return _cubeMoveSpeed; }
+  bool HavePowerSplashing() const;
+  bool SplashingCubes() const { return _splashTime && HavePowerSplashing(); }
+  bool HavePowerFlying() const { return false; }
+  bool HaveEggFlying() const { return _flyEggNumber > 0; }
+  bool WhiteJewelsFlying() const { return _whiteJewelsFlying > 0; }
+  void SetAllCubesScale(float scale);
+
+  // ---- grid bookkeeping and queries ----
+  platform::Vec3 GetCubePosition(int x, int y) const;
+  platform::Vec3 GetCubeWorldPosition(int x, int y) const;
+  void NotifyCubeTypeChanged(int xCo, int yCo, int t, GameCube* cube);
+  void NotifyCubeTypeChangeReflection(int xCo, int yCo, int tType, GameCube* cube);
+  void UpdateCubeObject() {}
+  void SyncCubeDatas() {}
+  bool HaveCubeWithTarget(int x, int y) const;
+  bool HaveCubeWithTargetExChained(int x, int y) const;
+  bool HaveCubeWithTargetExDestroying(int x, int y) const;
+  GameCube* GetCubeWithTarget(int x, int y) const;
+  float GetCubePosYWithTarget(int x, int y) const;
+  float GetCubePosYWithTargetEx(int x, int y) const;
+  GameCube* GetCubeScriptWithTarget(int /*x*/, int /*y*/) const { return nullptr; }
+  bool IsValidXY(int x, int y) const;
+  bool CubeValid(int x, int y) const;
+  bool IsCubeBug(int x, int y) const;
+  bool IsFixedTrappedFruit(int x, int y) const;
+  bool CubeChain(int x, int y) const;
+  bool CubeDChain(int x, int y) const;
+  int GetToppestRow() const;
+  bool CanTouchToppestRow(int y) const;
+  std::string GetCubeTypeStringEx(int x, int y) const;
+  std::string GetCubeType(int x, int y) const;
+  bool HasCubeObject(int x, int y) const;
+  void DebugColum(int c) const;
+  bool OnBoard(int x, int y) const { return x >= 0 && y >= 0 && x < row && y < colum; }
+  GameCube* CubeAt(int x, int y) const;  // the piece standing in the cell
+
+  // ---- checks of later concerns (moves, lines, obstacles, powers) ----
+  bool CheckIfCanSwitch();
+  bool CheckDisappearAll();
+  bool ShowHintEx();
+  void ReinitCubesTypes();
+  bool HavePigs() const;
+  void DestoryAllPigs();
+  void CheckFruitsMoving();
+  void CheckPigDuplicate();
+  bool InvokeAllPowerFruits();
+  void ResetBackgroundBlockFlags();
+  GameCube* GetARandomFruit();
+  void UnCoverAllCubes();
+  void CoverCubesExceptPos(const std::vector<int>& cells);
+
+  // Enemy pieces (codes 13 to 15) on the board; none without a board.
+  virtual bool HasCubeEnemy() const;
+  virtual int CubeEnemyNum() const;
+  virtual bool TrapBulletFlying() const { return false; }
+
+  // ---- board size, written by the stage manager at every load ----
+  int row = 0;
+  int colum = 0;
+
+  // ---- set on the scene object ----
+  float tileWidth = 80.0f;
+  float tileHeight = 80.0f;
+  float _cubeMoveSpeed = 1500.0f;
+  int _cubeTypeCount = 7;
+  bool testCube = false;
+  platform::Ref<platform::GameObject> cubeTemplate;
+  platform::Ref<platform::GameObject> backgroundBlockTemplate;
+  platform::Ref<platform::GameObject> splashTimeBulletTemplate;
+  platform::Ref<platform::GameObject> testLabelTemplate;
+  platform::Ref<platform::GameObject> _powerPanel;
+  platform::Ref<platform::GameObject> _tilePanel;
+  platform::Ref<platform::GameObject> _backgroundPanel2;
+  platform::Ref<platform::GameObject> _cubeBackground;
+  platform::Ref<platform::GameObject> _gamePanel;
+  platform::Ref<platform::GameObject> _backgroundPanel;
+
+  // The stage manager's and the records' names for the same values.
+  int& cubeTypeCount = _cubeTypeCount;
+  bool& splashTime = _splashTime;
+
+  // ---- grids of the stage ----
+  CellGrid<int> _data;
+  CellGrid<platform::Ref<platform::GameObject>> _cubeData;
+  CellGrid<int> cubesTypeReflection;
+  CellGrid<platform::Ref<GameCube>> cubesScriptReflection;
+  CellGrid<platform::Ref<platform::GameObject>> _backgroundBlock;
+  CellGrid<platform::Ref<platform::Sprite>> _backgroundTileBlockSprite;
+  CellGrid<bool> backgroundBlockDestroyFlag;
+  std::vector<bool> shadowRowFlag;
+  std::vector<bool> shadowColumFlag;
+  bool _userCubesReflection = true;
+  std::vector<platform::Ref<GameCube>> allCubes;
+  std::vector<platform::Ref<GameCube>> fallingCubes;
+  std::vector<int> birthQueue;
+
+  // ---- stage phase ----
+  int _gameState = GAME_STATE_NONE;
+  bool _gamePlaying = false;
+  bool _gamePause = false;
+  bool gameInitFinished = false;
+  bool _gamePendingV = false;
+  bool _pendingGameVictory = false;
+  bool _pendingGameLose = false;
+  int _pendingFrameCount = 0;
+  bool _splashTime = false;
+  int _splashTimeIndex = 0;
+  int _splashMaxStep = 0;
+  bool _gameClear = false;
+  int _gameClearIndex = 0;
+  bool _timeBonus = false;
+  int _timeFrameIndex = 0;
+  int _timeBonusValue = 0;
+  int _timeBonusStep = 1;
+  int _timeBonusFrameGap = 2;
+  TimePoint _gameStartTime{};
+  TimePoint backupPauseTime{};
+  TimePoint lastMatchTime{};
+  int timeLimit = 100;
+  bool timeMode = false;
+  bool _shaking = false;
+  int shakeFrameIndex = 0;
+  int shakeAmt = 3;
+  platform::Vec3 _shakeOrigPosition;
+  bool _gameReinitFlaging = false;
+  int _gameReinitFrameIndex = 0;
+  bool _pendingCheckIfCanSwitch = false;
+  int _pendingCheckFrameIndex = 0;
+  bool _pendingCheckFruitsMoveFlag = false;
+  int _pendingCheckFruitsFrameIndex = 0;
+  bool _checkTraningPending = false;
+  int _checkTraningPendingFrameIndex = 0;
+  bool _superPowerFlag = false;
+  int _superPowerFrameIndex = 0;
+  int _superBombTargetCubeType = 0;
+  int _superBombTargetPowerType = 0;
+  bool _viewWindowSlipping = false;
+  float viewWindowSpeed = 0.0f;
+  int _currentWindowStartRow = 0;
+  platform::Vec3 _orignalPosition;
+  bool destroyCubeCurrentFrameFlag = false;
+  bool destroyingCubesFlag = false;
+  bool _videoAdsBonusFlag = false;
+  bool _userPlayedThisRound = false;
+  int starNum = 0;
+  int _currentDiamondNum = 0;
+  int _nextDiamondPos = 0;
+  int lastCubeType = -1;
+  int lastCubeType1 = -1;
+  bool stage2PowerFlag = false;
+  bool stage3PowerFlag = false;
+  bool pigTrainied = false;
+  int totalJewels = 0;
+  bool TarnMode = true;
+  bool bombPressed = false;
+  bool _pendingDisplayInterstitial = false;
+  int _pendingDisplayInterstitialIndex = 0;
+  bool _pausedByInterstitial = false;
+  int _flyEggNumber = 0;
+  int _whiteJewelsFlying = 0;
+  int _cubePower1Direction = 0;
+
+  // Row builder.
+  int _gameInitIndexX = 0;
+  int _gameInitIndexY = 0;
+  int _gameInitFrameIndex = 0;
+
+  // Swap state (the pressed cell).
+  int _pressedX = -1;
+  int _pressedY = -1;
+
+  // Trapped fruits and gather kinds.
+  platform::Ref<GameCube> _trappedFruit1;
+  platform::Ref<GameCube> _trappedFruit2;
+  int _trappedFruit1Type = 0;
+  int _trappedFruit2Type = 0;
+  int gatherType1 = 0;
+  int gatherType2 = 0;
+  int gatherType3 = 0;
+
+  // Scores and powers.
+  int scoreFactorMagic = 40;
+  int magicFactor = 1;
+  int scoreFactor = 1;
+  int JEWELS_NUM_POWER_1 = 6;
+  int JEWELS_NUM_POWER_2 = 9;
+  int JEWELS_NUM_POWER_3 = 12;
+  int JEWELS_NUM_POWER_4 = 15;
+  float speedFactor = 1.0f;
+  int chuiX = -1;
+  int chuiY = -1;
+
+  // Fixed training layouts of 9 rows by 8 columns, indexed [row][column].
+  Layout stage1{}, stage11{}, stage21{}, stage61{}, stage71{}, stage101{}, stage77{}, stage151{},
+      stage201{}, stage251{}, stage204{};
+
+ private:
+  // Every per-stage flag, counter and flight count back to its start value;
+  // used by both GameStart and GameDestroy so nothing runs on across stages.
+  void ResetStageState();
+  void BuildRowStep();
+  void SplashTimeVolley();
+  void PlaceViewWindow(float y);
+  int CurrentStageNumber() const;
+  TimePoint Now() const;
+  void Trace(const std::string& text) const;
+  void AllocateGrids();
+  platform::GameObject* MakeTileChild(platform::GameObject* parent, const std::string& name,
+                                      const std::string& sprite, platform::Vec3 pos, float w,
+                                      float h, int depth);
 };

@@ -13,6 +13,11 @@ class GameTopBannerView {
   // Refreshes the target counter of the current mode.
   virtual void UpdateTargetObj() {}
 
+  // Shown when a board is built: starts the first move of the view window.
+  virtual void ShowWindow();
+  virtual void HideWindowIM() {}
+  virtual void UpdateMoves() {}
+
  private:
   static GameTopBannerView* _instance;
 };

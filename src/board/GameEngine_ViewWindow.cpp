@@ -1,0 +1,165 @@
+#include <cmath>
+#include <string>
+
+#include "board/GameEngine.h"
+#include "pieces/GameCube.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "progress/StageManager.h"
+#include "ui/GameTopBannerView.h"
+
+using platform::GameObject;
+
+void GameEngine::PlaceViewWindow(float y) {
+  if (_gamePanel) _gamePanel->SetLocalPosition({0, y, 0});
+  if (_powerPanel) _powerPanel->SetLocalPosition({0, y, -2});
+  if (_backgroundPanel) _backgroundPanel->SetLocalPosition({0, y, 0});
+  if (_tilePanel) _tilePanel->SetLocalPosition({0, y, 1});
+  if (_gamePanel) _orignalPosition = _gamePanel->localPosition();
+}
+
+void GameEngine::InitViewWindow() {
+  PlaceViewWindow(0);
+  _currentWindowStartRow = 0;
+}
+
+void GameEngine::SetViewWindowByY(float y) { PlaceViewWindow(y); }
+
+void GameEngine::StartupViewWindowMove() {
+  if (row > CURRENT_WINDOW_HEIGHT) {
+    MoveViewWindowTo(row - CURRENT_WINDOW_HEIGHT);
+    return;
+  }
+  gameInitFinished = true;
+  lastMatchTime = Now();
+  CheckPigDuplicate();
+  CheckEmptyCubeAll();
+  _pendingCheckFrameIndex = 0;
+  _pendingCheckIfCanSwitch = true;
+}
+
+void GameEngine::MoveViewWindowTo(int startRow) {
+  if (startRow == _currentWindowStartRow) return;
+  if (row > CURRENT_WINDOW_HEIGHT) {
+    _viewWindowSlipping = true;
+    viewWindowSpeed = VIEW_WINDOW_MOVE_INIT_SPEED;
+    _currentWindowStartRow = startRow < 0 ? row - CURRENT_WINDOW_HEIGHT : startRow;
+    return;
+  }
+  PlaceViewWindow(0);
+  Trace("MoveViewWindowTo " + std::to_string(startRow));
+  _currentWindowStartRow = 0;
+  CheckDisappearAll();
+  _viewWindowSlipping = false;
+}
+
+void GameEngine::ViewWindowStep() {
+  const float target = -static_cast<float>(_currentWindowStartRow) * tileHeight;
+  const float y = _gamePanel ? _gamePanel->localPosition().y : target;
+  const float v = viewWindowSpeed;
+  const float s = v * platform::Scene::kFrameSeconds;
+  if (std::fabs(y - target) > SPEED_DE_Y_POS_LEVEL_MAGIC)
+    viewWindowSpeed = std::min(v + VIEW_WINDOW_MOVE_SPEED_STEP, VIEW_WINDOW_MOVE_SPEED_MAX);
+  else
+    viewWindowSpeed = std::max(v - VIEW_WINDOW_MOVE_SPEED_STEP, VIEW_WINDOW_MOVE_INIT_SPEED);
+  if (std::fabs(y - target) <= s) {
+    PlaceViewWindow(target);
+    _viewWindowSlipping = false;
+    if (!gameInitFinished) {
+      gameInitFinished = true;
+      lastMatchTime = Now();
+    }
+    row = _currentWindowStartRow + CURRENT_WINDOW_HEIGHT;
+    DestoryCubesAboveRow();
+    CheckEmptyCubeAll();
+    if (_gamePanel) _orignalPosition = _gamePanel->localPosition();
+    if (GameTopBannerView* banner = GameTopBannerView::GetInstance()) banner->UpdateTargetObj();
+    CheckDisappearAll();
+    if (!CheckIfCanSwitch()) {
+      Trace("There is no swich you can do. Should restart this game!!! windowslider");
+      _gameReinitFrameIndex = 0;
+      _gameReinitFlaging = true;
+    }
+    _pendingCheckFrameIndex = 0;
+    _pendingCheckIfCanSwitch = true;
+    lastMatchTime = Now();
+    return;
+  }
+  if (y < target) {
+    const float th = tileHeight;
+    if (std::fmod(y, th) <= -70.0f && std::fmod(y + s, th) > -70.0f)
+      CheckPowerFruitFlyAgain(static_cast<int>(y / th));
+    PlaceViewWindow(y + s);
+  } else {
+    PlaceViewWindow(y - s);
+  }
+}
+
+void GameEngine::CheckViewWindowMoving() {
+  if (_viewWindowSlipping) return;
+  StageManager* stages = StageManager::GetInstance();
+  int gap = 0;
+  auto test = [&](int x, int y) -> bool {
+    const int v = stages->GetBackgroundBlockType(x, y);
+    switch (stages->StageMode()) {
+      case StageManager::STAGE_MODE_MUD_CLEAR:
+        return v == 10 || v == 16 || v == 17 || v == 18;
+      case StageManager::STAGE_MODE_GATHER: {
+        const bool blocked =
+            v == 1 || v == 9 || (v >= 71 && v <= 79) || v == 63 || v == 2 || (v >= 80 && v <= 82);
+        const GameCube* c = CubeAt(x, y);
+        return !blocked || (c != nullptr && c->GetCubeType() == 62);
+      }
+      case StageManager::STAGE_MODE_MUSHROOM:
+        return v == 8 || v == 19 || v == 20 || (v >= 34 && v <= 44);
+      case StageManager::STAGE_MODE_ENEMY: {
+        const GameCube* c = CubeAt(x, y);
+        return c != nullptr && c->IsEnemyCube();
+      }
+      default:
+        return false;
+    }
+  };
+  switch (stages->StageMode()) {
+    case StageManager::STAGE_MODE_MUD_CLEAR:
+      gap = MUD_VIEW_WINDOW_OFFSET_GAP;
+      break;
+    case StageManager::STAGE_MODE_GATHER:
+      gap = GLASSES_VIEW_WINDOW_OFFSET_GAP;
+      break;
+    case StageManager::STAGE_MODE_MUSHROOM:
+      gap = MUSHROOM_VIEW_WINDOW_OFFSET_GAP;
+      break;
+    case StageManager::STAGE_MODE_ENEMY:
+      gap = ENEMY_VIEW_WINDOW_OFFSET_GAP;
+      break;
+    default:
+      return;
+  }
+  for (int x = row - 1; x >= 0; --x) {
+    for (int y = 0; y < colum; ++y) {
+      if (!test(x, y)) continue;
+      const int start = std::max(x - gap, 0);
+      if (start < _currentWindowStartRow) MoveViewWindowTo(start);
+      return;
+    }
+  }
+}
+
+void GameEngine::DestoryCubesAboveRow() {
+  std::vector<platform::Ref<GameCube>> keep;
+  for (auto& ref : allCubes) {
+    GameCube* c = ref.get();
+    if (c == nullptr) continue;
+    if (c->GetCOX() >= row) {
+      if (GameObject* object = c->gameObject()) platform::Destroy(object);
+    } else {
+      keep.push_back(ref);
+    }
+  }
+  allCubes.swap(keep);
+}
+
+void GameEngine::CheckEmptyCubeAll() {}
+
+void GameEngine::CheckPowerFruitFlyAgain(int /*r*/) {}

@@ -1,0 +1,239 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+
+namespace platform {
+class GameObject;
+class Sprite;
+}  // namespace platform
+
+class CubeImageButton;
+class GameEngine;
+
+// One piece on the board. It shows its picture by type and state, takes its
+// own touches, travels to the position of its cell and reports its arrival
+// to the engine. `_xCo` is the row (from the bottom), `_yCo` the column.
+class GameCube : public platform::Behaviour {
+ public:
+  // Power kinds.
+  static constexpr int POWER_BOMB = 1;
+  static constexpr int POWER_DESTROY_ROW = 2;
+  static constexpr int POWER_DESTROY_COLUM = 3;
+  static constexpr int POWER_DESTROY_CROSS = 4;
+  static constexpr int POWER_DESTROY_THIS_TYPE = 5;
+  static constexpr int CUBE_POWER_DIRECTION_LR = 1;
+  static constexpr int CUBE_POWER_DIRECTION_UD = 2;
+
+  // Drag directions passed with a release.
+  static constexpr int TOUCH_DIRECTION_NONE = 0;
+  static constexpr int TOUCH_DIRECTION_UP = 1;
+  static constexpr int TOUCH_DIRECTION_DOWN = 2;
+  static constexpr int TOUCH_DIRECTION_LEFT = 3;
+  static constexpr int TOUCH_DIRECTION_RIGHT = 4;
+  static constexpr int PENDING_FALL_FRAME_COUNT = 6;
+  static constexpr int DIAMOND_GATHER_PENDING_FRAMES = 36;
+
+  // Obstacle states.
+  static constexpr int CHAIN_NONE = 0;
+  static constexpr int CHAIN_1 = 1;
+  static constexpr int CHAIN_2 = 2;
+  static constexpr int CHAIN_3 = 3;
+  static constexpr int CHAIN_4 = 4;
+  static constexpr int CHAIN_5 = 5;
+  static constexpr int ICE_NONE = 0;
+  static constexpr int ICE_1 = 1;
+  static constexpr int TRAPPED_TYPE_1 = 1;
+  static constexpr int TRAPPED_TYPE_IN_MUD = 2;
+
+  static constexpr int kFruitDepth = 15;
+  static constexpr int kPowerDepth = 63;
+  static constexpr int kSelectedDepth = 66;
+
+  GameCube() = default;
+  GameCube(const GameCube&) = default;
+
+  // ---- platform events ----
+  void Start() override;
+  void Update() override;
+  void OnPress(bool press) override;
+
+  // ---- record and types ----
+  void SetCubeType(int type, bool selected);
+  void ChangeCubeType(int t);
+  void ChangeToPowerCube(int kind);
+  void SetCubeTypeSelected(int type);
+  void ChangeToWhiteJewel();
+  void InvokePower();
+  int GetPowerType() const;
+  int GetPowerDirect() const { return _cubePowerDirection; }
+  bool IsPowerSuperBomb() const { return _powerDestroyThisType; }
+  bool IsPowerCube() const {
+    return _powerBomb || _powerDestroyRow || _powerDestroyColum || _powerDestroyCross ||
+           _powerDestroyThisType;
+  }
+  bool IsDiamondCube() const { return _type == 100; }
+  bool IsBugCube() const { return _type == 26; }
+  bool IsPigCube() const { return _type == 52; }
+  bool IsEggCube() const { return _type >= 31 && _type <= 33; }
+  bool IsEnemyCube() const { return _type >= 13 && _type <= 15; }
+  bool IsWhiteMine1() const { return _type == 80; }
+  bool IsWhiteMine2() const { return _type == 81; }
+  bool IsWhiteMine3() const { return _type == 82; }
+  bool IsFlowerCube() const {
+    return (_type >= 46 && _type <= 48) || (_type >= 80 && _type <= 82) || _case;
+  }
+  bool IsBlackHole() const { return _blackHole; }
+  int BlackHoleSize() const { return _blackHoleSize; }
+  bool Trapped() const { return _trapped; }
+  int TrappedType() const { return _trappedType; }
+  void SetTrappedType(int v) { _trappedType = v; }
+  int TargetTrappedCredit() const { return _targetTrappedCredit; }
+  void SetTargetTrappedCredit(int v) { _targetTrappedCredit = v; }
+  int FruitScore() const { return _fruitScore; }
+  void SetFruitScore(int v) { _fruitScore = v; }
+  bool PowerBomb() const { return _powerBomb; }
+  void SetPowerBomb(bool v) { _powerBomb = v; }
+  bool PowerDestroyRow() const { return _powerDestroyRow; }
+  void SetPowerDestroyRow(bool v) { _powerDestroyRow = v; }
+  bool PowerDestroyColum() const { return _powerDestroyColum; }
+  void SetPowerDestroyColum(bool v) { _powerDestroyColum = v; }
+  bool PowerDestroyCross() const { return _powerDestroyCross; }
+  void SetPowerDestroyCross(bool v) { _powerDestroyCross = v; }
+  bool PowerDestroyThisType() const { return _powerDestroyThisType; }
+  void SetPowerDestroyThisType(bool v) { _powerDestroyThisType = v; }
+  bool Covered() const { return _covered; }
+  void SetCovered(bool covered);
+  int GetCubeType() const { return _type; }
+  int GetCOX() const { return _xCo; }
+  int GetCOY() const { return _yCo; }
+  int GetPrevX() const { return _lastCOX; }
+  int GetPrevY() const { return _lastCOY; }
+  void SetGameCoordinate(int x, int y);
+  // The picture that SetCubeType chose; empty when the piece shows none.
+  const std::string& PictureName() const { return _pictureName; }
+
+  // ---- obstacles set while the board is built ----
+  void SetTrapped(int trappedType, int targetCredit);
+  void SetChained(int chain);
+  void SetIce(int ice);
+  void SetCase(int caseType, int targetCredit);
+  void SetBlackHole(int size);
+  void SetWhiteMine(int type);
+
+  // ---- input and movement ----
+  static int CheckDirection(platform::Vec3 start, platform::Vec3 end);
+  int GetDragDirection() const;
+  void StartMove(float fast);
+  void StartMoveSwitch();
+  void StartMoveSlow();
+  void PendingSlideTo(int x, int y);
+  void StartFall();
+  void FallOneLevel() { FallNLevel(1); }
+  void FallNLevel(int n);
+  void FallClear();
+  void PendingDiamondGather();
+  void DiamondGather();
+  float MoveSpeed() const;
+  bool IsMoving() const { return _moving; }
+  bool IsFalling() const { return _falling || _pendingFall; }
+  bool IsDestroying() const { return _pendingDestroy; }
+
+  // ---- hooks of the animations and the destruction ----
+  void StopSniff() {}
+  void SniffFallJump() {}
+  // Asks the piece to destroy itself after delayFrames + 14 steps.
+  void DestroyMe(int delayFrames);
+  // Ends a pending destruction; true when the piece accepted it.
+  bool NotifyDestroyed(bool byPower);
+  void DestroyMeIm();
+
+  // ---- record ----
+  int _xCo = 0;
+  int _yCo = 0;
+  int _lastCOX = -1;
+  int _lastCOY = -1;
+  int _lastXTemp = -1;
+  int _lastYTemp = -1;
+  int _type = 0;
+  int _fruitScore = 200;
+  bool _covered = false;
+  bool _powerBomb = false;
+  bool _powerDestroyRow = false;
+  bool _powerDestroyColum = false;
+  bool _powerDestroyCross = false;
+  bool _powerDestroyThisType = false;
+  bool powerFruitsLiveOneStepFlag = false;
+  platform::Ref<platform::GameObject> _cubePowerObjEx;
+  int _cubePowerDirection = CUBE_POWER_DIRECTION_LR;
+  platform::Ref<platform::GameObject> _cubePowerObj;
+  platform::Ref<platform::Sprite> _cubeBackgroundSprite;
+  platform::Ref<CubeImageButton> _cubeImageButton;
+
+  // Effect templates given by the scene.
+  platform::Ref<platform::GameObject> bombCubeTemplate;
+  platform::Ref<platform::GameObject> rowCubeTemplate;
+  platform::Ref<platform::GameObject> columCubeTemplate;
+  platform::Ref<platform::GameObject> bombSplashTemplate;
+  platform::Ref<platform::GameObject> destroyingEffectTemplate;
+  platform::Ref<platform::GameObject> gatherBulletTemplate;
+
+  // Obstacles.
+  int chainType = CHAIN_NONE;
+  int iceType = ICE_NONE;
+  bool _trapped = false;
+  int _trappedType = TRAPPED_TYPE_1;
+  int _trappedCredit = 0;
+  int _targetTrappedCredit = 0;
+  bool _blackHole = false;
+  int _blackHoleSize = 1;
+  bool _case = false;
+  int _caseType = 1;
+  int _caseCredit = 0;
+  int _caseTargetCredit = 1;
+
+  // Press and movement.
+  bool _press = false;
+  platform::Vec3 _touchStartPosition;
+  bool _moving = false;
+  bool _falling = false;
+  bool _falled = false;
+  bool _fruitsDragFlag = false;
+  bool _fruitsMoveFlag = false;
+  bool _fallingClear = false;
+  bool _pendingFall = false;
+  int _pendingFallFrameCount = 0;
+  bool _pendingSlide = false;
+  int _pendingSlideFrameIndex = 0;
+  int _pendingSlideX = 0;
+  int _pendingSlideY = 0;
+  bool _pendingDestroy = false;
+  int _pendingDestroyFrameCount = 0;
+  int _delayFrames = 0;
+  bool _destroying = false;
+  platform::Vec3 lastPosition;
+  float destroyingShakeFactor = 0.6f;
+  bool _pendingDiamondGather = false;
+  int _pendingDiamondFrameIndex = 0;
+
+  // Animation state kept for the animations.
+  platform::Vec3 _sniffOriPosition;
+  bool _selected = false;
+  int _selectedType = 0;
+
+ private:
+  GameEngine* Engine() const;
+  platform::Sprite* BackgroundSprite() const;
+  void ShowPicture(const std::string& name, int depth, bool nativeSize, bool setDepth);
+  void RemovePicture();
+  platform::GameObject* MakeMarker(const platform::Ref<platform::GameObject>& tmpl);
+  void Trace(const std::string& text) const;
+  // One movement step; true when the piece arrived.
+  bool MoveStep();
+  static platform::Vec3 TouchPosition();
+
+  std::string _pictureName;
+};
