@@ -14,16 +14,23 @@ class Scene;
 // Waits a routine can co_await. Frames are numbered from 0 (the first
 // Engine::Step); code that runs between steps belongs to the frame that
 // comes next. A wait begun in frame F lasts at least until frame F + 1.
+//
+// These have constructors on purpose: GCC 12 destroys a brace-initialised
+// aggregate temporary inside a co_await expression twice.
 struct WaitFrames {
-  int frames = 1;  // resumes in frame F + frames (values below 1 count as 1)
+  explicit WaitFrames(int n = 1) : frames(n) {}
+  int frames;  // resumes in frame F + frames (values below 1 count as 1)
 };
 struct WaitSeconds {
-  float seconds = 0.0f;  // game time: resumes in frame F + ceil(seconds * 60), at least F + 1
+  explicit WaitSeconds(float s) : seconds(s) {}
+  float seconds;  // game time: resumes in frame F + ceil(seconds * 60), at least F + 1
 };
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
   std::function<bool()> predicate;  // checked once per frame from frame F + 1
 };
 struct WaitForRequest {
+  explicit WaitForRequest(std::shared_ptr<HttpRequest> r) : request(std::move(r)) {}
   std::shared_ptr<HttpRequest> request;  // resumes in the first frame after F that sees it done
 };
 
@@ -69,6 +76,9 @@ class Routine {
     std::suspend_always await_transform(WaitForRequest w);
 
     struct NestedAwaiter {
+      explicit NestedAwaiter(Handle h) : child(h) {}
+      NestedAwaiter(const NestedAwaiter&) = delete;
+      NestedAwaiter& operator=(const NestedAwaiter&) = delete;
       Handle child;
       bool await_ready() const noexcept { return !child || child.done(); }
       bool await_suspend(Handle parent);
@@ -77,7 +87,7 @@ class Routine {
         if (child) child.destroy();
       }
     };
-    NestedAwaiter await_transform(Routine r) { return NestedAwaiter{r.Release()}; }
+    NestedAwaiter await_transform(Routine r) { return NestedAwaiter(r.Release()); }
   };
 
   Routine() = default;

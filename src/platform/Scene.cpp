@@ -262,14 +262,19 @@ void Scene::RunRoutines() {
 }
 
 void Scene::CompactRoutines() {
-  auto keep = std::remove_if(routines_.begin(), routines_.end(), [](const auto& e) {
-    if (!e->running && !e->owner) e->cancelled = true;
-    return e->cancelled && !e->running;
-  });
   std::vector<Routine::Handle> dead;
-  for (auto it = keep; it != routines_.end(); ++it) dead.push_back((*it)->handle);
-  routines_.erase(keep, routines_.end());
-  // Destroying a frame may run destructors of its locals; do it last.
+  std::vector<std::unique_ptr<RoutineEntry>> kept;
+  kept.reserve(routines_.size());
+  for (auto& e : routines_) {
+    if (!e->running && !e->owner) e->cancelled = true;
+    if (e->cancelled && !e->running) {
+      dead.push_back(e->handle);
+    } else {
+      kept.push_back(std::move(e));
+    }
+  }
+  routines_ = std::move(kept);
+  // Destroying a frame runs destructors of its locals; do it last.
   for (auto h : dead) {
     if (h) h.destroy();
   }

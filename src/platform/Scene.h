@@ -59,7 +59,7 @@ class Scene {
   // The frame being run (or the next one, between steps).
   std::int64_t frameCount() const { return frame_; }
   // Game time at the start of this frame: frameCount() / 60.
-  double time() const { return static_cast<double>(frame_) * kFrameSeconds; }
+  double time() const { return static_cast<double>(frame_) / 60.0; }
 
   // ---- frame phases, in this order ----
   void RunStartPhase();

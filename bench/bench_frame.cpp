@@ -1,0 +1,83 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/DrawList.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/Tween.h"
+#include "platform/TweenManager.h"
+
+namespace {
+
+using platform::Vec3;
+
+// A light per-frame script, as pieces have.
+class Bob : public platform::Behaviour {
+ public:
+  void Update() override {
+    Vec3 p = gameObject()->localPosition();
+    p.z = (p.z > 0.0f) ? -0.01f : 0.01f;
+    gameObject()->SetLocalPosition(p);
+  }
+};
+
+// 500 sprite objects in a small tree (8 columns under a board root), 100
+// of them scripted, and 200 tweens that never run out.
+void BuildScene(platform::Engine& engine) {
+  platform::Scene& scene = engine.scene();
+  platform::GameObject* root = scene.CreateObject("GameEngine");
+  platform::GameObject* columns[8];
+  for (int c = 0; c < 8; ++c) columns[c] = scene.CreateObject("col" + std::to_string(c), root);
+  for (int i = 0; i < 500; ++i) {
+    platform::GameObject* o = scene.CreateObject("cube" + std::to_string(i), columns[i % 8]);
+    o->SetLocalPosition({(i % 8) * 80.0f, (i / 8) * 80.0f, 0});
+    o->SetDepth(i % 5);
+    auto* s = o->AddComponent<platform::Sprite>();
+    s->spriteName = "Fruit" + std::to_string(i % 7 + 1);
+    s->width = 80;
+    s->height = 80;
+    if (i % 5 == 0) o->AddComponent<Bob>();
+    if (i < 200) {
+      switch (i % 4) {
+        case 0:
+          platform::Tween::MoveTo(o, {0, -500, 0}, 1e9f).SetEase(platform::Ease::Linear);
+          break;
+        case 1:
+          platform::Tween::ScaleTo(o, {2, 2, 1}, 1e9f);
+          break;
+        case 2:
+          platform::Tween::RotateTo(o, {0, 0, 360}, 1e9f).SetEase(platform::Ease::EaseOutBack);
+          break;
+        default:
+          platform::Tween::AlphaTo(o, 0.0f, 1e9f);
+          break;
+      }
+    }
+  }
+  engine.Step();  // starts the behaviours
+}
+
+void BM_HeadlessFrame(benchmark::State& state) {
+  platform::Engine engine;
+  BuildScene(engine);
+  for (auto _ : state) engine.Step();
+  state.counters["tweens"] = engine.scene().tweens().runningCount();
+}
+BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+// What the renderer adds on top: the draw list and its change hash.
+void BM_DrawListAndHash(benchmark::State& state) {
+  platform::Engine engine;
+  BuildScene(engine);
+  for (auto _ : state) {
+    auto list = platform::DrawList::Collect(engine.scene());
+    benchmark::DoNotOptimize(platform::DrawList::Hash(list));
+  }
+}
+BENCHMARK(BM_DrawListAndHash)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
