@@ -21,6 +21,14 @@ std::vector<std::uint8_t> DataManager::loadRecord(const std::string& name) {
   return *bytes;
 }
 
+DataManager::~DataManager() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void DataManager::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
 void DataManager::Start() {
   instance_ = this;
   platform::Log::Write("DataManager", "InitData....");

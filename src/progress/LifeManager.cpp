@@ -35,6 +35,10 @@ LifeManager::~LifeManager() {
   if (instance_ == this) instance_ = nullptr;
 }
 
+void LifeManager::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
 void LifeManager::Start() {
   instance_ = this;
   ReadRecords();

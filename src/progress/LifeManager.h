@@ -3,10 +3,12 @@
 #include <chrono>
 #include <string>
 
+#include "platform/Behaviour.h"
+
 // The player's lives: a maximum, the count, and the moment from which the next
 // life is counted. One life comes back per full hour below the maximum, also
 // across restarts and while the game is in the background.
-class LifeManager {
+class LifeManager : public platform::Behaviour {
  public:
   using TimePoint = std::chrono::system_clock::time_point;
 
@@ -17,7 +19,7 @@ class LifeManager {
   static constexpr const char* LAST_LIFE_TIME_RECORD = "LastLifeTimeRecord";
 
   LifeManager() = default;
-  ~LifeManager();
+  ~LifeManager() override;
   LifeManager(const LifeManager&) = delete;
   LifeManager& operator=(const LifeManager&) = delete;
 
@@ -25,9 +27,10 @@ class LifeManager {
   static LifeManager* GetInstance() { return instance_; }
   static void ClearInstance() { instance_ = nullptr; }
 
-  void Start();
-  void Update();
-  void OnApplicationPause(bool paused);
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
 
   void ReadRecords();
   bool LifeFull() const { return currentLives >= maxLivesCount; }

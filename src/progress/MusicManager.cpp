@@ -96,6 +96,10 @@ MusicManager::~MusicManager() {
   if (instance_ == this) instance_ = nullptr;
 }
 
+void MusicManager::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
 void MusicManager::Start() {
   instance_ = this;
   platform::Log::Write("MusicManager", "start background music");

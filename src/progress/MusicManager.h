@@ -4,10 +4,11 @@
 #include <memory>
 
 #include "platform/Audio.h"
+#include "platform/Behaviour.h"
 
 // Plays the music and the sound effects of the whole game by number, as the
 // music and sound options allow.
-class MusicManager {
+class MusicManager : public platform::Behaviour {
  public:
   using Clip = std::shared_ptr<const platform::AudioClip>;
 
@@ -49,14 +50,15 @@ class MusicManager {
   static constexpr int SE_CLIP_SELECT_10 = 40;
 
   MusicManager();
-  ~MusicManager();
+  ~MusicManager() override;
   MusicManager(const MusicManager&) = delete;
   MusicManager& operator=(const MusicManager&) = delete;
 
   // Nothing before the scene object has started.
   static MusicManager* GetInstance() { return instance_; }
   static void ClearInstance() { instance_ = nullptr; }
-  void Start();
+  void Start() override;
+  void OnDestroy() override;
 
   void PlayBGM(int id, int volume);
   void PlaySE(int id, int volume, int source);

@@ -22,6 +22,10 @@ SkillManager::~SkillManager() {
   if (instance_ == this) instance_ = nullptr;
 }
 
+void SkillManager::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
 void SkillManager::Start() {
   instance_ = this;
   _tempArray.fill(0);

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Behaviour.h"
+
 // Watches the piece types matched by the player's swaps and recognises a
 // skill when one element is matched twice in a row.
-class SkillManager {
+class SkillManager : public platform::Behaviour {
  public:
   static constexpr int QUEUE_SIZE = 7;
   static constexpr int MAGIC_TIME_NUMBER = 100;
@@ -27,14 +29,15 @@ class SkillManager {
   };
 
   SkillManager() = default;
-  ~SkillManager();
+  ~SkillManager() override;
   SkillManager(const SkillManager&) = delete;
   SkillManager& operator=(const SkillManager&) = delete;
 
   // Nothing before the scene object has started.
   static SkillManager* GetInstance() { return instance_; }
   static void ClearInstance() { instance_ = nullptr; }
-  void Start();
+  void Start() override;
+  void OnDestroy() override;
 
   void InitSkill();
   bool AddTypeEx(int type);

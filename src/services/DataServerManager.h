@@ -2,16 +2,19 @@
 
 #include <string>
 
+#include "platform/Behaviour.h"
+
 // Client of the maker's data server. For now it holds only the operations the
 // player record calls; the requests themselves come with the online services.
-class DataServerManager {
+class DataServerManager : public platform::Behaviour {
  public:
-  virtual ~DataServerManager() = default;
+  ~DataServerManager() override;
 
   // Nothing before the scene object has started.
   static DataServerManager* GetInstance() { return instance_; }
   static void SetInstance(DataServerManager* instance) { instance_ = instance; }
-  void Start() { instance_ = this; }
+  void Start() override { instance_ = this; }
+  void OnDestroy() override;
 
   // False (and nothing done) without a Facebook id.
   virtual bool UploadUserData();

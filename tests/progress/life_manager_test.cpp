@@ -3,6 +3,8 @@
 #include <chrono>
 #include <memory>
 
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "progress/LifeManager.h"
 #include "progress/RecordsFixture.h"
 
@@ -262,6 +264,31 @@ TEST_F(LifeManagerTest, ExpandMaxLivesOnlyGrows) {
   EXPECT_EQ(Lives().CurrentLives(), 8);
   EXPECT_EQ(Store().GetInt("LifeMaxCountRecord"), 8);
   EXPECT_EQ(Store().GetInt("LifeCountRecord"), 8);
+}
+
+TEST_F(LifeManagerTest, OnASceneObjectItStartsRefillsAndResumes) {
+  lives_.reset();
+  platform::Scene scene;
+  auto* object = scene.CreateObject("LifeManager");
+  auto* lives = object->AddComponent<LifeManager>();
+  EXPECT_EQ(LifeManager::GetInstance(), nullptr);  // not before its start
+  scene.Step();
+  ASSERT_EQ(LifeManager::GetInstance(), lives);
+  lives->UseLife();
+  lives->UseLife();
+  clock_.Advance(60min);
+  scene.Step();
+  EXPECT_EQ(lives->CurrentLives(), 4);
+
+  scene.BroadcastApplicationPause(true);
+  clock_.Advance(2h);
+  scene.Step();  // the frame check would add one; resuming counts whole hours
+  scene.BroadcastApplicationPause(false);
+  EXPECT_EQ(lives->CurrentLives(), 5);
+
+  scene.Destroy(object);
+  scene.Step();
+  EXPECT_EQ(LifeManager::GetInstance(), nullptr);
 }
 
 TEST(LifeTimeText, FormatsUtcAndReadsItBack) {

@@ -7,6 +7,7 @@
 #include "progress/DataManager.h"
 #include "progress/RecordsFixture.h"
 #include "progress/UserManager.h"
+#include "progress/UserRewardManager.h"
 #include "services/DataServerManager.h"
 
 namespace {
@@ -201,6 +202,27 @@ TEST_F(UserManagerTest, AdDisabledReadsOnlyOneAsSet) {
   EXPECT_TRUE(UserManager::GetInstance()->AdDisabled());
   UserManager::GetInstance()->SetAdDisabled(false);
   EXPECT_EQ(Store().GetInt("AdDisableRecord", -1), 0);
+}
+
+TEST_F(UserManagerTest, RewardFlagsAndAppVersion) {
+  UserRewardManager rewards;
+  EXPECT_EQ(UserRewardManager::GetInstance(), nullptr);
+  rewards.Start();
+  EXPECT_EQ(UserRewardManager::GetInstance(), &rewards);
+  EXPECT_EQ(Store().GetString("AppVersionRecord"), "1.0.0");
+  EXPECT_FALSE(rewards.ReviewRewarded());
+  EXPECT_FALSE(rewards.FacebookLoginRewarded());
+  Store().SetInt("ReviewRewardRecord", 5);
+  EXPECT_FALSE(rewards.ReviewRewarded());
+  rewards.SetReviewRewarded(true);
+  rewards.SetFacebookLoginRewarded(true);
+  Restart();
+  UserRewardManager again;
+  again.Start();
+  EXPECT_TRUE(again.ReviewRewarded());
+  EXPECT_TRUE(again.FacebookLoginRewarded());
+  again.SetFacebookLoginRewarded(false);
+  EXPECT_EQ(Store().GetInt("FacebookLoginRewardRecord", -1), 0);
 }
 
 TEST(Base64Test, EncodesAndRejectsByTheStandardAlphabet) {
