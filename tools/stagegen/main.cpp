@@ -500,15 +500,13 @@ Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
   if (attempt > 0) WallPair(st.board, h - 1, rng.Range(0, 4));
 
   // Obstacles: the codes already met, in a share that grows with the map and
-  // through each chapter; the newest code is featured.
+  // through each chapter.
   std::vector<int> avail;
-  int newest = 0;
   for (const auto& [code, intro] : kIntro) {
     if (intro > s) continue;
     if (code == 74 || code == 62) continue;                // come with 73 and 61
     if (code >= 71 && code <= 79 && code != 73) continue;  // 73 stands for every black hole
     avail.push_back(code);
-    if (!newest || kIntro.at(newest) < intro) newest = code;
   }
   std::vector<int> holes;
   for (const auto& [code, intro] : kIntro)
@@ -516,20 +514,34 @@ Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
 
   double p = Progress(s);
   int budget = avail.empty() ? 0 : static_cast<int>(2 + p * 8 + Pos(s) * (0.6 + p));
-  int kindsUsed = avail.empty() ? 0
-                                : std::min<int>(static_cast<int>(avail.size()),
-                                                1 + static_cast<int>(p * 3.5) + (Pos(s) >= 5));
+  // Each code met so far shows up in a share of stages that grows from its
+  // first stage to the end of the map; a new code is featured for a few
+  // stages first. Harder stages of a chapter draw a little more.
+  // The share is dealt out evenly: a code is used whenever its running sum
+  // of shares passes a whole number.
+  auto share = [](int code, int t) {
+    int intro = kIntro.at(code);
+    if (t - intro < 4) return 1.0;
+    return 0.16 + 0.32 * (t - intro) / double(kStages - intro + 1) + 0.04 * (Pos(t) - 3.5);
+  };
+  auto used_at = [&](int code, int t) {
+    double sum = std::fmod(code * 0.37, 1.0), before = sum;
+    for (int u = kIntro.at(code); u <= t; ++u) {
+      before = sum;
+      sum += share(code, u);
+    }
+    return std::floor(sum) > std::floor(before);
+  };
   std::vector<int> chosen;
-  if (newest && s - kIntro.at(newest) < 12) chosen.push_back(newest);
+  for (int code : avail)
+    if (used_at(code, s)) chosen.push_back(code);
   for (const auto& [code, intro] : kIntro)
     if (intro == s && std::find(chosen.begin(), chosen.end(), code) == chosen.end() && code != 74 &&
-        code != 62)
+        code != 62 && !(code >= 71 && code <= 79))
       chosen.push_back(code);
-  while (static_cast<int>(chosen.size()) < kindsUsed) {
-    int code = avail[static_cast<std::size_t>(rng.Range(0, static_cast<int>(avail.size())))];
-    if (std::find(chosen.begin(), chosen.end(), code) == chosen.end()) chosen.push_back(code);
-    if (chosen.size() >= avail.size()) break;
-  }
+  if (chosen.empty() && !avail.empty())
+    chosen.push_back(avail[static_cast<std::size_t>(rng.Range(0, static_cast<int>(avail.size())))]);
+  budget = std::max(budget, 2 * static_cast<int>(chosen.size()));
   std::set<int> used;
   for (std::size_t k = 0; k < chosen.size() && budget > 0; ++k) {
     int code = chosen[k];
