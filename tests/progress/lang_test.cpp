@@ -3,7 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/Scene.h"
 #include "progress/HeroManager.h"
+#include "progress/LableInit.h"
 #include "progress/LangManager.h"
 #include "progress/RecordsFixture.h"
 
@@ -121,6 +125,18 @@ TEST_F(LangTest, MissingShortOrEmptyTablesNeverFail) {
   LangManager::ResetInstance();
   LangManager::SetResourceDir(dir / "nowhere");
   EXPECT_EQ(LangManager::GetInstance()->GetString(1), "");
+}
+
+TEST_F(LangTest, LableInitFillsItsLabel) {
+  platform::Scene scene;
+  auto* object = scene.CreateObject("PlayLabel");
+  auto* label = object->AddComponent<platform::Label>();
+  auto* init = object->AddComponent<LableInit>();
+  init->stringID = LangManager::STR_ID_PLAY;
+  auto* bare = scene.CreateObject("NoLabel")->AddComponent<LableInit>();
+  bare->stringID = 300;
+  scene.Step();
+  EXPECT_EQ(label->text, "Play");
 }
 
 }  // namespace
