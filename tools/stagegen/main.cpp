@@ -474,7 +474,8 @@ Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
   int h = plan.rows - 2;
   Stage st;
   st.board.assign(static_cast<std::size_t>(h), {});
-  bool symmetric = s <= 20 || rng.Range(0, 100) >= 14;
+  // Tall boards and the first chapters are always mirror images.
+  bool symmetric = s <= 20 || h > 9 || rng.Range(0, 100) >= 16;
 
   if (!symmetric) {
     st.shape = DrawLeaning(st.board, rng);
