@@ -13,12 +13,14 @@ namespace platform {
 // added before or during the start phase starts in that same frame), then
 // Update while enabled and its object is active in the hierarchy.
 //
+// Awake runs once, when the behaviour first sits on an object that is
+// active in the hierarchy: at once when added to an active object (for a
+// clone: once the whole clone is built), else when the object is activated.
 // Pointer events reach the behaviours of the object that was hit (see
-// InputSystem). OnDestroy runs when the object is destroyed.
+// InputSystem). OnDestroy runs when the object is destroyed, on behaviours
+// that have awoken.
 class Behaviour : public Component {
  public:
-  // Runs as soon as the behaviour is added (for a clone: once the whole
-  // clone is built).
   virtual void Awake() {}
   virtual void Start() {}
   virtual void Update() {}
@@ -33,6 +35,7 @@ class Behaviour : public Component {
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool isActiveAndEnabled() const;
   bool started() const { return started_; }
+  bool awoken() const { return awoken_; }
 
   // Runs the routine at once up to its first wait; the scene resumes it
   // once per frame after that. It is dropped when this behaviour or its
@@ -47,6 +50,7 @@ class Behaviour : public Component {
  private:
   friend class Scene;
   bool enabled_ = true;
+  bool awoken_ = false;
   bool started_ = false;
 };
 

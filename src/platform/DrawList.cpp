@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/BoxCollider.h"
 #include "platform/Button.h"
@@ -65,10 +66,14 @@ void WalkScene(const Scene& scene, Fn fn) {
 
 void Mix(std::uint64_t& h, const void* data, std::size_t size) {
   const auto* p = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < size; ++i) {
-    h ^= p[i];
-    h *= 1099511628211ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    h = (h ^ w) * 1099511628211ULL;
+    h ^= h >> 29;
   }
+  for (; i < size; ++i) h = (h ^ p[i]) * 1099511628211ULL;
 }
 
 }  // namespace

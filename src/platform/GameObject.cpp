@@ -18,6 +18,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   std::shared_ptr<GameObject> self = scene_->Detach(this);
   scene_->Attach(self, parent);
   if (worldPositionStays) SetWorldPosition(world);
+  if (activeInHierarchy()) scene_->AwakeSubtree(this);
 }
 
 GameObject* GameObject::GetChild(int index) const {
@@ -83,6 +84,12 @@ bool GameObject::activeInHierarchy() const {
     if (!o->active_) return false;
   }
   return true;
+}
+
+void GameObject::SetActive(bool active) {
+  bool was = active_;
+  active_ = active;
+  if (active && !was && activeInHierarchy()) scene_->AwakeSubtree(this);
 }
 
 Affine2 GameObject::LocalMatrix() const {
@@ -170,7 +177,7 @@ void GameObject::AttachComponent(std::shared_ptr<Component> c, bool awake) {
   components_.push_back(c);
   if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
     scene_->RegisterBehaviour(b);
-    if (awake) b->Awake();
+    if (awake && activeInHierarchy()) scene_->Wake(b);
   }
 }
 

@@ -49,7 +49,8 @@ class GameObject final : public Object {
   // --- state ---
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
-  void SetActive(bool active) { active_ = active; }
+  // Activating wakes (Awake) the behaviours below that have not woken yet.
+  void SetActive(bool active);
 
   // --- transform ---
   const Vec3& localPosition() const { return localPosition_; }

@@ -100,14 +100,7 @@ GameObject* Scene::Instantiate(const GameObject* original, GameObject* parent) {
     for (const auto& c : o->components_) c->OnCloned(map);
   }
   Ref<GameObject> keep(root.get());
-  for (GameObject* o : order) {
-    if (!keep) break;
-    auto comps = o->components_;
-    for (const auto& c : comps) {
-      if (!c->IsAlive()) continue;
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->Awake();
-    }
-  }
+  if (root->activeInHierarchy()) AwakeSubtree(root.get());
   return keep.get();
 }
 
@@ -133,7 +126,7 @@ void Scene::DestroyImmediate(GameObject* object) {
     auto comps = o->components_;
     for (const auto& c : comps) {
       if (c->destroyed_) continue;
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->OnDestroy();
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) b->OnDestroy();
     }
   }
   for (const auto& o : subtree) {
@@ -187,12 +180,40 @@ Camera* Scene::MainCamera() const {
 
 void Scene::RegisterBehaviour(Behaviour* b) { behaviours_.emplace_back(b); }
 
+void Scene::Wake(Behaviour* b) {
+  if (b->awoken_ || !b->IsAlive()) return;
+  b->awoken_ = true;
+  b->Awake();
+}
+
+void Scene::AwakeSubtree(GameObject* root) {
+  // Active objects only, in tree order; an Awake may change the tree, so
+  // everything is held by handle.
+  std::vector<Ref<GameObject>> stack{Ref<GameObject>(root)};
+  while (!stack.empty()) {
+    GameObject* o = stack.back().get();
+    stack.pop_back();
+    if (o == nullptr || !o->active_) continue;
+    std::vector<Ref<Behaviour>> list;
+    for (const auto& c : o->components_) {
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->awoken_) list.emplace_back(b);
+    }
+    for (auto& r : list) {
+      if (Behaviour* b = r.get(); b && o->IsAlive() && o->activeInHierarchy()) Wake(b);
+    }
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+      stack.emplace_back(it->get());
+  }
+}
+
 void Scene::RunStartPhase() {
   // Index loop: behaviours added by a Start also start this frame.
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i].get();
     if (b == nullptr || b->started_ || !b->enabled_) continue;
     if (!b->gameObject()->activeInHierarchy()) continue;
+    Wake(b);
+    if (!b->IsAlive() || b->started_) continue;
     b->started_ = true;
     b->Start();
   }

@@ -33,7 +33,7 @@ class Scene {
 
   // Deep copy of a template (its components, children, local values and
   // active flags), named "<name>(Clone)"; children keep their names. The
-  // copies' Awake runs once the whole copy is built.
+  // copies' Awake runs once the whole copy is built (if it is active).
   GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
 
   // Flags the object (and its subtree) for destruction at the end of the
@@ -95,6 +95,8 @@ class Scene {
   void Attach(const std::shared_ptr<GameObject>& object, GameObject* parent, int index = -1);
   std::shared_ptr<GameObject> Detach(GameObject* object);
   void RegisterBehaviour(Behaviour* b);
+  void Wake(Behaviour* b);
+  void AwakeSubtree(GameObject* root);
   void MarkDestroyed(GameObject* object);
   std::shared_ptr<GameObject> CloneTree(const GameObject* src, CloneMap& map);
   void CompactRoutines();

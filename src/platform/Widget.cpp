@@ -1,5 +1,7 @@
 #include "platform/Widget.h"
 
+#include <cstring>
+
 #include "platform/GameObject.h"
 
 namespace platform {
@@ -45,11 +47,16 @@ Rect Widget::LocalRect() const {
 }
 
 void Widget::HashBytes(std::uint64_t& h, const void* data, std::size_t size) {
+  // FNV-style, a word at a time: this runs over every drawable each frame.
   const auto* p = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < size; ++i) {
-    h ^= p[i];
-    h *= 1099511628211ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    h = (h ^ w) * 1099511628211ULL;
+    h ^= h >> 29;
   }
+  for (; i < size; ++i) h = (h ^ p[i]) * 1099511628211ULL;
 }
 
 void Widget::HashInto(std::uint64_t& h) const {

@@ -171,12 +171,12 @@ TEST_F(SceneTest, InstantiateNamesTheCloneAndCopiesComponents) {
   // Plain Ref fields are copied as they are; engine widgets remap theirs.
   EXPECT_EQ(cloneRec->other.get(), face);
   EXPECT_EQ(clone->FindChild("Bar")->GetComponent<Slider>()->foreground.get(), cloneSprite);
-  EXPECT_EQ(log, std::vector<std::string>{"t:awake"});
-
-  // The inactive clone waits; activated, it starts and updates.
+  // The clone is inactive like its template: it sleeps until activated.
+  EXPECT_TRUE(log.empty());
   engine.Step();
-  EXPECT_EQ(Count("t:start"), 0);
+  EXPECT_TRUE(log.empty());
   clone->SetActive(true);
+  EXPECT_EQ(log, std::vector<std::string>{"t:awake"});
   engine.Step();
   EXPECT_EQ(Count("t:start"), 1);
   EXPECT_EQ(Count("t:update"), 1);
@@ -224,12 +224,13 @@ TEST_F(SceneTest, StartThenUpdateInCreationOrder) {
 
 TEST_F(SceneTest, DisabledAndInactiveBehavioursWait) {
   GameObject* root = scene.CreateObject("root");
+  root->SetActive(false);
   GameObject* o = scene.CreateObject("o", root);
   auto* r = o->AddComponent<Recorder>(&log, "r");
-  root->SetActive(false);
   engine.Step();
-  EXPECT_EQ(Count("r:start"), 0);
+  EXPECT_TRUE(log.empty());  // not even awake under an inactive parent
   root->SetActive(true);
+  EXPECT_EQ(log, std::vector<std::string>{"r:awake"});
   r->SetEnabled(false);
   engine.Step();
   EXPECT_EQ(Count("r:start"), 0);
@@ -238,6 +239,21 @@ TEST_F(SceneTest, DisabledAndInactiveBehavioursWait) {
   EXPECT_EQ(Count("r:start"), 1);
   EXPECT_EQ(Count("r:update"), 1);
   EXPECT_TRUE(o->activeInHierarchy());
+
+  // Moved under an active parent from an inactive one: awake at once.
+  GameObject* parked = scene.CreateObject("parked");
+  parked->SetActive(false);
+  GameObject* item = scene.CreateObject("item", parked);
+  item->AddComponent<Recorder>(&log, "i");
+  item->SetParent(root);
+  EXPECT_EQ(Count("i:awake"), 1);
+
+  // A behaviour that never woke gets no OnDestroy.
+  GameObject* sleeper = scene.CreateObject("sleeper", parked);
+  sleeper->AddComponent<Recorder>(&log, "s");
+  scene.DestroyImmediate(parked);
+  EXPECT_EQ(Count("s:awake"), 0);
+  EXPECT_EQ(Count("s:destroy"), 0);
 }
 
 TEST_F(SceneTest, FindByNameAndPath) {
