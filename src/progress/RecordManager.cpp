@@ -62,8 +62,9 @@ void RecordManager::ParseRecord(const std::vector<std::uint8_t>& data) {
     return;
   }
   platform::Log::Write("User", "data parse record succeed.");
-  const int n = TOTAL_CUBE_NUM();
-  for (int i = 0; i < n; ++i) _cubes[i] = ByteRecord::GetInt32(data, 4 * i);
+  // The whole cell area, so that a record read before the board has its size
+  // still holds its cells when it is written back.
+  for (int i = 0; i < MAX_CUBE_NUM; ++i) _cubes[i] = ByteRecord::GetInt32(data, 4 * i);
   hasRecord = ByteRecord::GetBool(data, kHasRecordOffset);
   _scoreFactor = ByteRecord::GetInt32(data, kScoreFactorOffset);
   lastScore = ByteRecord::GetInt32(data, kLastScoreOffset);

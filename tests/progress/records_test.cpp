@@ -120,6 +120,20 @@ TEST_F(RecordsTest, RemovingTheSavedGameKeepsCellsAndScore) {
   EXPECT_EQ(back, grid);
 }
 
+TEST_F(RecordsTest, RecordReadBeforeTheBoardKeepsItsCells) {
+  UseBoard(8, 10);
+  auto grid = Grid(10, 8, [](int r, int c) { return 3 + r * 8 + c; });
+  RecordManager::GetInstance()->SaveGame(1, 2, 300, grid, false);
+  Restart();
+  RecordManager::GetInstance();  // no board engine yet
+  UseBoard(8, 10);
+  RecordManager::GetInstance()->SaveScore(400);
+  auto back = Grid(10, 8, [](int, int) { return 0; });
+  RecordManager::GetInstance()->ReadCubeDataFromRecord(back);
+  EXPECT_EQ(back, grid);
+  EXPECT_EQ(RecordManager::GetInstance()->Score(), 400);
+}
+
 TEST_F(RecordsTest, BoardsOfOtherSizesStayInsideTheCellArea) {
   struct Case {
     const char* what;

@@ -283,7 +283,10 @@ TEST(SoundClips, EverySoundIsMadeShortAudibleAndDistinct) {
     EXPECT_LE(peak, 0.9f);
     EXPECT_GT(peak, 0.1f);
     EXPECT_GT(energy, 0.0);
-    if (!music) {
+    if (music) {
+      // The loop point joins without a jump.
+      EXPECT_NEAR(clip->samples.back(), clip->samples.front(), 0.1f);
+    } else {
       EXPECT_NEAR(clip->samples.back(), 0.0f, 0.02f);  // ends without a click
     }
     distinct.insert(clip->samples);
