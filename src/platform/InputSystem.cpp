@@ -1,6 +1,7 @@
 #include "platform/InputSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Behaviour.h"
 #include "platform/DragPanel.h"
@@ -68,6 +69,9 @@ GameObject* InputSystem::HitTest(const Scene& scene, int screenWidth, int screen
   std::vector<HitTarget> targets = DrawList::CollectHitTargets(scene);
   for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
     if (it->clipped && !it->clip.Contains(world)) continue;
+    // Scaled to nothing (a collapsed panel): it covers no point.
+    const Affine2& m = it->matrix;
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) continue;
     Vec2 local = it->matrix.Inverse().Apply(world);
     if (it->localRect.Contains(local)) return it->object;
   }

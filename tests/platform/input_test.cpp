@@ -115,6 +115,14 @@ TEST_F(InputTest, HitTestSkipsInactiveAndClippedTargets) {
   log.clear();
   Tap({0, 0});
   EXPECT_EQ(log.front(), "top:down");
+
+  // Scaled to zero, as a collapsed panel is: it covers nothing.
+  panel->SetLocalScale({0, 0, 0});
+  log.clear();
+  Tap({300, 400});
+  EXPECT_TRUE(log.empty());
+  Tap({0, 0});
+  EXPECT_EQ(log.front(), "below:down");
 }
 
 TEST_F(InputTest, DragDeliversDeltasAndSuppressesTheClick) {
