@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/StageScene.h"
 #include "app/StartScene.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
@@ -123,7 +124,10 @@ int main(int argc, char** argv) {
   platform::Engine engine(engineOptions);
   if (options.mute) engine.audio().SetMasterMute(true);
   platform::WidgetMeasures::Install();
-  StartScene::Build(engine.scene());
+  if (options.stage)
+    StageScene::Build(engine.scene(), *options.stage);
+  else
+    StartScene::Build(engine.scene());
 
   const int status = headless ? RunHeadless(engine, options) : RunWindow(engine, window, options);
   engine.settings().Save();

@@ -1,0 +1,443 @@
+#include "pieces/BoardArt.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <string_view>
+
+#include "platform/sdl/ProceduralArt.h"
+
+using platform::ProceduralArt;
+using Rgba = platform::ProceduralArt::Rgba;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// Kind 1..7: colour and outline, each kind its own shape.
+const Rgba kKindColour[8] = {{1, 1, 1, 1},          {0.92, 0.20, 0.24, 1}, {1.00, 0.58, 0.12, 1},
+                             {0.98, 0.84, 0.18, 1}, {0.26, 0.78, 0.30, 1}, {0.22, 0.52, 0.96, 1},
+                             {0.70, 0.36, 0.92, 1}, {0.20, 0.86, 0.86, 1}};
+
+// The outline of a kind as a path (not filled).
+void KindPath(cairo_t* cr, int kind, double cx, double cy, double r) {
+  switch (kind) {
+    case 1:
+      ProceduralArt::Circle(cr, cx, cy, r * 0.92);
+      break;
+    case 2:
+      ProceduralArt::RoundedRect(cr, cx - r * 0.8, cy - r * 0.8, r * 1.6, r * 1.6, r * 0.25);
+      break;
+    case 3:
+      ProceduralArt::Star(cr, cx, cy + r * 0.06, r, r * 0.5, 5);
+      break;
+    case 4:
+      ProceduralArt::RegularPolygon(cr, cx, cy + r * 0.15, r * 1.05, 3);
+      break;
+    case 5:
+      ProceduralArt::Diamond(cr, cx - r * 0.8, cy - r, r * 1.6, r * 2.0);
+      break;
+    case 6:
+      ProceduralArt::RegularPolygon(cr, cx, cy, r, 6, kPi / 6);
+      break;
+    default: {  // a plump cross
+      const double a = r * 0.36;
+      cairo_new_sub_path(cr);
+      cairo_move_to(cr, cx - a, cy - r);
+      cairo_line_to(cr, cx + a, cy - r);
+      cairo_line_to(cr, cx + a, cy - a);
+      cairo_line_to(cr, cx + r, cy - a);
+      cairo_line_to(cr, cx + r, cy + a);
+      cairo_line_to(cr, cx + a, cy + a);
+      cairo_line_to(cr, cx + a, cy + r);
+      cairo_line_to(cr, cx - a, cy + r);
+      cairo_line_to(cr, cx - a, cy + a);
+      cairo_line_to(cr, cx - r, cy + a);
+      cairo_line_to(cr, cx - r, cy - a);
+      cairo_line_to(cr, cx - a, cy - a);
+      cairo_close_path(cr);
+      break;
+    }
+  }
+}
+
+void Fill(cairo_t* cr, Rgba c) {
+  ProceduralArt::SetColour(cr, c);
+  cairo_fill(cr);
+}
+
+// A shaded body: a dark rim, a gradient fill and a glint.
+void Body(cairo_t* cr, int kind, double cx, double cy, double r, Rgba colour, double light) {
+  KindPath(cr, kind, cx, cy + r * 0.06, r);
+  Fill(cr, {0, 0, 0, 0.30});
+  KindPath(cr, kind, cx, cy, r);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  ProceduralArt::FillRadialGlow(cr, cx - r * 0.3, cy - r * 0.35, r * 1.6,
+                                ProceduralArt::Shade(colour, 1.45 * light),
+                                ProceduralArt::Shade(colour, 0.75 * light));
+  cairo_restore(cr);
+  KindPath(cr, kind, cx, cy, r);
+  const Rgba edge = ProceduralArt::Shade(colour, 0.45);
+  cairo_set_source_rgba(cr, edge.r, edge.g, edge.b, 0.9);
+  cairo_set_line_width(cr, std::max(1.0, r * 0.08));
+  cairo_stroke(cr);
+  ProceduralArt::Circle(cr, cx - r * 0.32, cy - r * 0.36, r * 0.16);
+  Fill(cr, {1, 1, 1, 0.75});
+}
+
+void DrawFruit(cairo_t* cr, int w, int h, std::string_view name) {
+  // "FruitN", "FruitNOff" or "FruitNPower".
+  const int kind = std::clamp(name.size() > 5 ? name[5] - '0' : 1, 1, 7);
+  const bool off = name.ends_with("Off");
+  const bool power = name.ends_with("Power");
+  const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) * 0.40;
+  if (!off) {
+    ProceduralArt::Circle(cr, cx, cy, r * 1.25);
+    ProceduralArt::FillRadialGlow(cr, cx, cy, r * 1.25, {1, 1, 0.85, power ? 0.75 : 0.55},
+                                  {1, 1, 0.85, 0});
+  }
+  Body(cr, kind, cx, cy, r, kKindColour[kind], off ? 0.92 : 1.15);
+  if (power) {
+    // A bright ring with four sparks marks a power fruit.
+    ProceduralArt::Circle(cr, cx, cy, r * 1.12);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    cairo_set_line_width(cr, std::max(1.5, r * 0.10));
+    cairo_stroke(cr);
+    ProceduralArt::Star(cr, cx, cy, r * 0.45, r * 0.12, 4, kPi / 4);
+    Fill(cr, {1, 1, 1, 0.95});
+  }
+}
+
+void DrawSuper(cairo_t* cr, int w, int h, std::string_view) {
+  const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) * 0.42;
+  for (int i = 0; i < 6; ++i) {
+    cairo_move_to(cr, cx, cy);
+    cairo_arc(cr, cx, cy, r, i * kPi / 3, (i + 1) * kPi / 3);
+    cairo_close_path(cr);
+    Fill(cr, kKindColour[i + 1]);
+  }
+  ProceduralArt::Circle(cr, cx, cy, r * 0.45);
+  ProceduralArt::FillRadialGlow(cr, cx, cy, r * 0.45, {1, 1, 1, 1}, {1, 1, 1, 0.3});
+  ProceduralArt::Circle(cr, cx, cy, r);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+  cairo_set_line_width(cr, std::max(1.0, r * 0.08));
+  cairo_stroke(cr);
+}
+
+void Eyes(cairo_t* cr, double cx, double cy, double r) {
+  for (int s = -1; s <= 1; s += 2) {
+    ProceduralArt::Circle(cr, cx + s * r * 0.32, cy, r * 0.2);
+    Fill(cr, {1, 1, 1, 1});
+    ProceduralArt::Circle(cr, cx + s * r * 0.3, cy + r * 0.04, r * 0.09);
+    Fill(cr, {0.05, 0.05, 0.05, 1});
+  }
+}
+
+void DrawEnemy(cairo_t* cr, int w, int h, std::string_view name) {
+  const int grade = std::clamp(name.back() - '0', 1, 3);  // E1 weakest
+  const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) * 0.36;
+  ProceduralArt::Star(cr, cx, cy, r * 1.25, r * 0.9, 6 + 2 * grade);
+  Fill(cr, {0.30 + 0.1 * grade, 0.08, 0.30, 1});
+  ProceduralArt::Circle(cr, cx, cy, r);
+  ProceduralArt::FillRadialGlow(cr, cx - r * 0.3, cy - r * 0.3, r * 1.4, {0.75, 0.35, 0.85, 1},
+                                {0.35, 0.05, 0.40, 1});
+  Eyes(cr, cx, cy - r * 0.1, r);
+  cairo_move_to(cr, cx - r * 0.35, cy + r * 0.45);
+  cairo_line_to(cr, cx + r * 0.35, cy + r * 0.45);
+  cairo_set_source_rgba(cr, 0.05, 0, 0.05, 1);
+  cairo_set_line_width(cr, std::max(1.0, r * 0.1));
+  cairo_stroke(cr);
+}
+
+void DrawBug(cairo_t* cr, int w, int h, std::string_view) {
+  const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) * 0.36;
+  ProceduralArt::Circle(cr, cx, cy - r * 0.85, r * 0.42);
+  Fill(cr, {0.1, 0.1, 0.1, 1});
+  ProceduralArt::Circle(cr, cx, cy + r * 0.1, r);
+  Fill(cr, {0.85, 0.12, 0.10, 1});
+  cairo_move_to(cr, cx, cy - r * 0.9);
+  cairo_line_to(cr, cx, cy + r * 1.1);
+  cairo_set_source_rgba(cr, 0.1, 0.1, 0.1, 1);
+  cairo_set_line_width(cr, std::max(1.0, r * 0.1));
+  cairo_stroke(cr);
+  const double spots[4][2] = {{-0.45, -0.2}, {0.45, -0.2}, {-0.4, 0.45}, {0.4, 0.45}};
+  for (const auto& s : spots) {
+    ProceduralArt::Circle(cr, cx + s[0] * r, cy + s[1] * r, r * 0.17);
+    Fill(cr, {0.1, 0.1, 0.1, 1});
+  }
+}
+
+void DrawEgg(cairo_t* cr, int w, int h, std::string_view name) {
+  const int grade = std::clamp(name.back() - '0', 1, 3);
+  const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) * 0.36;
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, 0.8, 1.0);
+  cairo_arc(cr, 0, 0, r * 1.1, 0, 2 * kPi);
+  cairo_restore(cr);
+  ProceduralArt::FillRadialGlow(cr, cx - r * 0.3, cy - r * 0.4, r * 1.5, {1, 0.98, 0.9, 1},
+                                {0.85, 0.75, 0.55, 1});
+  // Cracks grow with the grade.
+  cairo_set_source_rgba(cr, 0.45, 0.3, 0.15, 1);
+  cairo_set_line_width(cr, std::max(1.0, r * 0.07));
+  for (int i = 1; i < grade; ++i) {
+    const double y = cy + (i == 1 ? -r * 0.2 : r * 0.3);
+    cairo_move_to(cr, cx - r * 0.6, y);
+    for (int k = 1; k <= 6; ++k)
+      cairo_line_to(cr, cx - r * 0.6 + k * r * 0.2, y + (k % 2 ? -1 : 1) * r * 0.14);
+    cairo_stroke(cr);
+  }
+}
+
+void DrawFlower(cairo_t* cr, int w, int h, std::string_view name) {
+  const int grade = std::clamp(name.back() - '0', 1, 3);
+  const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) * 0.38;
+  const int petals = 4 + grade;
+  for (int i = 0; i < petals; ++i) {
+    const double a = i * 2 * kPi / petals;
+    ProceduralArt::Circle(cr, cx + std::cos(a) * r * 0.6, cy + std::sin(a) * r * 0.6, r * 0.38);
+    Fill(cr, {1.0, 0.55 - 0.1 * grade, 0.75, 1});
+  }
+  ProceduralArt::Circle(cr, cx, cy, r * 0.35);
+  Fill(cr, {1, 0.85, 0.2, 1});
+}
+
+void DrawPig(cairo_t* cr, int w, int h, std::string_view) {
+  const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) * 0.38;
+  for (int s = -1; s <= 1; s += 2) {
+    ProceduralArt::RegularPolygon(cr, cx + s * r * 0.6, cy - r * 0.75, r * 0.35, 3);
+    Fill(cr, {0.95, 0.55, 0.65, 1});
+  }
+  ProceduralArt::Circle(cr, cx, cy, r);
+  ProceduralArt::FillRadialGlow(cr, cx - r * 0.3, cy - r * 0.3, r * 1.4, {1, 0.8, 0.85, 1},
+                                {0.95, 0.55, 0.65, 1});
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy + r * 0.3);
+  cairo_scale(cr, 1.0, 0.7);
+  cairo_arc(cr, 0, 0, r * 0.4, 0, 2 * kPi);
+  cairo_restore(cr);
+  Fill(cr, {0.85, 0.4, 0.5, 1});
+  for (int s = -1; s <= 1; s += 2) {
+    ProceduralArt::Circle(cr, cx + s * r * 0.15, cy + r * 0.3, r * 0.08);
+    Fill(cr, {0.4, 0.1, 0.2, 1});
+    ProceduralArt::Circle(cr, cx + s * r * 0.4, cy - r * 0.25, r * 0.1);
+    Fill(cr, {0.1, 0.05, 0.05, 1});
+  }
+}
+
+Rgba CaseColour(std::string_view name) {
+  if (name.starts_with("caseRed")) return {0.9, 0.2, 0.25, 1};
+  if (name.starts_with("caseBlue")) return {0.25, 0.5, 0.95, 1};
+  if (name.starts_with("caseWhite")) return {0.95, 0.95, 0.98, 1};
+  if (name.starts_with("caseGreen")) return {0.3, 0.8, 0.35, 1};
+  if (name.starts_with("casePurple")) return {0.7, 0.35, 0.9, 1};
+  return {1.0, 0.8, 0.2, 1};
+}
+
+void DrawCase(cairo_t* cr, int w, int h, std::string_view name) {
+  const double s = std::min(w, h);
+  const double x0 = (w - s * 0.84) / 2, y0 = (h - s * 0.84) / 2, side = s * 0.84;
+  ProceduralArt::RoundedRect(cr, x0, y0, side, side, side * 0.14);
+  ProceduralArt::FillVerticalGradient(cr, {0.62, 0.42, 0.22, 1}, {0.38, 0.22, 0.10, 1}, y0,
+                                      y0 + side);
+  ProceduralArt::RoundedRect(cr, x0 + side * 0.14, y0 + side * 0.14, side * 0.72, side * 0.72,
+                             side * 0.1);
+  Fill(cr, {0.1, 0.06, 0.03, 0.8});
+  const bool full = name == "caseFull";
+  ProceduralArt::Gem(cr, w / 2.0, h / 2.0, side * (full ? 0.3 : 0.22), 6, CaseColour(name));
+}
+
+void DrawKey(cairo_t* cr, int w, int h, std::string_view) {
+  const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) * 0.38;
+  cairo_set_source_rgba(cr, 0.98, 0.8, 0.2, 1);
+  cairo_set_line_width(cr, std::max(2.0, r * 0.22));
+  cairo_arc(cr, cx - r * 0.45, cy, r * 0.38, 0, 2 * kPi);
+  cairo_stroke(cr);
+  cairo_move_to(cr, cx - r * 0.07, cy);
+  cairo_line_to(cr, cx + r, cy);
+  cairo_move_to(cr, cx + r * 0.75, cy);
+  cairo_line_to(cr, cx + r * 0.75, cy + r * 0.4);
+  cairo_move_to(cr, cx + r * 0.45, cy);
+  cairo_line_to(cr, cx + r * 0.45, cy + r * 0.3);
+  cairo_stroke(cr);
+}
+
+void DrawBlackHole(cairo_t* cr, int w, int h, std::string_view name) {
+  const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) * 0.42;
+  const bool closed = name == "blackHoleClose";
+  ProceduralArt::Circle(cr, cx, cy, r);
+  ProceduralArt::FillRadialGlow(cr, cx, cy, r, {0, 0, 0, 1}, {0.35, 0.15, 0.55, 1});
+  if (closed) {
+    ProceduralArt::Circle(cr, cx, cy, r * 0.9);
+    Fill(cr, {0.3, 0.3, 0.35, 1});
+    return;
+  }
+  cairo_set_source_rgba(cr, 0.75, 0.55, 1, 0.8);
+  cairo_set_line_width(cr, std::max(1.0, r * 0.08));
+  for (int arm = 0; arm < 3; ++arm) {
+    for (int i = 0; i <= 20; ++i) {
+      const double t = i / 20.0, a = arm * 2 * kPi / 3 + t * 3.0, rr = r * (0.15 + 0.8 * t);
+      if (i == 0)
+        cairo_move_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+      else
+        cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+    }
+    cairo_stroke(cr);
+  }
+}
+
+void DrawMine(cairo_t* cr, int w, int h, std::string_view name) {
+  const int grade = std::clamp(name.back() - '0', 1, 3);
+  const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) * 0.3;
+  ProceduralArt::Star(cr, cx, cy, r * 1.45, r * 0.8, 8);
+  Fill(cr, {0.85, 0.88, 0.95, 1});
+  ProceduralArt::Circle(cr, cx, cy, r);
+  ProceduralArt::FillRadialGlow(cr, cx - r * 0.3, cy - r * 0.3, r * 1.3, {1, 1, 1, 1},
+                                {0.6, 0.65, 0.75, 1});
+  for (int i = 0; i < grade; ++i) {
+    ProceduralArt::Circle(cr, cx + (i - (grade - 1) / 2.0) * r * 0.5, cy, r * 0.14);
+    Fill(cr, {0.85, 0.15, 0.15, 1});
+  }
+}
+
+void DrawDiamond(cairo_t* cr, int w, int h, std::string_view) {
+  ProceduralArt::Gem(cr, w / 2.0, h / 2.0, std::min(w, h) * 0.42, 8, {0.55, 0.92, 1.0, 1});
+}
+
+// Floor, walls, mud and mushrooms fill their whole cell.
+void DrawFloor(cairo_t* cr, int w, int h, std::string_view name) {
+  const bool gold = name == "FruitBg1";
+  ProceduralArt::RoundedRect(cr, 1, 1, w - 2, h - 2, std::min(w, h) * 0.12);
+  if (gold)
+    ProceduralArt::FillVerticalGradient(cr, {1.0, 0.86, 0.38, 0.95}, {0.85, 0.62, 0.12, 0.95}, 0,
+                                        h);
+  else
+    ProceduralArt::FillVerticalGradient(cr, {0.16, 0.24, 0.46, 0.82}, {0.10, 0.16, 0.34, 0.82}, 0,
+                                        h);
+  ProceduralArt::RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, std::min(w, h) * 0.12);
+  cairo_set_source_rgba(cr, 1, 1, 1, gold ? 0.5 : 0.10);
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
+}
+
+void DrawWall(cairo_t* cr, int w, int h, std::string_view) {
+  cairo_rectangle(cr, 0, 0, w, h);
+  ProceduralArt::FillVerticalGradient(cr, {0.55, 0.50, 0.46, 1}, {0.35, 0.31, 0.28, 1}, 0, h);
+  cairo_set_source_rgba(cr, 0.2, 0.17, 0.15, 0.9);
+  cairo_set_line_width(cr, std::max(1.0, h * 0.03));
+  for (int i = 1; i < 3; ++i) {
+    cairo_move_to(cr, 0, h * i / 3.0);
+    cairo_line_to(cr, w, h * i / 3.0);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const double x = w * (i % 2 ? 0.25 : 0.6);
+    cairo_move_to(cr, x, h * i / 3.0);
+    cairo_line_to(cr, x, h * (i + 1) / 3.0);
+  }
+  cairo_stroke(cr);
+}
+
+void Mud(cairo_t* cr, int w, int h, int level) {
+  ProceduralArt::RoundedRect(cr, 1, 1, w - 2, h - 2, std::min(w, h) * 0.12);
+  const double a = 0.45 + 0.17 * level;
+  ProceduralArt::FillVerticalGradient(cr, {0.55, 0.36, 0.18, a}, {0.38, 0.23, 0.10, a}, 0, h);
+  for (int i = 0; i < 3 + 2 * level; ++i) {
+    const double fx = std::fmod(0.17 + i * 0.618, 1.0), fy = std::fmod(0.31 + i * 0.414, 1.0);
+    ProceduralArt::Circle(cr, 4 + fx * (w - 8), 4 + fy * (h - 8), std::min(w, h) * 0.05);
+    Fill(cr, {0.25, 0.14, 0.05, 0.8});
+  }
+}
+
+void DrawMud(cairo_t* cr, int w, int h, std::string_view name) {
+  Mud(cr, w, h, std::clamp(name.back() - '0', 1, 3));
+}
+
+void DrawMushroom(cairo_t* cr, int w, int h, std::string_view name) {
+  // CubeMushroom[1|2][Mud[1|2]]: kind by the first digit, mud level after.
+  std::string_view rest = name.substr(std::string_view("CubeMushroom").size());
+  int kind = 0;
+  if (!rest.empty() && std::isdigit(static_cast<unsigned char>(rest[0]))) {
+    kind = rest[0] - '0';
+    rest.remove_prefix(1);
+  }
+  if (rest.starts_with("Mud")) {
+    rest.remove_prefix(3);
+    Mud(cr, w, h, rest.empty() ? 1 : rest[0] - '0' + 1);
+  }
+  const Rgba caps[3] = {{0.88, 0.18, 0.16, 1}, {0.55, 0.3, 0.85, 1}, {0.95, 0.6, 0.1, 1}};
+  const double cx = w / 2.0, s = std::min(w, h);
+  ProceduralArt::RoundedRect(cr, cx - s * 0.13, h * 0.45, s * 0.26, h * 0.42, s * 0.08);
+  Fill(cr, {0.96, 0.92, 0.82, 1});
+  cairo_arc(cr, cx, h * 0.5, s * (0.36 + 0.04 * kind), kPi, 2 * kPi);
+  cairo_close_path(cr);
+  ProceduralArt::SetColour(cr, caps[kind]);
+  cairo_fill(cr);
+  for (int i = -1; i <= 1; ++i) {
+    ProceduralArt::Circle(cr, cx + i * s * 0.16, h * 0.38 - (i == 0 ? s * 0.08 : 0), s * 0.05);
+    Fill(cr, {1, 1, 1, 0.9});
+  }
+}
+
+void DrawBorder(cairo_t* cr, int w, int h, std::string_view name) {
+  // "TileBorder_a_b": an inner corner (3) at an end cuts the strip short by
+  // the 5 units it would reach into the neighbouring cell.
+  const int a = name.size() >= 3 ? name[name.size() - 3] - '0' : 1;
+  const int b = name.back() - '0';
+  const double unit = w / 90.0;  // strips are a cell plus 10 units long
+  const double x0 = a == 3 ? 5 * unit : 0, x1 = b == 3 ? w - 5 * unit : w;
+  cairo_rectangle(cr, x0, 0, x1 - x0, h);
+  ProceduralArt::FillVerticalGradient(cr, {1.0, 0.9, 0.55, 1}, {0.8, 0.58, 0.2, 1}, 0, h);
+}
+
+void DrawBackground(cairo_t* cr, int w, int h, std::string_view) {
+  cairo_rectangle(cr, 0, 0, w, h);
+  ProceduralArt::FillVerticalGradient(cr, {0.20, 0.42, 0.62, 1}, {0.10, 0.20, 0.36, 1}, 0, h);
+  for (int i = 0; i < 10; ++i) {
+    const double fx = std::fmod(0.11 + i * 0.618034, 1.0), fy = std::fmod(0.23 + i * 0.414214, 1.0);
+    const double r = (0.05 + 0.05 * std::fmod(i * 0.37, 1.0)) * w;
+    ProceduralArt::Circle(cr, fx * w, fy * h, r);
+    ProceduralArt::FillRadialGlow(cr, fx * w, fy * h, r, {1, 1, 1, 0.08}, {1, 1, 1, 0});
+  }
+}
+
+}  // namespace
+
+void BoardArt::Register() {
+  static bool done = false;
+  if (done && ProceduralArt::IsRegistered("Fruit1Off")) return;
+  done = true;
+  for (int k = 1; k <= 7; ++k) {
+    const std::string base = "Fruit" + std::to_string(k);
+    ProceduralArt::Register(base, DrawFruit);
+    ProceduralArt::Register(base + "Off", DrawFruit);
+    ProceduralArt::Register(base + "Power", DrawFruit);
+  }
+  ProceduralArt::Register("FruitSuper", DrawSuper);
+  for (const char* n : {"FruitE1", "FruitE2", "FruitE3"}) ProceduralArt::Register(n, DrawEnemy);
+  ProceduralArt::Register("fruitBug", DrawBug);
+  for (const char* n : {"cubeEgg1", "cubeEgg2", "cubeEgg3"}) ProceduralArt::Register(n, DrawEgg);
+  for (const char* n : {"cubeFlower1", "cubeFlower2", "cubeFlower3"})
+    ProceduralArt::Register(n, DrawFlower);
+  ProceduralArt::Register("FruitPig", DrawPig);
+  for (const char* n : {"caseRedJewel", "caseBlueJewel", "caseWhiteJewel", "caseGreenJewel",
+                        "casePurpleJewel", "caseFull"})
+    ProceduralArt::Register(n, DrawCase);
+  ProceduralArt::Register("ChainKey", DrawKey);
+  ProceduralArt::Register("blackHole", DrawBlackHole);
+  ProceduralArt::Register("blackHoleClose", DrawBlackHole);
+  for (const char* n : {"mine1", "mine2", "mine3"}) ProceduralArt::Register(n, DrawMine);
+  ProceduralArt::Register("CubeDiamond", DrawDiamond);
+  ProceduralArt::Register("CubeDiamondGather", DrawDiamond);
+  ProceduralArt::Register("FruitBg1", DrawFloor);
+  ProceduralArt::Register("FruitBg2", DrawFloor);
+  ProceduralArt::Register("FruitBg3", DrawWall);
+  for (const char* n : {"FruitBgMud1", "FruitBgMud2", "FruitBgMud3"})
+    ProceduralArt::Register(n, DrawMud);
+  ProceduralArt::RegisterPrefix("CubeMushroom", DrawMushroom);
+  ProceduralArt::RegisterPrefix("TileBorder_", DrawBorder);
+  ProceduralArt::Register("GameBackground", DrawBackground);
+}

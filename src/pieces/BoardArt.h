@@ -1,0 +1,10 @@
+#pragma once
+
+// Procedural drawings of every sprite the board and its pieces show: the
+// seven fruit kinds (plain, lit and power), the obstacle pieces, floor,
+// borders, walls, mud and mushrooms.
+class BoardArt {
+ public:
+  // Registers the drawings once per process; later calls do nothing.
+  static void Register();
+};
