@@ -543,7 +543,6 @@ Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
   if (chosen.empty() && !avail.empty())
     chosen.push_back(avail[static_cast<std::size_t>(rng.Range(0, static_cast<int>(avail.size())))]);
   budget = std::max(budget, 2 * static_cast<int>(chosen.size()));
-  std::set<int> used;
   for (std::size_t k = 0; k < chosen.size() && budget > 0; ++k) {
     int code = chosen[k];
     int n = std::max(1, budget / static_cast<int>(chosen.size() - k));
@@ -565,18 +564,15 @@ Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
         if (PlaceAt(st.board, rng, 62, 0, h / 2, pair).empty()) {
           for (auto [r, c] : lock)
             st.board[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = 0;
-          continue;
         }
-        used.insert(61);
         continue;
       }
       if (put == code && !(code >= 71 && code <= 79)) {
         int got = PlaceMotif(st.board, rng, put, rlo, rhi, symmetric, n - i);
-        if (got) used.insert(put);
         i += std::max(0, got - (symmetric ? 2 : 1));
         continue;
       }
-      if (Place(st.board, rng, put, rlo, rhi, pair)) used.insert(put);
+      Place(st.board, rng, put, rlo, rhi, pair);
     }
     budget -= n;
   }
