@@ -12,6 +12,10 @@ namespace platform {
 class Camera : public Component {
  public:
   float orthographicSize = 480.0f;
+  // Depth range along the view direction, from the camera's z; things
+  // outside it are still drawn (the 2D renderer orders by depth, not z).
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000.0f;
   bool enabled = true;
 };
 

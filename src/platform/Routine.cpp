@@ -89,13 +89,15 @@ void Routine::Begin(Handle h, Scene* scene) {
   h.resume();
 }
 
-bool Routine::Tick(Handle h, std::int64_t frame) {
+bool Routine::Tick(Handle h, std::int64_t frame, const Object* owner) {
   if (!h || h.done()) return true;
   auto& p = h.promise();
   if (p.child) {
-    if (!Tick(p.child, frame)) return false;
+    if (!Tick(p.child, frame, owner)) return false;
     p.child.destroy();
     p.child = {};
+    // The awaited routine may have destroyed the owner on its way out.
+    if (owner != nullptr && !owner->IsAlive()) return false;
     h.resume();
     return h.done();
   }

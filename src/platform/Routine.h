@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/Object.h"
+
 namespace platform {
 
 class HttpRequest;
@@ -110,8 +112,9 @@ class Routine {
   Handle Release() { return std::exchange(handle_, {}); }
 
   // The scheduler's step: resumes the routine (or the routine it awaits)
-  // when its wait is over in frame `frame`. Returns true once it has ended.
-  static bool Tick(Handle h, std::int64_t frame);
+  // when its wait is over in frame `frame`, unless owner has died. Returns
+  // true once it has ended.
+  static bool Tick(Handle h, std::int64_t frame, const Object* owner);
   // Resumes h for the first time; it runs up to its first wait.
   static void Begin(Handle h, Scene* scene);
 

@@ -117,6 +117,9 @@ void Scene::DestroyImmediate(GameObject* object) {
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
+    // Already being destroyed (an OnDestroy destroying an ancestor): its
+    // own call handles it.
+    if (o != object && o->destroyed_) continue;
     subtree.push_back(std::static_pointer_cast<GameObject>(o->self_.lock()));
     o->destroyed_ = true;
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
@@ -275,7 +278,7 @@ void Scene::RunRoutines() {
       continue;
     }
     e->running = true;
-    bool done = Routine::Tick(e->handle, frame_);
+    bool done = Routine::Tick(e->handle, frame_, e->owner.get());
     e->running = false;
     if (done) e->cancelled = true;
   }

@@ -182,6 +182,29 @@ TEST_F(RoutineTest, NestedRoutinesAndWaitUntil) {
   EXPECT_EQ(resumedIn, (std::vector<std::int64_t>{102, 2, 5}));
 }
 
+class KilledByInner : public Behaviour {
+ public:
+  bool* resumed = nullptr;
+  Routine Inner() {
+    co_await WaitFrames{1};
+    DestroyImmediate(gameObject());
+  }
+  Routine Outer() {
+    co_await Inner();
+    *resumed = true;
+  }
+};
+
+TEST_F(RoutineTest, AnOwnerDestroyedByANestedRoutineStopsTheCaller) {
+  bool resumed = false;
+  auto* k = scene.CreateObject("k")->AddComponent<KilledByInner>();
+  k->resumed = &resumed;
+  k->StartCoroutine(k->Outer());
+  Steps(3);
+  EXPECT_FALSE(resumed);
+  EXPECT_EQ(scene.runningRoutineCount(), 0);
+}
+
 TEST_F(RoutineTest, AThrowingRoutineEndsWithoutStoppingTheFrame) {
   auto thrower = []() -> Routine {
     co_await WaitFrames{1};

@@ -131,6 +131,27 @@ TEST_F(SceneTest, DestroyingTwiceOrFromOnDestroyIsHarmless) {
   scene.DestroyImmediate(ref ? ref->gameObject() : nullptr);  // nothing left to destroy
 }
 
+TEST_F(SceneTest, OnDestroyThatDestroysAnAncestorRunsEachHandlerOnce) {
+  class KillsGrandparent : public Behaviour {
+   public:
+    void OnDestroy() override { DestroyImmediate(gameObject()->parent()->parent()); }
+  };
+  GameObject* top = scene.CreateObject("top");
+  GameObject* mid = scene.CreateObject("mid", top);
+  GameObject* low = scene.CreateObject("low", mid);
+  top->AddComponent<Recorder>(&log, "top");
+  mid->AddComponent<Recorder>(&log, "mid");
+  low->AddComponent<Recorder>(&log, "low");
+  low->AddComponent<KillsGrandparent>();
+  Ref<GameObject> topRef(top);
+  scene.DestroyImmediate(mid);
+  EXPECT_FALSE(topRef);
+  EXPECT_EQ(Count("top:destroy"), 1);
+  EXPECT_EQ(Count("mid:destroy"), 1);
+  EXPECT_EQ(Count("low:destroy"), 1);
+  EXPECT_EQ(scene.rootCount(), 0);
+}
+
 TEST_F(SceneTest, InstantiateNamesTheCloneAndCopiesComponents) {
   GameObject* templ = scene.CreateObject("Piece");
   templ->SetLocalPosition({10, 20, -2});
