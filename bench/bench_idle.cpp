@@ -11,7 +11,8 @@
 // The argument is SDL_FRAMEBUFFER_ACCELERATION (0: blit without GL, 1: GL).
 //
 // BM_ProgramMemory runs the brimvale program itself in its window for 240
-// frames and reports its peak resident memory (program_maxrss_MiB).
+// frames (the intro, then two seconds still) and reports its peak resident
+// memory and the resident memory at its end, settled.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -19,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -93,7 +95,12 @@ void BM_IdleWindow(benchmark::State& state) {
   platform::Log::SetSink(quiet);
   SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
 }
-BENCHMARK(BM_IdleWindow)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IdleWindow)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_ProgramMemory(benchmark::State& state) {
   UseDisplayOrOffscreen();
@@ -102,8 +109,8 @@ void BM_ProgramMemory(benchmark::State& state) {
       (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "src" /
        "brimvale")
           .string();
-  const auto data = std::filesystem::temp_directory_path() /
-                    ("brimvale-bench-" + std::to_string(getpid()));
+  const auto data =
+      std::filesystem::temp_directory_path() / ("brimvale-bench-" + std::to_string(getpid()));
   std::vector<std::string> args = {program, "--frames", "240", "--data-dir", data.string()};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
@@ -114,14 +121,28 @@ void BM_ProgramMemory(benchmark::State& state) {
       state.SkipWithError("cannot start the program; build it first");
       break;
     }
+    // The child's own high-water mark, read while it runs: wait4's
+    // ru_maxrss would start from this process's size at the spawn.
+    double peakMiB = 0, lastMiB = 0;
     int status = 0;
     rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    while (wait4(pid, &status, WNOHANG, &usage) == 0) {
+      std::ifstream proc("/proc/" + std::to_string(pid) + "/status");
+      std::string key;
+      while (proc >> key) {
+        double kib = 0;
+        if (key == "VmHWM:" && proc >> kib) peakMiB = std::max(peakMiB, kib / 1024.0);
+        if (key == "VmRSS:" && proc >> kib) lastMiB = kib / 1024.0;
+        proc.ignore(1 << 12, '\n');
+      }
+      usleep(20'000);
+    }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       state.SkipWithError("the program failed");
       break;
     }
-    state.counters["program_maxrss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["program_peak_MiB"] = peakMiB;
+    state.counters["program_settled_MiB"] = lastMiB;
     state.counters["program_cpu_s"] =
         static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;

@@ -65,6 +65,18 @@ void Atlas::BeginFrame() {
   }
 }
 
+void Atlas::ReleaseUnused() {
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (it->second.lastUsed < frame_) {
+      SDL_DestroyTexture(it->second.texture);
+      bytes_ -= it->second.bytes;
+      it = cache_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void Atlas::Clear() {
   for (auto& [key, entry] : cache_) SDL_DestroyTexture(entry.texture);
   cache_.clear();

@@ -25,6 +25,9 @@ class Atlas {
   // in the last frame are freed, oldest first, so the many sizes a scale
   // tween passes through do not pile up.
   void BeginFrame();
+  // Frees everything the latest frame did not draw (once the picture has
+  // settled, the in-between sizes of its animations are of no more use).
+  void ReleaseUnused();
   void Clear();
   std::size_t Size() const { return cache_.size(); }
   std::size_t Bytes() const { return bytes_; }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -96,6 +99,14 @@ Renderer::Renderer(SDL_Renderer* renderer)
 
 Renderer::~Renderer() {
   for (auto& [key, entry] : images_) SDL_DestroyTexture(entry.texture);
+}
+
+void Renderer::ReleaseUnused() {
+  atlas_.ReleaseUnused();
+  text_.ReleaseUnused();
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 SDL_Point Renderer::OutputSize() const {

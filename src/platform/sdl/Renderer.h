@@ -38,6 +38,9 @@ class Renderer {
   void Draw(const std::vector<Drawable>& drawables, const Viewport& viewport,
             const Camera* camera = nullptr);
 
+  // Frees the textures the latest picture did not use.
+  void ReleaseUnused();
+
   SDL_Point OutputSize() const;
   // The pixels the picture occupies: the view at the design aspect (640 x
   // 960, or the camera's height at that aspect), cut to the output.

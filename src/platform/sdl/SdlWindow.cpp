@@ -285,12 +285,18 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames) {
         lastHash_ = hash;
         dirty_ = false;
         ++presented_;
+        stillFrames_ = 0;
+      } else if (stillFrames_ < kSettleFrames) {
+        stillFrames_ += frames;
+        if (stillFrames_ >= kSettleFrames) renderer_->ReleaseUnused();
       }
     }
     if (quit_) break;
-    // Sleep until the next frame is due, or an event arrives.
-    const int waitMs = static_cast<int>(std::ceil(pacer.UntilNext() * 1000.0));
-    if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) HandleEvent(engine, e);
+    // Sleep until the next frame is due. Events wait in SDL's queue: the
+    // engine takes input once per frame anyway, and SDL_WaitEventTimeout
+    // polls every millisecond on drivers that cannot block.
+    const Uint32 waitMs = static_cast<Uint32>(std::ceil(pacer.UntilNext() * 1000.0));
+    if (waitMs > 0) SDL_Delay(waitMs);
   }
   // Closing behaves as the application leaving the foreground.
   SetPaused(engine, true);

@@ -79,6 +79,9 @@ class SdlWindow {
   SDL_FingerID finger_ = 0;
   std::uint64_t lastHash_ = 0;
   std::int64_t presented_ = 0;
+  // After this many frames without a change, unused textures are freed.
+  static constexpr int kSettleFrames = 60;
+  int stillFrames_ = 0;
 };
 
 }  // namespace platform

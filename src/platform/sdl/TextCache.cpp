@@ -128,6 +128,19 @@ void TextCache::BeginFrame() {
   }
 }
 
+void TextCache::ReleaseUnused() {
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (it->second.lastUsed < frame_) {
+      SDL_DestroyTexture(it->second.text.glyphs);
+      if (it->second.text.outline) SDL_DestroyTexture(it->second.text.outline);
+      bytes_ -= it->second.bytes;
+      it = cache_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void TextCache::Clear() {
   for (auto& [key, entry] : cache_) {
     SDL_DestroyTexture(entry.text.glyphs);

@@ -47,6 +47,9 @@ class TextCache {
   // Over the memory budget, frees texts not drawn in the last frame, oldest
   // first.
   void BeginFrame();
+  // Frees everything the latest frame did not draw (once the picture has
+  // settled, the in-between sizes of its animations are of no more use).
+  void ReleaseUnused();
   void Clear();
   std::size_t Bytes() const { return bytes_; }
   static constexpr std::size_t kBudgetBytes = 512u << 10;
