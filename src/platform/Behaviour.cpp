@@ -8,6 +8,12 @@ bool Behaviour::isActiveAndEnabled() const {
   return enabled_ && gameObject() != nullptr && gameObject()->activeInHierarchy();
 }
 
+void Behaviour::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  if (gameObject() != nullptr) gameObject()->scene().Refresh(this);
+}
+
 void Behaviour::StartCoroutine(Routine routine) {
   if (gameObject() == nullptr) return;
   gameObject()->scene().StartRoutine(this, std::move(routine));

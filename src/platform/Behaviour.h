@@ -22,6 +22,11 @@ namespace platform {
 class Behaviour : public Component {
  public:
   virtual void Awake() {}
+  // Each time it becomes enabled and active in the hierarchy (right after
+  // Awake the first time), and each time it stops being so (also before
+  // OnDestroy).
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
   virtual void Start() {}
   virtual void Update() {}
   virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -32,7 +37,7 @@ class Behaviour : public Component {
   virtual void OnDestroy() {}
 
   bool enabled() const { return enabled_; }
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
   bool started() const { return started_; }
   bool awoken() const { return awoken_; }
@@ -51,6 +56,7 @@ class Behaviour : public Component {
   friend class Scene;
   bool enabled_ = true;
   bool awoken_ = false;
+  bool live_ = false;  // OnEnable has run and OnDisable not since
   bool started_ = false;
 };
 

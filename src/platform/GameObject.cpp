@@ -18,7 +18,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   std::shared_ptr<GameObject> self = scene_->Detach(this);
   scene_->Attach(self, parent);
   if (worldPositionStays) SetWorldPosition(world);
-  if (activeInHierarchy()) scene_->AwakeSubtree(this);
+  scene_->Refresh(this);
 }
 
 GameObject* GameObject::GetChild(int index) const {
@@ -89,7 +89,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   bool was = active_;
   active_ = active;
-  if (active && !was && activeInHierarchy()) scene_->AwakeSubtree(this);
+  if (active != was) scene_->Refresh(this);
 }
 
 Affine2 GameObject::LocalMatrix() const {
@@ -177,7 +177,7 @@ void GameObject::AttachComponent(std::shared_ptr<Component> c, bool awake) {
   components_.push_back(c);
   if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
     scene_->RegisterBehaviour(b);
-    if (awake && activeInHierarchy()) scene_->Wake(b);
+    if (awake) scene_->Refresh(b);
   }
 }
 

@@ -49,7 +49,8 @@ class GameObject final : public Object {
   // --- state ---
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
-  // Activating wakes (Awake) the behaviours below that have not woken yet.
+  // Behaviours below get Awake (the first time) and OnEnable when this
+  // makes them active, OnDisable when it makes them inactive.
   void SetActive(bool active);
 
   // --- transform ---

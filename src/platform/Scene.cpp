@@ -100,7 +100,7 @@ GameObject* Scene::Instantiate(const GameObject* original, GameObject* parent) {
     for (const auto& c : o->components_) c->OnCloned(map);
   }
   Ref<GameObject> keep(root.get());
-  if (root->activeInHierarchy()) AwakeSubtree(root.get());
+  Refresh(root.get());
   return keep.get();
 }
 
@@ -129,7 +129,13 @@ void Scene::DestroyImmediate(GameObject* object) {
     auto comps = o->components_;
     for (const auto& c : comps) {
       if (c->destroyed_) continue;
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) b->OnDestroy();
+      auto* b = dynamic_cast<Behaviour*>(c.get());
+      if (b == nullptr || !b->awoken_) continue;
+      if (b->live_) {
+        b->live_ = false;
+        b->OnDisable();
+      }
+      b->OnDestroy();
     }
   }
   for (const auto& o : subtree) {
@@ -189,21 +195,37 @@ void Scene::Wake(Behaviour* b) {
   b->Awake();
 }
 
-void Scene::AwakeSubtree(GameObject* root) {
-  // Active objects only, in tree order; an Awake may change the tree, so
-  // everything is held by handle.
+void Scene::Refresh(Behaviour* b) {
+  if (b == nullptr || !b->IsAlive() || b->gameObject() == nullptr) return;
+  bool active = b->gameObject()->IsAlive() && b->gameObject()->activeInHierarchy();
+  if (active && !b->awoken_) {
+    Wake(b);
+    if (!b->IsAlive()) return;
+    active = b->gameObject()->activeInHierarchy();
+  }
+  bool live = active && b->awoken_ && b->enabled_;
+  if (live == b->live_) return;
+  b->live_ = live;
+  if (live) {
+    b->OnEnable();
+  } else {
+    b->OnDisable();
+  }
+}
+
+void Scene::Refresh(GameObject* root) {
+  // Tree order; a handler may change the tree, so everything is held by
+  // handle and each state is read afresh.
   std::vector<Ref<GameObject>> stack{Ref<GameObject>(root)};
   while (!stack.empty()) {
     GameObject* o = stack.back().get();
     stack.pop_back();
-    if (o == nullptr || !o->active_) continue;
+    if (o == nullptr) continue;
     std::vector<Ref<Behaviour>> list;
     for (const auto& c : o->components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->awoken_) list.emplace_back(b);
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
     }
-    for (auto& r : list) {
-      if (Behaviour* b = r.get(); b && o->IsAlive() && o->activeInHierarchy()) Wake(b);
-    }
+    for (auto& r : list) Refresh(r.get());
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
       stack.emplace_back(it->get());
   }
@@ -215,7 +237,7 @@ void Scene::RunStartPhase() {
     Behaviour* b = behaviours_[i].get();
     if (b == nullptr || b->started_ || !b->enabled_) continue;
     if (!b->gameObject()->activeInHierarchy()) continue;
-    Wake(b);
+    Refresh(b);
     if (!b->IsAlive() || b->started_) continue;
     b->started_ = true;
     b->Start();

@@ -82,6 +82,7 @@ class Scene {
   std::vector<Behaviour*> Behaviours() const;
 
  private:
+  friend class Behaviour;
   friend class GameObject;
 
   struct RoutineEntry {
@@ -96,7 +97,10 @@ class Scene {
   std::shared_ptr<GameObject> Detach(GameObject* object);
   void RegisterBehaviour(Behaviour* b);
   void Wake(Behaviour* b);
-  void AwakeSubtree(GameObject* root);
+  // Brings Awake / OnEnable / OnDisable up to date with the active and
+  // enabled state, for one behaviour or a whole subtree.
+  void Refresh(Behaviour* b);
+  void Refresh(GameObject* root);
   void MarkDestroyed(GameObject* object);
   std::shared_ptr<GameObject> CloneTree(const GameObject* src, CloneMap& map);
   void CompactRoutines();

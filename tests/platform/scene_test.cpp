@@ -31,6 +31,9 @@ class Recorder : public Behaviour {
   int value = 0;
   Ref<GameObject> other;
 
+ protected:
+  void Note(const std::string& what) { Add(what); }
+
  private:
   void Add(const std::string& what) { log_->push_back(tag_ + ":" + what); }
   std::vector<std::string>* log_;
@@ -275,6 +278,33 @@ TEST_F(SceneTest, DisabledAndInactiveBehavioursWait) {
   scene.DestroyImmediate(parked);
   EXPECT_EQ(Count("s:awake"), 0);
   EXPECT_EQ(Count("s:destroy"), 0);
+}
+
+TEST_F(SceneTest, EnableAndDisableFollowTheActiveAndEnabledState) {
+  class Toggles : public Recorder {
+   public:
+    using Recorder::Recorder;
+    void OnEnable() override { Note("enable"); }
+    void OnDisable() override { Note("disable"); }
+  };
+  GameObject* parent = scene.CreateObject("parent");
+  GameObject* o = scene.CreateObject("o", parent);
+  auto* t = o->AddComponent<Toggles>(&log, "t");
+  EXPECT_EQ(log, (std::vector<std::string>{"t:awake", "t:enable"}));
+  log.clear();
+  parent->SetActive(false);
+  o->SetActive(false);  // already inactive in the hierarchy: nothing more
+  parent->SetActive(true);
+  o->SetActive(true);
+  t->SetEnabled(false);
+  t->SetEnabled(false);
+  o->SetActive(false);
+  o->SetActive(true);  // still disabled: nothing
+  t->SetEnabled(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"t:disable", "t:enable", "t:disable", "t:enable"}));
+  log.clear();
+  scene.DestroyImmediate(parent);
+  EXPECT_EQ(log, (std::vector<std::string>{"t:disable", "t:destroy"}));
 }
 
 TEST_F(SceneTest, FindByNameAndPath) {
