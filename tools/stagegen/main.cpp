@@ -761,7 +761,25 @@ int main(int argc, char** argv) {
     seen.insert(std::vector<int>(def.cells.begin(), def.cells.end() - 16));
 
     int chapter = (s - 1) / 8 + 1;
-    if (Pos(s) == 0) text << "\n# ---- chapter " << chapter << " ----\n";
+    if (Pos(s) == 0) {
+      // What the chapter brings in, for whoever edits it.
+      std::set<std::string> fresh;
+      for (int t = s; t < s + 8; ++t) {
+        for (const auto& [code, intro] : kIntro)
+          if (intro == t)
+            fresh.insert(code >= 71 && code <= 79
+                             ? "size-" + std::to_string(code - 70) + " black holes"
+                             : std::string(CodeName(code)));
+        for (const auto& [code, intro] : kCaseIntro)
+          if (intro == t) fresh.insert("cases");
+        if (t == 201) fresh.insert("eggs to gather");
+        if (t == 251) fresh.insert("pigs to catch");
+      }
+      std::string list;
+      for (const auto& f : fresh) list += (list.empty() ? "" : ", ") + f;
+      text << "\n# ---- chapter " << chapter << " (stages " << s << "-" << std::min(s + 7, kStages)
+           << ")" << (list.empty() ? "" : ": new " + list) << " ----\n";
+    }
     text << "\nstage " << s << "  # " << st.shape << ", " << def.BoardRows() << " rows";
     for (const auto& n : st.notes) text << "; " << n;
     if (plan.slot == Slot::Egg) text << "; " << slotTarget << " eggs";
