@@ -39,9 +39,9 @@ class Scene {
   // Flags the object (and its subtree) for destruction at the end of the
   // frame; it works normally until then.
   void Destroy(GameObject* object);
-  // Destroys at once: OnDestroy runs on its behaviours and its children's,
-  // it leaves the tree, its tweens and routines die, and every handle to it
-  // reads absent.
+  // Destroys at once, children with it: every handle to them reads absent,
+  // OnDisable and OnDestroy run on their (awoken) behaviours, parent before
+  // child, they leave the tree, and their tweens and routines die unrun.
   void DestroyImmediate(GameObject* object);
 
   // First object, active or not, with this name (tree order), or a path
@@ -101,7 +101,6 @@ class Scene {
   // enabled state, for one behaviour or a whole subtree.
   void Refresh(Behaviour* b);
   void Refresh(GameObject* root);
-  void MarkDestroyed(GameObject* object);
   std::shared_ptr<GameObject> CloneTree(const GameObject* src, CloneMap& map);
   void CompactRoutines();
 
