@@ -1,9 +1,12 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <string>
+#include <typeinfo>
 
 #include "platform/Behaviour.h"
 #include "platform/Camera.h"
+#include "platform/Log.h"
 #include "platform/TweenManager.h"
 
 namespace platform {
@@ -69,7 +72,12 @@ std::shared_ptr<GameObject> Scene::CloneTree(const GameObject* src, CloneMap& ma
   o->depth_ = src->depth_;
   map.pairs_[src] = o.get();
   for (const auto& c : src->components_) {
-    if (!c->IsAlive() || c->cloner_ == nullptr) continue;
+    if (!c->IsAlive()) continue;
+    if (c->cloner_ == nullptr) {
+      Log::Write("Scene", "Instantiate leaves out a component that cannot be copied (" +
+                              std::string(typeid(*c).name()) + " on " + src->name_ + ")");
+      continue;
+    }
     o->AttachComponent(c->cloner_(*c), false);
   }
   for (const auto& child : src->children_) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/Slider.h"
 #include "platform/Sprite.h"
 #include "platform/Time.h"
+#include "support/LogCapture.h"
 
 namespace platform {
 namespace {
@@ -207,6 +209,22 @@ TEST_F(SceneTest, InstantiateNamesTheCloneAndCopiesComponents) {
   // Changing the clone leaves the template alone.
   cloneSprite->spriteName = "Fruit4";
   EXPECT_EQ(sprite->spriteName, "Fruit3");
+}
+
+TEST_F(SceneTest, AComponentThatCannotBeCopiedIsLeftOutOfTheCloneWithALogLine) {
+  class Owning : public Behaviour {
+   public:
+    std::unique_ptr<int> data = std::make_unique<int>(1);
+  };
+  GameObject* templ = scene.CreateObject("Window");
+  templ->AddComponent<Owning>();
+  templ->AddComponent<Sprite>();
+  testing_support::LogCapture logs;
+  GameObject* clone = scene.Instantiate(templ);
+  EXPECT_EQ(clone->GetComponent<Owning>(), nullptr);
+  EXPECT_NE(clone->GetComponent<Sprite>(), nullptr);
+  EXPECT_TRUE(logs.Contains("cannot be copied"));
+  EXPECT_TRUE(logs.Contains("on Window"));
 }
 
 TEST_F(SceneTest, CloneOfCloneAndOfDestroyedTemplate) {
