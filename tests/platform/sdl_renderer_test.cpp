@@ -12,6 +12,7 @@
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
+#include "platform/Texture.h"
 #include "platform/Viewport.h"
 #include "platform/sdl/ProceduralArt.h"
 #include "platform/sdl/Renderer.h"
@@ -235,6 +236,50 @@ TEST_F(RendererTest, LabelsDrawTheirTextInTheirColourAroundTheirPivot) {
   EXPECT_EQ(wrongColour, 0);
   // Nothing strays far from the line.
   EXPECT_EQ(t->Pixel(330, 400), kBlack);
+}
+
+TEST_F(RendererTest, LabelEffectsAreDrawnBehindInTheirColour) {
+  for (Label::Effect effect : {Label::Effect::Shadow, Label::Effect::Outline}) {
+    Engine engine;
+    GameObject* o = engine.scene().CreateObject("label");
+    auto* label = o->AddComponent<Label>();
+    label->text = "I";
+    label->fontSize = 60;
+    label->effect = effect;
+    label->effectColor = Color(1, 0, 0);
+    label->effectDistance = {4, 4};
+    SoftwareTarget t(640, 960);
+    Renderer(t.renderer()).DrawScene(engine.scene());
+    int white = 0, red = 0;
+    for (int y = 400; y < 560; ++y) {
+      for (int x = 280; x < 360; ++x) {
+        const std::uint32_t p = t.Pixel(x, y);
+        if (p == kWhite) ++white;
+        if (p == kRed) ++red;
+      }
+    }
+    EXPECT_GT(white, 50) << static_cast<int>(effect);
+    EXPECT_GT(red, 20) << static_cast<int>(effect);
+  }
+}
+
+TEST_F(RendererTest, TextureWidgetShowsItsImageScaledToItsRect) {
+  auto image = std::make_shared<Image>();
+  image->width = 2;
+  image->height = 1;
+  image->rgba = {255, 0, 0, 255, 0, 0, 255, 255};  // red, blue
+  GameObject* o = engine_.scene().CreateObject("photo");
+  o->SetLocalPosition({-100, 0, 0});
+  auto* texture = o->AddComponent<Texture>();
+  texture->image = image;
+  texture->width = 80;
+  texture->height = 40;
+  auto t = Draw();
+  EXPECT_EQ(t->Pixel(220 - 20, 480), kRed);
+  EXPECT_EQ(t->Pixel(220 + 20, 480), kBlue);
+  EXPECT_EQ(t->Pixel(220 + 45, 480), kBlack);
+  texture->image.reset();  // a picture not yet downloaded draws nothing
+  EXPECT_EQ(Draw()->Pixel(220 - 20, 480), kBlack);
 }
 
 TEST_F(RendererTest, TheSamePictureComesOutOnEveryDraw) {

@@ -205,7 +205,7 @@ void Renderer::DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& 
       (sprite.fillDirection == Sprite::FillDirection::Radial90 ||
        sprite.fillDirection == Sprite::FillDirection::Radial180 ||
        sprite.fillDirection == Sprite::FillDirection::Radial360)) {
-    DrawRadial(texture, d, sprite, m, rect, tint);
+    DrawRadial(texture, sprite, m, rect, tint);
     return;
   }
 
@@ -245,9 +245,8 @@ void Renderer::DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& 
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-void Renderer::DrawRadial(SDL_Texture* texture, const Drawable& d, const Sprite& sprite,
-                          const Affine2& toPixels, Rect rect, SDL_Color tint) {
-  (void)d;
+void Renderer::DrawRadial(SDL_Texture* texture, const Sprite& sprite, const Affine2& toPixels,
+                          Rect rect, SDL_Color tint) {
   // In texture space (u right, v down): the centre of the sweep, where it
   // starts (radians, 0 = up, clockwise) and how far a full fill goes.
   Vec2 centre{0.5f, 0.5f};

@@ -55,8 +55,8 @@ class Renderer {
   void DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& frame);
   void DrawLabel(const Drawable& d, const Label& label, const Frame& frame);
   void DrawTexture(const Drawable& d, const Texture& texture, const Frame& frame);
-  void DrawRadial(SDL_Texture* texture, const Drawable& d, const Sprite& sprite,
-                  const Affine2& toPixels, Rect rect, SDL_Color tint);
+  void DrawRadial(SDL_Texture* texture, const Sprite& sprite, const Affine2& toPixels, Rect rect,
+                  SDL_Color tint);
   bool ApplyClip(const Drawable& d, const Frame& frame);
   SDL_Texture* ImageTexture(const std::shared_ptr<const Image>& image);
 
