@@ -27,6 +27,11 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 class ProgramTest : public ::testing::Test {
  protected:
+  void SetUp() override {
+    ASSERT_TRUE(std::filesystem::exists(std::string(BRIMVALE_BINARY_DIR) + "/src/brimvale"))
+        << "build the brimvale program first";
+  }
+
   // env: assignments and -u NAME for `env`, e.g. "-u DISPLAY".
   Outcome Run(const std::string& args, const std::string& env = "") {
     const auto out = dir_.path() / "stdout.txt";
