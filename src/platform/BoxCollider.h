@@ -6,7 +6,8 @@
 namespace platform {
 
 // Makes its object a pointer target. A zero size takes the rectangle of the
-// widget on the same object (or the unit square when there is none).
+// widget on the same object (an unsized label: its measured text), or the
+// unit square when there is none.
 class BoxCollider : public Component {
  public:
   Vec2 center;

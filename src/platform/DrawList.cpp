@@ -8,6 +8,7 @@
 #include "platform/Button.h"
 #include "platform/ClipPanel.h"
 #include "platform/GameObject.h"
+#include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/Widget.h"
 
@@ -124,6 +125,12 @@ std::vector<HitTarget> DrawList::CollectHitTargets(const Scene& scene) {
       t.localRect = Rect::FromCenter(box->center, box->size);
     } else if (const Widget* w = o->GetComponent<Widget>()) {
       t.localRect = w->LocalRect();
+      // An unsized label is as large as its text.
+      const auto* label = dynamic_cast<const Label*>(w);
+      if (t.localRect.Empty() && label != nullptr) {
+        Vec2 size = label->MeasuredSize();
+        t.localRect = Widget::PivotRect(label->pivot, size.x, size.y);
+      }
     } else {
       t.localRect = Rect::FromCenter({}, {1.0f, 1.0f});
     }

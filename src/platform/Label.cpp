@@ -26,6 +26,8 @@ void Label::MakePixelPerfect() {
   height = size.y;
 }
 
+Vec2 Label::MeasuredSize() const { return Measure() ? Measure()(*this) : Vec2{}; }
+
 void Label::SetTextMeasure(TextMeasure measure) { Measure() = std::move(measure); }
 
 }  // namespace platform

@@ -34,6 +34,8 @@ class Label : public Widget {
   // Sets width and height to the text's size by the backend's font
   // measure; unchanged when none is installed.
   void MakePixelPerfect();
+  // The text's size by the backend's font measure ((0, 0) without one).
+  Vec2 MeasuredSize() const;
 
   using TextMeasure = std::function<Vec2(const Label& label)>;
   static void SetTextMeasure(TextMeasure measure);

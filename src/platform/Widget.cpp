@@ -12,7 +12,7 @@ void Widget::SetDepth(int depth) {
   if (gameObject()) gameObject()->SetDepth(depth);
 }
 
-Rect Widget::LocalRect() const {
+Rect Widget::PivotRect(Pivot pivot, float width, float height) {
   float x0 = -width * 0.5f;
   float y0 = -height * 0.5f;
   switch (pivot) {

@@ -33,7 +33,8 @@ class Widget : public Component {
   void SetDepth(int depth);
 
   // The rectangle in the object's local units.
-  Rect LocalRect() const;
+  Rect LocalRect() const { return PivotRect(pivot, width, height); }
+  static Rect PivotRect(Pivot pivot, float width, float height);
   // Folds what the renderer draws into a hash, to tell frames apart.
   virtual void HashInto(std::uint64_t& h) const;
 

@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/InputSystem.h"
+#include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 
@@ -177,6 +178,20 @@ TEST_F(InputTest, EventsWithoutABehaviourGoUpToTheNearestAncestorWithOne) {
   icon->AddComponent<BoxCollider>();
   Tap({0, 0});
   EXPECT_EQ(log, (std::vector<std::string>{"item:down", "item:up", "item:click"}));
+}
+
+TEST_F(InputTest, AnUnsizedLabelIsHitOverItsText) {
+  GameObject* o = scene.CreateObject("label");
+  auto* label = o->AddComponent<Label>();
+  label->text = "Play";
+  label->pivot = Pivot::Left;
+  o->AddComponent<BoxCollider>();
+  o->AddComponent<Probe>(&log, "label");
+  Label::SetTextMeasure([](const Label& l) { return Vec2(20.0f * l.text.size(), 24.0f); });
+  Tap({70, 5});   // within the 80 x 24 text right of the origin
+  Tap({-10, 0});  // left of it
+  Label::SetTextMeasure(nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"label:down", "label:up", "label:click"}));
 }
 
 TEST_F(InputTest, ButtonCallsItsHandlersOnlyWhileEnabled) {
