@@ -187,7 +187,7 @@ void MakeEffects(ClipMap& clips) {
   {  // Time running out: two gentle beeps.
     Synth s(0.45f);
     for (float t : {0.0f, 0.2f}) {
-      auto v = Tone(Wave::Square, 880, 0.09f, 0.18f, 0.005f, 0.02f, 0.8f, 0.03f);
+      auto v = Tone(Wave::Square, 880, 0.09f, 0.3f, 0.005f, 0.02f, 0.8f, 0.03f);
       v.lowPass = 2500;
       s.Add(v, t);
     }
@@ -208,7 +208,7 @@ void MakeEffects(ClipMap& clips) {
   }
   {  // Sand: a short hiss.
     Synth s(0.35f);
-    auto hiss = Tone(Wave::Noise, 11000, 0.1f, 0.25f, 0.03f, 0.05f, 0.6f, 0.15f);
+    auto hiss = Tone(Wave::Noise, 11000, 0.1f, 0.4f, 0.03f, 0.05f, 0.6f, 0.15f);
     hiss.highPass = 1500;
     hiss.lowPass = 7000;
     s.Add(hiss, 0);
