@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/GameScene.h"
 #include "app/StageScene.h"
 #include "app/StartScene.h"
 #include "platform/Audio.h"
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
   if (options.stage)
     StageScene::Build(engine.scene(), *options.stage);
   else
-    StartScene::Build(engine.scene());
+    GameScene::Build(engine.scene(), [&window] { window.RequestQuit(); });
 
   const int status = headless ? RunHeadless(engine, options) : RunWindow(engine, window, options);
   engine.settings().Save();

@@ -15,8 +15,7 @@ class FacebookLeaderboardPannel {
   virtual void PostMyScoreToFacebook(int /*stage*/) {}
   // The panel's window on the map and the title; hidden until the social
   // features come.
-  virtual void ShowWindow(bool /*highestStage*/, bool /*donotConstructLeaderBoard*/,
-                          int /*yO*/) {}
+  virtual void ShowWindow(bool /*highestStage*/, bool /*donotConstructLeaderBoard*/, int /*yO*/) {}
   virtual void HideWindow() {}
   virtual void NotifyLoginButtonClicked() {}
 

@@ -17,6 +17,8 @@ class GameTopBannerView {
   virtual void ShowWindow();
   virtual void HideWindowIM() {}
   virtual void UpdateMoves() {}
+  // Stars earned so far in the stage, 0 to 3.
+  virtual int GetStageStars() const { return 0; }
 
  private:
   static GameTopBannerView* _instance;

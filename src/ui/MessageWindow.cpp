@@ -1,5 +1,6 @@
 #include "ui/MessageWindow.h"
 
+#include "board/GameEngine.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -20,6 +21,16 @@ using platform::Vec3;
 MessageWindow* MessageWindow::_instance = nullptr;
 
 namespace {
+
+constexpr int kWindowDepthBase = 1000;
+constexpr int kDialogDepthBase = 50000;
+constexpr int kWindowDepthStep = 100;
+constexpr int kDepthSlots = 400;
+
+void LiftDepth(GameObject* o, int by) {
+  o->SetDepth(o->depth() + by);
+  for (int i = 0; i < o->childCount(); ++i) LiftDepth(o->GetChild(i), by);
+}
 
 void SetLabel(GameObject* window, const char* child, const std::string& text) {
   if (window == nullptr) return;
@@ -42,6 +53,13 @@ GameObject* MessageWindow::Open(const Ref<GameObject>& tmpl, const Vec3& positio
   window->SetActive(true);
   window->SetLocalScale({1.0f, 1.0f, 1.0f});
   window->SetLocalPosition(position);
+  // A window opened later draws, and takes the pointer, above those open
+  // before it (the life shop over the stage description); the message and
+  // warning dialogs above every other window.
+  const bool dialog = tmpl == messageWindowTemplate || tmpl == warningWindowTemplate;
+  // The count wraps long before the fade mask's depth is reached.
+  _openCount = (_openCount + 1) % kDepthSlots;
+  LiftDepth(window, (dialog ? kDialogDepthBase : kWindowDepthBase) + _openCount * kWindowDepthStep);
   return window;
 }
 
@@ -372,6 +390,14 @@ void MessageWindow::Update() {
 
 // --- the board ---
 
-void MessageWindow::PauseBoard() {}
-void MessageWindow::ResumeBoard() {}
-void MessageWindow::StartSplashTime() {}
+void MessageWindow::PauseBoard() {
+  if (GameEngine* engine = GameEngine::GetInstance()) engine->GamePause();
+}
+
+void MessageWindow::ResumeBoard() {
+  if (GameEngine* engine = GameEngine::GetInstance()) engine->GameResume();
+}
+
+void MessageWindow::StartSplashTime() {
+  if (GameEngine* engine = GameEngine::GetInstance()) engine->NotifySplashTimeStart();
+}

@@ -183,5 +183,6 @@ class MessageWindow : public platform::Behaviour {
   void ResumeBoard();
   void StartSplashTime();
 
+  int _openCount = 0;
   static MessageWindow* _instance;
 };

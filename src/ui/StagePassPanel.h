@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
@@ -25,8 +27,10 @@ class StagePassPanel : public platform::Behaviour {
   platform::Ref<platform::Label> _stageScoreLabel;
   platform::Ref<platform::Label> _highScoreLabel;
   platform::Ref<platform::Sprite> _newRecordSprite;
-  // The star scale-in effect copied for each filled star.
+  // The star scale-in effect copied for each filled star; onStarEffect
+  // hands it the star's scale as its target.
   platform::Ref<platform::GameObject> starScaleInTemplate;
+  std::function<void(platform::GameObject*, const platform::Vec3&)> onStarEffect;
   int starIndex = 0;
 
   void OnCloned(const platform::CloneMap& map) override;

@@ -1,0 +1,37 @@
+#include "ui/ContinueGameButton.h"
+
+#include "progress/MusicManager.h"
+#include "progress/StageManager.h"
+#include "progress/UserManager.h"
+#include "ui/MessageWindow.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+void Click() {
+  if (MusicManager* music = MusicManager::GetInstance()) music->PlayButtonClickSound();
+}
+void Show(int view) {
+  if (UIManager* ui = UIManager::GetInstance()) ui->ShowView(view);
+}
+
+}  // namespace
+
+void ContinueGameButton::OnClick() {
+  if (StageManager::HighestStage() <= 0) {
+    Click();
+    Show(UIManager::VIEW_MAIN);
+    return;
+  }
+  const bool free = freeContinue && freeContinue();
+  UserManager* user = UserManager::GetInstance();
+  if (!free && user->Corns() < CONTINUE_PRICE) {
+    Click();
+    if (MessageWindow* mw = MessageWindow::GetInstance()) mw->PurchaseGoldCorns();
+    return;
+  }
+  if (!free) user->UseCorns(CONTINUE_PRICE);
+  if (MusicManager* music = MusicManager::GetInstance())
+    music->PlaySE(MusicManager::SE_CLIP_USE_CORNS, 100, 1);
+  Show(UIManager::VIEW_MAIN);
+}

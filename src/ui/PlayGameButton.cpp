@@ -1,0 +1,32 @@
+#include "ui/PlayGameButton.h"
+
+#include "progress/LifeManager.h"
+#include "progress/MusicManager.h"
+#include "progress/StageManager.h"
+#include "progress/UserManager.h"
+#include "ui/MessageWindow.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+void Click() {
+  if (MusicManager* music = MusicManager::GetInstance()) music->PlayButtonClickSound();
+}
+void Show(int view) {
+  if (UIManager* ui = UIManager::GetInstance()) ui->ShowView(view);
+}
+
+}  // namespace
+
+void PlayGameButton::OnClick() {
+  Click();
+  MessageWindow* mw = MessageWindow::GetInstance();
+  LifeManager* lives = LifeManager::GetInstance();
+  if (lives != nullptr && lives->CurrentLives() <= 0) {
+    if (mw != nullptr) mw->PurchaseLife();
+    return;
+  }
+  if (mw != nullptr) mw->CloseStageDescWindow();
+  StageManager::GetInstance()->GotoStage(UserManager::GetInstance()->Stage());
+  Show(UIManager::VIEW_GAME);
+}

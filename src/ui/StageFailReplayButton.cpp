@@ -1,0 +1,32 @@
+#include "ui/StageFailReplayButton.h"
+
+#include "board/GameEngine.h"
+#include "progress/LifeManager.h"
+#include "progress/MusicManager.h"
+#include "ui/MessageWindow.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+void Click() {
+  if (MusicManager* music = MusicManager::GetInstance()) music->PlayButtonClickSound();
+}
+void Show(int view) {
+  if (UIManager* ui = UIManager::GetInstance()) ui->ShowView(view);
+}
+
+}  // namespace
+
+void StageFailReplayButton::OnClick() {
+  Click();
+  MessageWindow* mw = MessageWindow::GetInstance();
+  LifeManager* lives = LifeManager::GetInstance();
+  if (lives == nullptr || lives->CurrentLives() <= 0) {
+    if (mw != nullptr) mw->PurchaseLife();
+    return;
+  }
+  if (GameEngine* engine = GameEngine::GetInstance()) engine->GameDestroy();
+  if (mw != nullptr) mw->StageFailedClose();
+  Show(UIManager::VIEW_GAME);
+  lives->UseLife();
+}
