@@ -43,7 +43,7 @@ void Walk(const GameObject* o, const Frame& parent, int& order, Fn& fn) {
   f.panelAlpha = parent.panelAlpha;
   f.clipped = parent.clipped;
   f.clip = parent.clip;
-  if (const ClipPanel* panel = o->GetComponent<ClipPanel>()) {
+  if (const ClipPanel* panel = DrawList::ClipOf(o)) {
     f.panelAlpha *= panel->alpha;
     if (panel->clips()) {
       Vec2 c = f.matrix.Apply({panel->clipRange.x, panel->clipRange.y});
@@ -79,12 +79,18 @@ void Mix(std::uint64_t& h, const void* data, std::size_t size) {
 
 }  // namespace
 
+const std::vector<Widget*>& DrawList::WidgetsOf(const GameObject* o) { return o->widgets_; }
+
+const ClipPanel* DrawList::ClipOf(const GameObject* o) {
+  return o->clipPanel_ != nullptr && o->clipPanel_->IsAlive() ? o->clipPanel_ : nullptr;
+}
+
 std::vector<Drawable> DrawList::Collect(const Scene& scene) {
   std::vector<Drawable> out;
+  out.reserve(256);
   WalkScene(scene, [&out](const GameObject* o, const Frame& f, int) {
-    for (int i = 0; i < o->componentCount(); ++i) {
-      const auto* w = dynamic_cast<const Widget*>(o->GetComponentAt(i));
-      if (w == nullptr || !w->IsAlive()) continue;
+    for (const Widget* w : DrawList::WidgetsOf(o)) {
+      if (!w->IsAlive()) continue;
       Drawable d;
       d.widget = w;
       d.object = o;
@@ -101,9 +107,16 @@ std::vector<Drawable> DrawList::Collect(const Scene& scene) {
       out.push_back(d);
     }
   });
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Drawable& a, const Drawable& b) { return a.depth < b.depth; });
-  return out;
+  // By depth, ties in walk order; sorting keys moves less than drawables.
+  auto byDepth = [](const Drawable& a, const Drawable& b) { return a.depth < b.depth; };
+  if (std::is_sorted(out.begin(), out.end(), byDepth)) return out;
+  std::vector<std::pair<int, int>> keys(out.size());
+  for (size_t i = 0; i < out.size(); ++i) keys[i] = {out[i].depth, static_cast<int>(i)};
+  std::sort(keys.begin(), keys.end());
+  std::vector<Drawable> sorted;
+  sorted.reserve(out.size());
+  for (const auto& k : keys) sorted.push_back(out[k.second]);
+  return sorted;
 }
 
 std::vector<HitTarget> DrawList::CollectHitTargets(const Scene& scene) {
@@ -150,12 +163,25 @@ std::uint64_t DrawList::Hash(const std::vector<Drawable>& drawables) {
   std::uint64_t h = 14695981039346656037ULL;
   for (const Drawable& d : drawables) {
     Mix(h, &d.widget, sizeof d.widget);
-    Mix(h, &d.matrix, sizeof d.matrix);
-    Mix(h, &d.worldPosition.z, sizeof d.worldPosition.z);
-    Mix(h, &d.color, sizeof d.color);
-    Mix(h, &d.clipped, sizeof d.clipped);
-    if (d.clipped) Mix(h, &d.clip, sizeof d.clip);
-    Mix(h, &d.depth, sizeof d.depth);
+    const float fields[] = {d.matrix.a,
+                            d.matrix.b,
+                            d.matrix.c,
+                            d.matrix.d,
+                            d.matrix.tx,
+                            d.matrix.ty,
+                            d.worldPosition.z,
+                            d.color.r,
+                            d.color.g,
+                            d.color.b,
+                            d.color.a,
+                            static_cast<float>(d.depth),
+                            d.clipped ? 1.0f : 0.0f,
+                            d.clipped ? d.clip.xMin : 0.0f,
+                            d.clipped ? d.clip.yMin : 0.0f,
+                            d.clipped ? d.clip.xMax : 0.0f,
+                            d.clipped ? d.clip.yMax : 0.0f,
+                            0.0f};
+    Mix(h, fields, sizeof fields);
     d.widget->HashInto(h);
   }
   std::size_t n = drawables.size();

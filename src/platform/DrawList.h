@@ -7,6 +7,7 @@
 
 namespace platform {
 
+class ClipPanel;
 class GameObject;
 class Scene;
 class Widget;
@@ -42,6 +43,10 @@ class DrawList {
   static std::vector<HitTarget> CollectHitTargets(const Scene& scene);
   // Changes whenever anything drawn changes.
   static std::uint64_t Hash(const std::vector<Drawable>& drawables);
+
+  // The widgets and the clip panel of one object, without a search.
+  static const std::vector<Widget*>& WidgetsOf(const GameObject* o);
+  static const ClipPanel* ClipOf(const GameObject* o);
 };
 
 }  // namespace platform

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/Behaviour.h"
+#include "platform/ClipPanel.h"
 #include "platform/Scene.h"
+#include "platform/Widget.h"
 
 namespace platform {
 
@@ -175,6 +177,8 @@ void GameObject::AttachComponent(std::shared_ptr<Component> c, bool awake) {
   c->gameObject_ = this;
   c->self_ = c;
   components_.push_back(c);
+  if (auto* w = dynamic_cast<Widget*>(c.get())) widgets_.push_back(w);
+  if (auto* p = dynamic_cast<ClipPanel*>(c.get()); p && clipPanel_ == nullptr) clipPanel_ = p;
   if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
     scene_->RegisterBehaviour(b);
     if (awake) scene_->Refresh(b);

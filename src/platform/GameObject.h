@@ -14,7 +14,9 @@
 
 namespace platform {
 
+class ClipPanel;
 class Scene;
+class Widget;
 
 // A node of the scene tree. Made by Scene::CreateObject or Instantiate;
 // owned by the scene. Rotation is Euler degrees; only z turns the 2D
@@ -99,6 +101,7 @@ class GameObject final : public Object {
   Component* GetComponentAt(int index) const;
 
  private:
+  friend class DrawList;
   friend class Scene;
   GameObject(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)) {}
   void AttachComponent(std::shared_ptr<Component> c, bool awake);
@@ -110,6 +113,9 @@ class GameObject final : public Object {
   GameObject* parent_ = nullptr;
   std::vector<std::shared_ptr<GameObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
+  // The drawing walk's view of components_, kept as components are added.
+  std::vector<Widget*> widgets_;
+  ClipPanel* clipPanel_ = nullptr;
   bool active_ = true;
   Vec3 localPosition_;
   Vec3 localScale_{1.0f, 1.0f, 1.0f};

@@ -11,11 +11,9 @@ Sprite::SizeProvider& Provider() {
 void Sprite::HashInto(std::uint64_t& h) const {
   Widget::HashInto(h);
   HashBytes(h, spriteName.data(), spriteName.size());
-  HashBytes(h, &type, sizeof type);
-  HashBytes(h, &fillDirection, sizeof fillDirection);
-  HashBytes(h, &fillAmount, sizeof fillAmount);
-  HashBytes(h, &invertFill, sizeof invertFill);
-  HashBytes(h, &flip, sizeof flip);
+  const float fields[] = {static_cast<float>(type), static_cast<float>(fillDirection), fillAmount,
+                          invertFill ? 1.0f : 0.0f, static_cast<float>(flip),          0.0f};
+  HashBytes(h, fields, sizeof fields);
 }
 
 void Sprite::MakePixelPerfect() {

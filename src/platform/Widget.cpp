@@ -56,14 +56,19 @@ void Widget::HashBytes(std::uint64_t& h, const void* data, std::size_t size) {
     h = (h ^ w) * 1099511628211ULL;
     h ^= h >> 29;
   }
+  if (i + 4 <= size) {
+    std::uint32_t w;
+    std::memcpy(&w, p + i, 4);
+    h = (h ^ w) * 1099511628211ULL;
+    i += 4;
+  }
   for (; i < size; ++i) h = (h ^ p[i]) * 1099511628211ULL;
 }
 
 void Widget::HashInto(std::uint64_t& h) const {
-  HashBytes(h, &color, sizeof color);
-  HashBytes(h, &pivot, sizeof pivot);
-  HashBytes(h, &width, sizeof width);
-  HashBytes(h, &height, sizeof height);
+  const float fields[] = {color.r, color.g, color.b, color.a, static_cast<float>(pivot),
+                          width,   height,  0.0f};
+  HashBytes(h, fields, sizeof fields);
 }
 
 }  // namespace platform
