@@ -154,8 +154,8 @@ GameObject* StartScene::Build(platform::Scene& scene) {
     GameObject* gem =
         AddSprite(scene, root, "Gem" + std::to_string(i), "start_gem_" + std::to_string(i),
                   kGemSize, kGemSize, {x, 520, 0}, 20);
-    platform::Tween::MoveTo(gem, {x, 10, 0}, 0.9f)
-        .SetDelay(0.25f + 0.12f * i)
+    platform::Tween::MoveTo(gem, {x, 10, 0}, 0.6f)
+        .SetDelay(0.1f + 0.07f * i)
         .SetEase(platform::Ease::EaseOutBounce);
   }
 
@@ -174,8 +174,8 @@ GameObject* StartScene::Build(platform::Scene& scene) {
     platform::Log::Write("StartScene", "play pressed");
   });
   play->SetLocalScale({0.01f, 0.01f, 1});
-  platform::Tween::ScaleTo(play, {1, 1, 1}, 0.6f)
-      .SetDelay(1.1f)
+  platform::Tween::ScaleTo(play, {1, 1, 1}, 0.45f)
+      .SetDelay(0.5f)
       .SetEase(platform::Ease::EaseOutBack);
 
   AddLabel(scene, root, "Version", "version " BRIMVALE_VERSION, 18, false, {0, -450, 0}, 5)

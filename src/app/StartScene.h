@@ -7,7 +7,7 @@ class Scene;
 
 // The plain scene shown until the game's screens exist: a backdrop, a row of
 // gems that drop in, the title and a play button. Everything settles within
-// two seconds, so an idle window then draws nothing new.
+// a second, so an idle window then draws nothing new.
 class StartScene {
  public:
   // Builds the scene under a root named "StartScene" and returns it.
