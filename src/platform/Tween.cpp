@@ -36,6 +36,15 @@ TweenHandle& TweenHandle::OnComplete(std::function<void()> done) {
   return *this;
 }
 
+TweenHandle& TweenHandle::OnComplete(std::function<void()> done, Object* owner) {
+  if (auto s = state_.lock(); s && !s->finished) {
+    s->onComplete = std::move(done);
+    s->hasOwner = true;
+    s->owner = Ref<Object>(owner);
+  }
+  return *this;
+}
+
 TweenHandle& TweenHandle::From(const Vec3& from) {
   if (auto s = state_.lock(); s && s->property != TweenProperty::Color) {
     s->from = V(from);

@@ -5,6 +5,7 @@
 
 #include "platform/Easing.h"
 #include "platform/Math.h"
+#include "platform/Object.h"
 
 namespace platform {
 
@@ -26,6 +27,9 @@ class TweenHandle {
   // Runs once, after the final value is applied. Never for a tween that is
   // replaced, cancelled or outlived by its object.
   TweenHandle& OnComplete(std::function<void()> done);
+  // The same, skipped if `owner` (say, the behaviour whose method it calls)
+  // is gone by then, as a message to a destroyed object would be.
+  TweenHandle& OnComplete(std::function<void()> done, Object* owner);
   // Start value; without it the tween starts from the value the property
   // has when the tween begins (after the delay).
   TweenHandle& From(const Vec3& from);

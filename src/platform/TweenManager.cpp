@@ -117,7 +117,7 @@ void TweenManager::Advance(float dt) {
       t->finished = true;
       auto done = std::move(t->onComplete);
       t->onComplete = nullptr;
-      if (done) done();
+      if (done && (!t->hasOwner || t->owner)) done();
     } else {
       Apply(*t, Easing::Evaluate(t->ease, static_cast<float>(progress)));
     }

@@ -28,6 +28,8 @@ struct TweenState {
   int steps = 0;  // frames stepped so far
   Ease ease = Ease::EaseOutExpo;
   std::function<void()> onComplete;
+  bool hasOwner = false;
+  Ref<Object> owner;  // when set, completion needs it alive
 };
 
 // The scene's running tweens, stepped once per frame.

@@ -156,6 +156,21 @@ TEST_F(TweenTest, TweenOfADestroyedObjectNeverCallsBack) {
   EXPECT_FALSE(Tween::MoveTo(gone.get(), {1, 1, 1}, 1.0f).IsRunning());
 }
 
+TEST_F(TweenTest, CompletionWithAnOwnerIsSkippedOnceTheOwnerIsGone) {
+  GameObject* manager = scene.CreateObject("manager");
+  GameObject* mask = scene.CreateObject("mask");
+  int calls = 0;
+  Tween::ColorTo(mask, {0, 0, 0, 1}, 0.1f).OnComplete([&] { ++calls; }, manager);
+  Tween::ScaleTo(mask, {2, 2, 2}, 0.1f).OnComplete([&] { ++calls; }, manager);
+  Steps(10);
+  EXPECT_EQ(calls, 2);
+  Tween::ColorTo(mask, {0, 0, 0, 0}, 0.1f).OnComplete([&] { ++calls; }, manager);
+  scene.DestroyImmediate(manager);
+  Steps(10);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(mask->color(), Color(0, 0, 0, 0));  // the tween itself still ran
+}
+
 TEST_F(TweenTest, CompletionCanChainTheSameProperty) {
   // A ping-pong pair, as a pulsing pointer does.
   int legs = 0;
