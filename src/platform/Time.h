@@ -9,6 +9,8 @@ namespace platform {
 class Time {
  public:
   static float DeltaTime();
+  // Game time runs at a fixed rate; kept for code that scales by it.
+  static float TimeScale() { return 1.0f; }
   static std::int64_t FrameCount();
   // Game seconds at the start of this frame: FrameCount() / 60.
   static double TimeSinceStart();
