@@ -203,6 +203,19 @@ TEST_F(RecordsTest, SettingsDefaultAndMusicOffSurviveRestart) {
   EXPECT_EQ(Decoded(Store().GetString("SettingRecord")), (std::vector<std::uint8_t>{0, 0, 0}));
 }
 
+TEST_F(RecordsTest, WithoutAStoreEverythingRunsOnDefaults) {
+  platform::SettingsStore::SetCurrent(nullptr);
+  auto* user = UserManager::GetInstance();
+  user->AddCorns(10);
+  user->SetAdDisabled(true);
+  EXPECT_EQ(user->Corns(), 2010);
+  EXPECT_FALSE(user->AdDisabled());
+  SettingManager::GetInstance()->SetBGMEnable(false);
+  EXPECT_FALSE(SettingManager::GetInstance()->IsBGMEnable());
+  RecordManager::GetInstance()->SaveScore(5);
+  EXPECT_EQ(RecordManager::GetInstance()->Score(), 5);
+}
+
 // Every byte record: damage of any kind gives the defaults, writes them back,
 // and leaves every other key as it was.
 TEST_F(RecordsTest, DamagedRecordsGiveDefaultsAndTouchNothingElse) {
