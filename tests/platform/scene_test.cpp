@@ -16,6 +16,7 @@
 #include "platform/Sprite.h"
 #include "platform/Time.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {
@@ -439,6 +440,23 @@ TEST(EngineTest, InstallsAndClearsItsServices) {
   EXPECT_EQ(HttpClient::Current(), nullptr);
   EXPECT_NE(&WallClock::Current(), &clock);
   EXPECT_EQ(Time::FrameCount(), 0);
+}
+
+TEST(EngineTest, SettingsLiveInTheDataFolderWhenGivenOne) {
+  testing_support::TempDir dir;
+  {
+    Engine::Options options;
+    options.dataDir = dir.path();
+    Engine engine(options);
+    engine.settings().SetInt("HighestStageRecord", 12);
+    EXPECT_TRUE(engine.settings().Save());
+  }
+  Engine::Options options;
+  options.dataDir = dir.path();
+  Engine again(options);
+  EXPECT_EQ(again.settings().GetInt("HighestStageRecord"), 12);
+  Engine inMemory;  // no folder: nothing read, nothing written
+  EXPECT_FALSE(inMemory.settings().HasKey("HighestStageRecord"));
 }
 
 TEST(EngineTest, SceneTeardownRunsOnDestroy) {
