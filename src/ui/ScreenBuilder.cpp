@@ -1,5 +1,6 @@
 #include "ui/ScreenBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/BoxCollider.h"
@@ -25,6 +26,10 @@
 #include "ui/MyUIRoot.h"
 #include "ui/PlayButtonClickScript.h"
 #include "ui/StageClickScript.h"
+#include "ui/StageNextButton.h"
+#include "ui/StagePassHomeButtonScript.h"
+#include "ui/StagePassPanel.h"
+#include "ui/StageReplayButton.h"
 #include "ui/UIManager.h"
 #include "ui/UiArt.h"
 #include "ui/WindowTemplates.h"
@@ -193,6 +198,54 @@ void BuildAbout(GameObject* view) {
   });
 }
 
+// The stage-pass view: score, best score, stars and the ways on.
+void BuildStagePass(GameObject* view) {
+  ScreenBuilder::AddSprite(view, "cover", "ui_black", 4000, 4000, {0, 0, 0}, 20)
+      ->GetComponent<platform::Sprite>()
+      ->color = {0, 0, 0, 0.55f};
+  ScreenBuilder::AddSprite(view, "panel", "window_panel", 560, 700, {0, -10, 0}, 21);
+  GameObject* ribbon =
+      ScreenBuilder::AddSprite(view, "ribbon", "window_ribbon", 480, 110, {0, 330, 0}, 22);
+  GameObject* title = ScreenBuilder::AddLabel(
+      ribbon, "title", ScreenBuilder::Text(LangManager::STR_ID_WIN), 42, {0, 12, 0}, 23);
+  Outline(title, {0.45f, 0.05f, 0.2f, 1}, 3.0f);
+  auto* panel = view->AddComponent<StagePassPanel>();
+  const Vec3 stars[3] = {{-150, 175, 0}, {0, 205, 0}, {150, 175, 0}};
+  platform::Ref<platform::Sprite>* slots[3] = {&panel->_star1, &panel->_star2, &panel->_star3};
+  for (int k = 0; k < 3; ++k) {
+    GameObject* star =
+        ScreenBuilder::AddSprite(view, "star" + std::to_string(k + 1), "star",
+                                 k == 1 ? 150.0f : 124.0f, k == 1 ? 150.0f : 124.0f, stars[k], 24);
+    *slots[k] = star->GetComponent<platform::Sprite>();
+  }
+  const platform::Color ink{0.42f, 0.22f, 0.1f, 1};
+  GameObject* score = ScreenBuilder::AddLabel(view, "score", "0", 64, {0, 55, 0}, 24);
+  score->GetComponent<platform::Label>()->color = {0.9f, 0.35f, 0.45f, 1};
+  panel->_stageScoreLabel = score->GetComponent<platform::Label>();
+  GameObject* bestIcon =
+      ScreenBuilder::AddSprite(view, "bestIcon", "star", 40, 40, {-90, -20, 0}, 24);
+  (void)bestIcon;
+  GameObject* best = ScreenBuilder::AddLabel(view, "best", "0", 34, {10, -20, 0}, 24, false);
+  best->GetComponent<platform::Label>()->color = ink;
+  panel->_highScoreLabel = best->GetComponent<platform::Label>();
+  GameObject* record =
+      ScreenBuilder::AddSprite(view, "newRecord", "star", 84, 84, {165, 60, 0}, 25);
+  record->SetLocalEulerAngles({0, 0, -15});
+  panel->_newRecordSprite = record->GetComponent<platform::Sprite>();
+  ScreenBuilder::AddButton(view, "Next", "btn_green",
+                           ScreenBuilder::Text(LangManager::STR_ID_NEXT_LEVEL), 360, 100,
+                           {0, -130, 0}, 24)
+      ->AddComponent<StageNextButton>();
+  ScreenBuilder::AddButton(view, "Replay", "btn_orange",
+                           ScreenBuilder::Text(LangManager::STR_ID_PLAY_AGAIN), 220, 84,
+                           {-120, -250, 0}, 24)
+      ->AddComponent<StageReplayButton>();
+  ScreenBuilder::AddButton(view, "Home", "btn_blue",
+                           ScreenBuilder::Text(LangManager::STR_ID_BACK_MAIN_MENU), 220, 84,
+                           {120, -250, 0}, 24)
+      ->AddComponent<StagePassHomeButtonScript>();
+}
+
 }  // namespace
 
 std::string ScreenBuilder::Text(int id) { return LangManager::GetInstance()->GetString(id); }
@@ -230,7 +283,11 @@ GameObject* ScreenBuilder::AddButton(GameObject* parent, const std::string& name
   auto* button = o->AddComponent<platform::Button>();
   button->useTint = true;
   if (!text.empty()) {
-    GameObject* label = AddLabel(o, "text", text, h * 0.4f, {0, h * 0.04f, 0}, depth + 1);
+    // Bold glyphs run about 0.62 of their height wide; long texts shrink to fit.
+    const float fit =
+        w * 0.82f / (0.62f * static_cast<float>(std::max<std::size_t>(1, text.size())));
+    GameObject* label =
+        AddLabel(o, "text", text, std::min(h * 0.4f, fit), {0, h * 0.04f, 0}, depth + 1);
     Outline(label, {0.1f, 0.1f, 0.1f, 0.45f}, 3.0f);
   }
   return o;
@@ -256,6 +313,8 @@ GameObject* ScreenBuilder::Build(platform::Scene& scene) {
   GameObject* game = scene.CreateObject("GameView", views);
   GameObject* about = scene.CreateObject("AboutView", views);
   BuildAbout(about);
+  GameObject* pass = scene.CreateObject("StagePassView", views);
+  BuildStagePass(pass);
 
   GameObject* windows = scene.CreateObject("MessageWindow", root);
   auto* mw = windows->AddComponent<MessageWindow>();
@@ -273,6 +332,7 @@ GameObject* ScreenBuilder::Build(platform::Scene& scene) {
   ui->_mainView = main;
   ui->_gameView = game;
   ui->_aboutView = about;
+  ui->_stagePassView = pass;
   ui->_cameraMask = mask;
   return root;
 }

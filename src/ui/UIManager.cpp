@@ -131,6 +131,11 @@ void UIManager::ShowViewEx(int viewIndex) {
       break;
     case VIEW_STAGE_PASS:
       raise(_stagePassView);
+      // Filled before it shows; its stars start once the fade has cleared.
+      if (_stagePassView) {
+        if (auto* pass = _stagePassView->GetComponentInChildren<StagePassPanel>(true))
+          pass->PanelPreload();
+      }
       break;
     case VIEW_GLOBAL_SCORES:
       raise(_globalScoresView);
@@ -159,7 +164,10 @@ void UIManager::OnCameraFadeOutComplete() {
     // services; nothing of theirs runs here yet.
   }
   if (_pendingView == VIEW_STAGE_PASS) {
-    if (StagePassPanel* pass = StagePassPanel::GetInstance()) pass->PanelLoaded();
+    StagePassPanel* pass = StagePassPanel::GetInstance();
+    if (pass == nullptr && _stagePassView)
+      pass = _stagePassView->GetComponentInChildren<StagePassPanel>(true);
+    if (pass != nullptr) pass->PanelLoaded();
   }
   if (_pendingView == VIEW_MAIN) {
     if (MainView* main = MainView::GetInstance()) main->ResetPos();

@@ -11,6 +11,7 @@
 #include "platform/Sprite.h"
 #include "progress/LangManager.h"
 #include "progress/MusicManager.h"
+#include "ui/CornsLabel.h"
 #include "ui/MessageNOButton.h"
 #include "ui/MessageOKButton.h"
 #include "ui/MessageWindow.h"
@@ -141,10 +142,10 @@ GameObject* StageFail(GameObject* holder) {
   GameObject* on =
       ScreenBuilder::AddButton(t, "Delay-PlayOn", "btn_orange", "", 380, 112, {0, 140, 0}, 5);
   on->AddComponent<StageFailPlayOnButton>();
-  ScreenBuilder::AddLabel(on, "text", Text(LangManager::STR_ID_CONTINUE_GAME) + " +60s", 34,
-                          {-40, 6, 0}, 6);
-  ScreenBuilder::AddSprite(on, "coin", "icon_coin", 44, 44, {110, 6, 0}, 6);
-  ScreenBuilder::AddLabel(on, "price", "120", 26, {150, 6, 0}, 6);
+  ScreenBuilder::AddLabel(on, "text", Text(LangManager::STR_ID_CONTINUE_GAME), 36, {-45, 6, 0}, 6);
+  ScreenBuilder::AddSprite(on, "coin", "icon_coin", 44, 44, {90, 6, 0}, 6);
+  ScreenBuilder::AddLabel(on, "price", std::to_string(StageFailPlayOnButton::PLAY_ON_PRICE), 30,
+                          {140, 6, 0}, 6);
   GameObject* replay =
       ScreenBuilder::AddButton(t, "Delay-Replay", "btn_green", Text(LangManager::STR_ID_PLAY_AGAIN),
                                380, 100, {0, 10, 0}, 5);
@@ -157,8 +158,8 @@ GameObject* StageFail(GameObject* holder) {
   ScreenBuilder::AddSprite(home, "heart", "icon_heart", 40, 38, {160, 4, 0}, 6);
   GameObject* coins = t->scene().CreateObject("Delay-Coins", t);
   coins->SetLocalPosition({0, -225, 0});
-  ScreenBuilder::AddSprite(coins, "coin", "icon_coin", 40, 40, {-70, 0, 0}, 5);
-  Body(coins, "text", Text(LangManager::STR_ID_CORNS), 26, {10, 0, 0}, 0);
+  ScreenBuilder::AddSprite(coins, "coin", "icon_coin", 40, 40, {-50, 0, 0}, 5);
+  Body(coins, "text", "0", 30, {20, 0, 0}, 0)->AddComponent<CornsLabel>();
   return t;
 }
 

@@ -91,6 +91,29 @@ TEST_F(ScreensFlow, TitleMapDescriptionAndOnToTheStage) {
   ASSERT_NE(GameEngine::GetInstance(), nullptr);
   EXPECT_TRUE(GameEngine::GetInstance()->GameTimePlaying());
   Shot("game");
+
+  // The board asks for the fail window when the stage is lost.
+  GameEngine::GetInstance()->GamePause();
+  MessageWindow::GetInstance()->StageFailed();
+  runner_->Run(70);
+  Shot("fail");
+  Click(MessageWindow::GetInstance()->_stageFailedWindow->FindChild("Delay-Home"));
+  runner_->Run(130);
+  EXPECT_EQ(ui->CurrentView(), UIManager::VIEW_MAIN);
+  EXPECT_EQ(LifeManager::GetInstance()->CurrentLives(), 4);
+}
+
+TEST_F(ScreensFlow, StagePassViewFillsItsStarsAfterTheFade) {
+  runner_->Run(5);
+  UserManager::GetInstance()->SetStage(3);
+  UIManager::GetInstance()->ShowView(UIManager::VIEW_STAGE_PASS);
+  runner_->Run(200);
+  Shot("pass");
+  EXPECT_EQ(StageManager::StageScore(3), 0);
+  MessageWindow::GetInstance()->ShowMessage("", MessageWindow::MESSAGE_QUIT_GAME,
+                                            MessageWindow::MESSAGE_WINDOW_QUIT_GAME);
+  runner_->Run(70);
+  Shot("dialog");
 }
 
 TEST_F(ScreensFlow, PlayWithNoLivesLeftOpensTheLifeShopOverTheDescription) {
