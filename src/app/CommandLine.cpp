@@ -52,7 +52,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     auto isSwitch = [&](const char* name) { return flag == name; };
     const bool takesNoValue = isSwitch("--help") || isSwitch("-h") || isSwitch("--version") ||
                               isSwitch("--headless") || isSwitch("--fullscreen") ||
-                              isSwitch("--mute");
+                              isSwitch("--mute") || isSwitch("--autoplay");
     if (takesNoValue && inlineValue) return fail(flag + " takes no value");
     auto takeValue = [&](std::string& value) {
       if (inlineValue) {
@@ -74,6 +74,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
       o.fullscreen = true;
     } else if (isSwitch("--mute")) {
       o.mute = true;
+    } else if (isSwitch("--autoplay")) {
+      o.autoplay = true;
+    } else if ((isSwitch("--record") || isSwitch("--replay"))) {
+      std::string value;
+      if (!takeValue(value) || value.empty()) return fail(flag + " needs a file");
+      (flag == "--record" ? o.record : o.replay) = value;
     } else if (isSwitch("--frames") || isSwitch("--seed") || isSwitch("--stage") ||
                isSwitch("--window") || isSwitch("--screenshot") || isSwitch("--data-dir")) {
       std::string value;
@@ -126,5 +132,8 @@ std::string CommandLine::Usage() {
          "  --stage N           start at stage N\n"
          "  --headless          run without a window\n"
          "  --frames N          headless: run N frames, then quit (default 600)\n"
-         "  --screenshot FILE   write a PNG of the last frame to FILE\n";
+         "  --screenshot FILE   write a PNG of the last frame to FILE\n"
+         "  --autoplay          headless: the bot plays --stage with --seed\n"
+         "  --record FILE       with --autoplay: write the play's pointer events to FILE\n"
+         "  --replay FILE       headless: replay a recorded play\n";
 }

@@ -21,6 +21,10 @@ class CommandLine {
     int windowWidth = 0;  // 0: fit the display
     int windowHeight = 0;
     std::optional<int> stage;
+    // Headless bot play and its record; a replay file names its own stage.
+    bool autoplay = false;
+    std::string record;
+    std::string replay;
   };
 
   struct Result {

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
 #include "app/StageScene.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     std::cout << "brimvale " << BRIMVALE_VERSION << "\n";
     return 0;
   }
+  if (options.autoplay || !options.replay.empty()) return AutoPlayer::Main(options);
 
   platform::SdlWindow window;
   bool headless = options.headless;

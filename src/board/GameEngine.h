@@ -296,6 +296,69 @@ class GameEngine : public platform::Behaviour {
   void UnCoverAllCubes();
   void CoverCubesExceptPos(const std::vector<int>& cells);
 
+  // ---- moves: swap resolution, lines, falls, hint and reshuffle ----
+  void Switch(int xCo, int yCo);
+  void ReSwitch();
+  void NotifyCubeSelected(int /*xCo*/, int /*yCo*/) {}
+  void NotifyCubeDeselected(int /*xCo*/, int /*yCo*/) {}
+  bool HaveDestroyingCube() const;
+  bool IsCubeOfType(int xCo, int yCo, int type) const;
+  bool CheckDisappear(int xCo, int yCo);
+  void DestroyCube(int xCo, int yCo, int delayFrames);
+  bool ISDestroying(int xCo, int yCo) const;
+  void FallOneLevel(int xCo, int yCo);
+  void FallNLevel(int xCo, int yCo, int n);
+  void NotifyCubeDestroyedEx1(int xCo, int yCo, GameCube* cube, int lastX, int lastY,
+                              bool checkWall);
+  void NotifyCubeIceNChained(int xCo, int yCo, int type, GameCube* cube);
+  void NotifyCubeNChained(int xCo, int yCo, int type, GameCube* cube);
+  bool CheckEmptyCubeSlide() const { return false; }
+  void birthOneCube() {}
+  void birthOneCubeDo() {}
+  bool CheckIfCanWitchSingle(int xCo, int yCo, int type) const;
+  bool CheckIfCanWitchSingleEx(int xCo, int yCo, int type, GameCube* cube) const;
+  bool CanMovingCube(int xCo, int yCo) const;
+  void StoreHint(int x, int y, int direction);
+  void ShowHint();
+  void GameReinit();
+  void GameReinitEx() { GameReinit(); }
+  bool IsGameReiniting() const { return _gameReinitFlaging; }
+  // Counts a piece's death once: adds its score to the game screen.
+  void AddDestroyedScore(GameCube* cube);
+  // Every move flag back to idle; the stage's pieces are being built.
+  void ResetMoveState();
+
+  int& _pressedCubeX = _pressedX;
+  int& _pressedCubeY = _pressedY;
+  int _draggedCubeX = -1;
+  int _draggedCubeY = -1;
+  bool _switching = false;
+  int _switchingCube1X = 0;
+  int _switchingCube1Y = 0;
+  int _switchingCube2X = 0;
+  int _switchingCube2Y = 0;
+  int _switchingCount = 0;
+  bool _switchingPass = false;
+  bool _userDragFlag = false;
+  int moveBlankCubeX = 0;
+  int moveBlankCubeY = 0;
+  bool _powerCubesCombine = false;
+  int _powerCubeType1 = 0;
+  int _powerCubeType2 = 0;
+  platform::Ref<GameCube> _superBombTargetCube;
+  bool _trapped1FruitSelected = false;
+  bool _trapped2FruitSelected = false;
+  bool _checkFruitsMovingFlag = false;
+  bool _bugDestroyed = false;
+  bool _iceDestroyed = false;
+  platform::Ref<GameCube> _lastEggScript;
+  int hintX = -1;
+  int hintY = -1;
+  int hintDirection = 0;
+  // Accepted swaps of the player and the moves they spent, for checks.
+  int acceptedSwaps = 0;
+  int movesSpent = 0;
+
   // Enemy pieces (codes 13 to 15) on the board; none without a board.
   virtual bool HasCubeEnemy() const;
   virtual int CubeEnemyNum() const;

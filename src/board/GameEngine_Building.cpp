@@ -267,6 +267,7 @@ void GameEngine::InitCubeData() {
   _gameInitFrameIndex = 0;
   _pressedX = -1;
   _pressedY = -1;
+  ResetMoveState();
 }
 
 int GameEngine::GetCubeTypeEx(int xCo, int yCo) const {

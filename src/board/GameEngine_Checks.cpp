@@ -5,10 +5,6 @@
 // Board checks whose rules come with the matching, hint, obstacle and power
 // code. Until then a board always has a move and never a line.
 
-bool GameEngine::CheckIfCanSwitch() { return true; }
-bool GameEngine::CheckDisappearAll() { return false; }
-bool GameEngine::ShowHintEx() { return true; }
-void GameEngine::ReinitCubesTypes() {}
 bool GameEngine::HavePigs() const { return false; }
 void GameEngine::DestoryAllPigs() {}
 void GameEngine::CheckFruitsMoving() {}
@@ -35,10 +31,4 @@ void GameEngine::CoverCubesExceptPos(const std::vector<int>& cells) {
 
 bool GameEngine::HavePowerSplashing() const {
   return _powerPanel && _powerPanel->FindChild("powerTag") != nullptr;
-}
-
-void GameEngine::SetAllCubesScale(float scale) {
-  for (auto& ref : allCubes)
-    if (GameCube* c = ref.get(); c != nullptr && c->gameObject() != nullptr)
-      c->gameObject()->SetLocalScale({scale, scale, 1});
 }

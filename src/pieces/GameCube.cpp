@@ -298,22 +298,6 @@ void GameCube::SetWhiteMine(int type) { SetCubeType(type, false); }
 
 // ---- destruction hooks ----
 
-void GameCube::DestroyMe(int delayFrames) {
-  _pendingDestroy = true;
-  _pendingDestroyFrameCount = 0;
-  _delayFrames = delayFrames;
-  if (gameObject() != nullptr) lastPosition = gameObject()->localPosition();
-}
-
-bool GameCube::NotifyDestroyed(bool /*byPower*/) {
-  _pendingDestroy = false;
-  _destroying = true;
-  if (GameEngine* engine = Engine())
-    engine->NotifyCubeDestroyed(_xCo, _yCo, this, _lastCOX, _lastCOY, false);
-  if (GameObject* object = gameObject()) platform::Destroy(object);
-  return true;
-}
-
 void GameCube::DestroyMeIm() {
   if (GameObject* object = gameObject()) platform::DestroyImmediate(object);
 }

@@ -143,8 +143,8 @@ class GameCube : public platform::Behaviour {
   bool IsDestroying() const { return _pendingDestroy; }
 
   // ---- hooks of the animations and the destruction ----
-  void StopSniff() {}
-  void SniffFallJump() {}
+  void StopSniff();
+  void SniffFallJump();
   // Asks the piece to destroy itself after delayFrames + 14 steps.
   void DestroyMe(int delayFrames);
   // Ends a pending destruction; true when the piece accepted it.
@@ -223,6 +223,55 @@ class GameCube : public platform::Behaviour {
   platform::Vec3 _sniffOriPosition;
   bool _selected = false;
   int _selectedType = 0;
+
+  // ---- destruction and animations ----
+  bool DestoryMeNoDelay();
+  bool InvokeDestroyEffect(bool destroying);
+  void InvokeCubeAttack() {}
+  void DestroyMeByPower();
+  void DestoryPig();
+  void DestroyByChui() {}
+  bool HaveDestroyedByPower() const { return haveDestroyedByPower; }
+  bool PowerFruitsLiveOneStepFlag() const { return powerFruitsLiveOneStepFlag; }
+  void SetPowerFruitsLiveOneStepFlag(bool v) { powerFruitsLiveOneStepFlag = v; }
+  bool IsChainLock() const { return chainType == CHAIN_4; }
+  bool IsKey() const { return _type == 62; }
+  bool IsChained() const { return chainType >= CHAIN_1 && chainType <= CHAIN_4; }
+  bool IsSpreadIce() const { return iceType == ICE_1; }
+  bool IsChain3() const { return chainType == CHAIN_3; }
+  void BackupSniffPos();
+  void CheckSniff();
+  void SniffSelectJump() {}
+  void SniffStageJump() {}
+  void SniffDestroyJump() {}
+  void SniffDragSwipe(bool /*f*/) {}
+  void CheckDestroySniff() {}
+  platform::GameObject* HintWithDirection(int direction);
+  void HintDotMoveComplete();
+  // The hint dot now running on this piece, or none.
+  platform::GameObject* HintDot() const { return hintDot.get(); }
+
+  static constexpr int SNIFF_TYPE_NONE = 0;
+  static constexpr int SNIFF_TYPE_FALL_JUMP = 1;
+  static constexpr float sniffFallJumpScaleStep = 3.0f;
+
+  bool haveDestroyedByPower = false;
+  bool pigDestroyFlag = false;
+  bool _eggGrowFlag = false;
+  // The death has been reported to the engine (and scored).
+  bool _deathReported = false;
+  int _sniff = SNIFF_TYPE_NONE;
+  bool _backupedPos = false;
+  platform::Vec3 _sniffOriRotate;
+  platform::Vec3 _sniffOriScale{1, 1, 1};
+  bool sniffFallJumpDirection = true;
+  float sniffFallJumpWScaleAmt = 1.0f;
+  int sniffFallJumpScaleTimes = 1;
+  int hintPos[8] = {};
+  int hintIndex = 0;
+  platform::Ref<platform::GameObject> hintDot;
+  platform::Ref<platform::GameObject> hintDotTemplate;
+  platform::Ref<platform::GameObject> destroyEffectTemplate;
 
  private:
   GameEngine* Engine() const;

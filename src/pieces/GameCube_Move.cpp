@@ -77,13 +77,16 @@ void GameCube::OnPress(bool press) {
   }
   if (iceType == ICE_1 || IsPigCube() || (_type >= 80 && _type <= 82) || _case) return;
   if (engine->WhiteJewelsFlying()) return;
-  _press = true;
   if (engine->NotifyClickCube(_xCo, _yCo, this)) return;
   if (press) {
     _press = true;
     _touchStartPosition = TouchPosition();
+    if (GameObject* dot = hintDot.get()) platform::Destroy(dot);
+    hintDot = nullptr;
     return;
   }
+  // Only a press that was taken starts a drag.
+  if (!_press) return;
   const int direction = CheckDirection(_touchStartPosition, TouchPosition());
   if (!_pendingDestroy) engine->NotifyCubeDragged(_xCo, _yCo, direction, this);
   _press = false;
@@ -258,7 +261,8 @@ void GameCube::Update() {
   // 9. Travel.
   if (_moving && MoveStep()) return;
 
-  // 10. Animation step (none yet).
+  // 10. Animation step.
+  CheckSniff();
 }
 
 bool GameCube::MoveStep() {
@@ -292,7 +296,7 @@ bool GameCube::MoveStep() {
   bool blocked = false;
   bool changed = false;
   if (p.y > target.y) {
-    if (p.y - target.y < speed) {
+    if (p.y - target.y <= speed) {
       p.y = target.y;
       changed = true;
     } else {
@@ -305,14 +309,14 @@ bool GameCube::MoveStep() {
       }
     }
   } else if (p.y < target.y) {
-    if (target.y - p.y < speed)
+    if (target.y - p.y <= speed)
       p.y = target.y;
     else
       p.y += speed;
     changed = true;
   }
   if (p.x != target.x) {
-    if (std::fabs(target.x - p.x) < speed) {
+    if (std::fabs(target.x - p.x) <= speed) {
       p.x = target.x;
       changed = true;
     } else if (!blocked) {

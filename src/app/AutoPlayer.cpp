@@ -1,0 +1,326 @@
+#include "app/AutoPlayer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <tuple>
+
+#include "app/StageScene.h"
+#include "board/GameEngine.h"
+#include "pieces/GameCube.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "progress/StageManager.h"
+#include "progress/UserManager.h"
+#include "ui/GameView.h"
+
+namespace {
+
+struct Move {
+  int x, y, tx, ty;
+  int gain;
+  bool operator<(const Move& o) const {
+    return std::tie(x, y, tx, ty) < std::tie(o.x, o.y, o.tx, o.ty);
+  }
+};
+
+bool InMud(const GameCube& c) {
+  return c._trapped && c._trappedType == GameCube::TRAPPED_TYPE_IN_MUD;
+}
+
+bool Swappable(const GameCube& c) {
+  return !(c.IsEnemyCube() || c.IsBugCube() || c.IsPigCube() || c.IsFlowerCube() || c.IsChained() ||
+           c.IsSpreadIce() || InMud(c) || c._moving || c._pendingDestroy || c.IsFalling() ||
+           c._covered);
+}
+
+bool Lineable(int t) { return (t >= 1 && t <= 6) || (t >= 31 && t <= 33); }
+
+// Pieces in the lines that a piece of type t at (x, y) would complete.
+int LineGain(const GameEngine& e, int x, int y, int t) {
+  if (!Lineable(t)) return 0;
+  const int bottom = e._currentWindowStartRow;
+  const int top = bottom + GameEngine::CURRENT_WINDOW_HEIGHT - 1;
+  int v = 1, h = 1;
+  for (int i = x - 1; i >= bottom && e.IsCubeOfType(i, y, t); --i) ++v;
+  for (int i = x + 1; i <= top && e.IsCubeOfType(i, y, t); ++i) ++v;
+  for (int j = y - 1; j >= 0 && e.IsCubeOfType(x, j, t); --j) ++h;
+  for (int j = y + 1; j < e.colum && e.IsCubeOfType(x, j, t); ++j) ++h;
+  return (v >= 3 ? v : 0) + (h >= 3 ? h : 0);
+}
+
+std::vector<Move> LegalMoves(GameEngine& e) {
+  std::vector<Move> moves;
+  const StageManager* s = StageManager::GetInstance();
+  auto chainCell = [&](int x, int y) {
+    return s->BackgroundBlockChain(x, y) || s->BackgroundBlockDChain(x, y);
+  };
+  const int bottom = std::max(e._currentWindowStartRow, 0);
+  const int top = std::min(e._currentWindowStartRow + GameEngine::CURRENT_WINDOW_HEIGHT, e.row);
+  static constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+  for (int x = bottom; x < top; ++x) {
+    for (int y = 0; y < e.colum; ++y) {
+      GameCube* a = e.CubeAt(x, y);
+      if (a == nullptr || !Swappable(*a) || chainCell(x, y) || e._data.Get(x, y) <= 0) continue;
+      for (const auto& d : kSteps) {
+        const int tx = x + d[0], ty = y + d[1];
+        if (tx < bottom || tx >= top || ty < 0 || ty >= e.colum) continue;
+        GameCube* b = e.CubeAt(tx, ty);
+        if (b == nullptr || !Swappable(*b) || chainCell(tx, ty) || e._data.Get(tx, ty) <= 0)
+          continue;
+        const int ta = e._data.Get(x, y), tb = e._data.Get(tx, ty);
+        e._data.Set(x, y, tb);
+        e._data.Set(tx, ty, ta);
+        const int gain = LineGain(e, x, y, tb) + LineGain(e, tx, ty, ta);
+        e._data.Set(x, y, ta);
+        e._data.Set(tx, ty, tb);
+        moves.push_back({x, y, tx, ty, gain});
+      }
+    }
+  }
+  return moves;
+}
+
+// The board takes a drag now.
+bool Ready(const GameEngine& e) {
+  return e.gameInitFinished && e.GameTimePlaying() && !e.IsGamePause() && !e._switching &&
+         !e.IsViewWindowMoving() && !e._gameReinitFlaging && !e.GamePendingEnd() &&
+         !e._gamePendingV && !e.DestroyingCubes() && !e._splashTime && !e.HaveMovingCubes();
+}
+
+platform::Vec2 ScreenOf(const GameCube& c) {
+  const platform::Vec3 w = c.gameObject()->WorldPosition();
+  const platform::Vec2 s = platform::Input::WorldToScreen({w.x, w.y});
+  return {s.x, static_cast<float>(platform::Input::ScreenHeight()) - s.y};
+}
+
+void Send(platform::HeadlessRunner& runner, const AutoPlayer::PointerEvent& ev) {
+  const platform::Vec2 p{ev.x, ev.y};
+  if (ev.kind == 'd')
+    runner.PointerDown(ev.frame, p);
+  else if (ev.kind == 'm')
+    runner.PointerMove(ev.frame, p);
+  else
+    runner.PointerUp(ev.frame, p);
+}
+
+AutoPlayer::Outcome Finish(platform::Engine& engine, int stage, std::uint64_t seed) {
+  AutoPlayer::Outcome out;
+  out.stage = stage;
+  out.seed = seed;
+  GameEngine* board = StageScene::Engine(engine.scene());
+  out.frames = engine.frameCount();
+  if (board != nullptr) {
+    out.won = board->VictoryPending() || board->_splashTime || board->_gameClear ||
+              board->_timeBonus || StageManager::GetInstance()->CheckVictory();
+    out.moves = board->movesSpent;
+    out.gridHash = AutoPlayer::GridHash(*board);
+  }
+  if (GameView* view = GameView::GetInstance()) out.score = view->Score();
+  return out;
+}
+
+// A game of its own: singletons of an earlier game are dropped first.
+struct FreshGame {
+  explicit FreshGame(std::uint64_t seed) {
+    StageManager::ResetInstance();
+    UserManager::ResetInstance();
+    GameEngine::ClearInstance();
+    start = clock.Now();
+    platform::Engine::Options options;
+    options.seed = seed;
+    options.clock = &clock;
+    engine = std::make_unique<platform::Engine>(options);
+  }
+  ~FreshGame() {
+    engine.reset();
+    StageManager::ResetInstance();
+    UserManager::ResetInstance();
+    GameEngine::ClearInstance();
+  }
+  // One frame of game time, then the frame: nothing reads the wall clock.
+  void Step(platform::HeadlessRunner& runner) {
+    const std::int64_t f = engine->frameCount() + 1;
+    clock.Set(start + std::chrono::microseconds(f * 1000000 / 60));
+    runner.Run(1);
+    if (f % 256 == 0) runner.ClearLog();
+  }
+  platform::FakeClock clock;
+  platform::WallClock::time_point start;
+  std::unique_ptr<platform::Engine> engine;
+};
+
+}  // namespace
+
+std::string AutoPlayer::Outcome::Line() const {
+  std::ostringstream s;
+  s << "stage " << stage << " seed " << seed << ": " << (won ? "won" : "lost") << " score " << score
+    << " moves " << moves << " frames " << frames;
+  return s.str();
+}
+
+std::uint64_t AutoPlayer::GridHash(const GameEngine& e) {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&](std::int64_t v) {
+    h ^= static_cast<std::uint64_t>(v);
+    h *= 1099511628211ull;
+  };
+  mix(e.row);
+  mix(e.colum);
+  for (int x = 0; x < e.row; ++x)
+    for (int y = 0; y < e.colum; ++y) {
+      mix(e._data.Get(x, y));
+      mix(e.cubesTypeReflection.Get(x, y));
+      mix(e._cubeData.At(x, y) ? 1 : 0);
+    }
+  mix(static_cast<std::int64_t>(e.allCubes.size()));
+  mix(StageManager::GetInstance()->StageMoves());
+  if (GameView* view = GameView::GetInstance()) mix(view->Score());
+  return h;
+}
+
+AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
+                                     std::vector<PointerEvent>* record, int maxFrames,
+                                     const std::string& screenshot) {
+  FreshGame game(seed);
+  platform::Engine& engine = *game.engine;
+  StageScene::Build(engine.scene(), stage);
+  platform::HeadlessRunner runner(engine);
+  platform::Random pick(seed ^ 0x9e3779b97f4a7c15ull);
+  std::set<Move> refused;
+  int swapsSeen = 0;
+  std::int64_t waitUntil = 0;
+  int idleFrames = 0;
+
+  for (int i = 0; i < maxFrames; ++i) {
+    game.Step(runner);
+    GameEngine* board = StageScene::Engine(engine.scene());
+    if (board == nullptr) continue;
+    if (board->GamePendingEnd() || board->_splashTime || board->_gameClear) break;
+    const std::int64_t now = engine.frameCount();
+    if (now < waitUntil || !Ready(*board)) continue;
+    if (board->acceptedSwaps != swapsSeen) {
+      swapsSeen = board->acceptedSwaps;
+      refused.clear();
+    }
+    StageManager* stages = StageManager::GetInstance();
+    if (std::getenv("AUTOPLAY_DEBUG"))
+      std::fprintf(stderr, "f=%lld mode=%d moves=%d score=%d target=%d\n",
+                   static_cast<long long>(now), stages->StageMode(), stages->StageMoves(),
+                   GameView::GetInstance() ? GameView::GetInstance()->Score() : -1,
+                   stages->TargetScore());
+    if (stages->CheckVictory()) break;
+    if (stages->StageMoves() == 0) break;  // -1: no move limit
+    std::vector<Move> moves = LegalMoves(*board);
+    moves.erase(std::remove_if(moves.begin(), moves.end(),
+                               [&](const Move& m) { return m.gain <= 0 || refused.count(m); }),
+                moves.end());
+    if (moves.empty()) {
+      // A dead board is reshuffled by the game; wait for it.
+      if (++idleFrames > 60 * 20) break;
+      continue;
+    }
+    idleFrames = 0;
+    int best = 0;
+    for (const Move& m : moves) best = std::max(best, m.gain);
+    std::vector<Move> top;
+    for (const Move& m : moves)
+      if (m.gain == best) top.push_back(m);
+    const Move m = top[static_cast<std::size_t>(pick.Range(0, static_cast<int>(top.size())))];
+    refused.insert(m);
+    const platform::Vec2 from = ScreenOf(*board->CubeAt(m.x, m.y));
+    const platform::Vec2 to = ScreenOf(*board->CubeAt(m.tx, m.ty));
+    const platform::Vec2 mid{(from.x + to.x) / 2, (from.y + to.y) / 2};
+    const PointerEvent events[3] = {
+        {now, 'd', from.x, from.y}, {now + 1, 'm', mid.x, mid.y}, {now + 2, 'u', to.x, to.y}};
+    for (const PointerEvent& ev : events) {
+      Send(runner, ev);
+      if (record != nullptr) record->push_back(ev);
+    }
+    waitUntil = now + 4;
+  }
+  if (!screenshot.empty()) runner.Screenshot(screenshot);
+  return Finish(engine, stage, seed);
+}
+
+AutoPlayer::Outcome AutoPlayer::Replay(int stage, std::uint64_t seed,
+                                       const std::vector<PointerEvent>& events,
+                                       std::int64_t frames) {
+  FreshGame game(seed);
+  platform::Engine& engine = *game.engine;
+  StageScene::Build(engine.scene(), stage);
+  platform::HeadlessRunner runner(engine);
+  for (const PointerEvent& ev : events) Send(runner, ev);
+  while (engine.frameCount() < frames) game.Step(runner);
+  return Finish(engine, stage, seed);
+}
+
+bool AutoPlayer::WriteRecord(std::ostream& out, const Outcome& outcome,
+                             const std::vector<PointerEvent>& events) {
+  out << "brimvale-replay stage " << outcome.stage << " seed " << outcome.seed << " frames "
+      << outcome.frames << "\n";
+  for (const PointerEvent& ev : events)
+    out << ev.frame << ' ' << ev.kind << ' ' << ev.x << ' ' << ev.y << "\n";
+  return static_cast<bool>(out);
+}
+
+bool AutoPlayer::ReadRecord(std::istream& in, int& stage, std::uint64_t& seed, std::int64_t& frames,
+                            std::vector<PointerEvent>& events) {
+  std::string magic, w1, w2, w3;
+  if (!(in >> magic >> w1 >> stage >> w2 >> seed >> w3 >> frames)) return false;
+  if (magic != "brimvale-replay" || w1 != "stage" || w2 != "seed" || w3 != "frames") return false;
+  if (stage < 1 || frames < 0) return false;
+  events.clear();
+  PointerEvent ev;
+  while (in >> ev.frame >> ev.kind >> ev.x >> ev.y) {
+    if (ev.kind != 'd' && ev.kind != 'm' && ev.kind != 'u') return false;
+    if (ev.frame < 0) return false;
+    events.push_back(ev);
+  }
+  return in.eof();
+}
+
+int AutoPlayer::Main(const CommandLine::Options& options) {
+  if (!options.replay.empty()) {
+    std::ifstream in(options.replay);
+    int stage = 0;
+    std::uint64_t seed = 0;
+    std::int64_t frames = 0;
+    std::vector<PointerEvent> events;
+    if (!in || !ReadRecord(in, stage, seed, frames, events)) {
+      std::cerr << "brimvale: cannot read the replay " << options.replay << "\n";
+      return 1;
+    }
+    const Outcome out = Replay(stage, seed, events, frames);
+    std::cout << "grid " << std::hex << out.gridHash << std::dec << "\n" << out.Line() << "\n";
+    return 0;
+  }
+  if (!options.stage) {
+    std::cerr << "brimvale: --autoplay needs --stage N\n";
+    return 2;
+  }
+  std::vector<PointerEvent> events;
+  const Outcome out = Play(*options.stage, options.seed, options.record.empty() ? nullptr : &events,
+                           options.frames.value_or(kMaxFrames), options.screenshot);
+  if (!options.record.empty()) {
+    std::ofstream file(options.record);
+    if (!file || !WriteRecord(file, out, events)) {
+      std::cerr << "brimvale: cannot write " << options.record << "\n";
+      return 1;
+    }
+  }
+  std::cout << "grid " << std::hex << out.gridHash << std::dec << "\n" << out.Line() << "\n";
+  return 0;
+}

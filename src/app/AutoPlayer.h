@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace platform {
+class Engine;
+}  // namespace platform
+
+class GameEngine;
+
+// Plays a stage headless through the real input path: a press on a piece,
+// a drag towards its partner and a release, at the pieces' screen
+// positions. It takes the swap with the largest immediate gain; ties are
+// broken by its own seeded draw, so the game's random sequence is the same
+// in a replay that has no bot.
+class AutoPlayer {
+ public:
+  struct PointerEvent {
+    std::int64_t frame = 0;
+    char kind = 'd';  // 'd' down, 'm' move, 'u' up
+    float x = 0;      // screen pixels, origin top-left, y down
+    float y = 0;
+  };
+
+  struct Outcome {
+    int stage = 0;
+    std::uint64_t seed = 0;
+    bool won = false;
+    int score = 0;
+    int moves = 0;
+    std::int64_t frames = 0;
+    std::uint64_t gridHash = 0;
+    std::string Line() const;
+  };
+
+  // Frames a play may take before it counts as lost.
+  static constexpr int kMaxFrames = 60 * 60 * 10;
+
+  // Plays `stage` on a fresh engine seeded with `seed`.
+  // With a screenshot path, the last frame is written there as PNG.
+  static Outcome Play(int stage, std::uint64_t seed, std::vector<PointerEvent>* record = nullptr,
+                      int maxFrames = kMaxFrames, const std::string& screenshot = {});
+  // Feeds recorded events to a fresh engine for `frames` frames.
+  static Outcome Replay(int stage, std::uint64_t seed, const std::vector<PointerEvent>& events,
+                        std::int64_t frames);
+
+  // The record file: a header line "brimvale-replay stage N seed S frames F",
+  // then one line per event "frame kind x y".
+  static bool WriteRecord(std::ostream& out, const Outcome& outcome,
+                          const std::vector<PointerEvent>& events);
+  static bool ReadRecord(std::istream& in, int& stage, std::uint64_t& seed, std::int64_t& frames,
+                         std::vector<PointerEvent>& events);
+
+  // `brimvale --autoplay` and `--replay`: plays or replays, prints the
+  // outcome line last; the exit code is 0 unless a file fails.
+  static int Main(const CommandLine::Options& options);
+
+  // A hash of the board's grids, the score and the moves left.
+  static std::uint64_t GridHash(const GameEngine& board);
+};

@@ -1,0 +1,108 @@
+#include "board/GameEngine.h"
+#include "pieces/GameCube.h"
+#include "progress/SkillManager.h"
+#include "progress/StageManager.h"
+#include "ui/GameTopBannerView.h"
+#include "ui/MessageWindow.h"
+
+// Lines of three or more along a column or a row, their destruction and the
+// score factor they raise.
+
+namespace {
+
+int WindowTop(const GameEngine& e) {
+  return e._currentWindowStartRow + GameEngine::CURRENT_WINDOW_HEIGHT - 1;
+}
+
+bool InWindow(const GameEngine& e, int x) {
+  return x >= e._currentWindowStartRow && x <= WindowTop(e);
+}
+
+// A run through a swap test: the skills and the banner hear of it.
+void NoteSwapLine(const GameEngine& e, int type) {
+  if (!e._switching) return;
+  if (SkillManager* skills = SkillManager::GetInstance()) skills->AddTypeEx(type);
+  if (MessageWindow* window = MessageWindow::GetInstance()) window->CloseTrainingBanner();
+  if (GameTopBannerView* banner = GameTopBannerView::GetInstance()) banner->UpdateMoves();
+}
+
+}  // namespace
+
+bool GameEngine::IsCubeOfType(int xCo, int yCo, int type) const {
+  if (!OnBoard(xCo, yCo)) return false;
+  if (cubesTypeReflection.Get(xCo, yCo) <= 0) return false;
+  const GameCube* c = cubesScriptReflection.At(xCo, yCo).get();
+  if (c == nullptr) return false;
+  if (c->_moving || c->IsChainLock() || c->IsPowerSuperBomb()) return false;
+  return _data.Get(xCo, yCo) == type;
+}
+
+bool GameEngine::CheckDisappear(int xCo, int yCo) {
+  if (!OnBoard(xCo, yCo) || !InWindow(*this, xCo)) return false;
+  GameCube* origin = CubeAt(xCo, yCo);
+  if (origin == nullptr || origin->IsPowerSuperBomb()) return false;
+  const int t = _data.Get(xCo, yCo);
+  if (!((t >= GAME_CUBE_TYPE1 && t <= GAME_CUBE_TYPE6) || origin->IsEggCube())) return false;
+
+  const int bottom = _currentWindowStartRow, top = WindowTop(*this);
+  int down = 0, up = 0;
+  for (int i = xCo - 1; i >= bottom && IsCubeOfType(i, yCo, t); --i) ++down;
+  for (int i = xCo + 1; i <= top && IsCubeOfType(i, yCo, t); ++i) ++up;
+  int left = 0, right = 0;
+  for (int j = yCo - 1; j >= 0 && IsCubeOfType(xCo, j, t); --j) ++left;
+  for (int j = yCo + 1; j < colum && IsCubeOfType(xCo, j, t); ++j) ++right;
+  const int v = 1 + down + up, h = 1 + left + right;
+
+  if (v >= 3) {
+    _lastEggScript = origin;
+    NoteSwapLine(*this, t);
+    scoreFactor += v;
+    int delay = 0;
+    for (int i = xCo + up; i > xCo; --i) DestroyCube(i, yCo, delay++);
+    DestroyCube(xCo, yCo, delay++);
+    // The walk down is not bounded by the window (only DestroyCube is).
+    for (int i = xCo - 1; i >= 0 && IsCubeOfType(i, yCo, t); --i) DestroyCube(i, yCo, delay++);
+  }
+  if (h >= 3) {
+    _lastEggScript = origin;
+    NoteSwapLine(*this, t);
+    scoreFactor += h;
+    DestroyCube(xCo, yCo, 0);
+    for (int j = yCo - 1; j >= 0 && IsCubeOfType(xCo, j, t); --j) DestroyCube(xCo, j, 0);
+    for (int j = yCo + 1; j < colum && IsCubeOfType(xCo, j, t); ++j) DestroyCube(xCo, j, 0);
+  }
+  return v >= 3 || h >= 3;
+}
+
+void GameEngine::DestroyCube(int xCo, int yCo, int delayFrames) {
+  if (!OnBoard(xCo, yCo) || !InWindow(*this, xCo)) return;
+  GameCube* cube = CubeAt(xCo, yCo);
+  if (cube == nullptr) {
+    // Golden cells come with the obstacles; a blank cell is left as it is.
+    return;
+  }
+  if (!cube->IsPowerCube()) cube->_fruitScore = 100 + 10 * scoreFactor;
+  if (cube->_case || (cube->_type >= 80 && cube->_type <= 82)) return;
+  cube->DestroyMe(delayFrames);
+}
+
+bool GameEngine::CheckDisappearAll() {
+  bool found = false;
+  const int top = WindowTop(*this);
+  for (int x = _currentWindowStartRow; x <= top && x < row; ++x) {
+    for (int y = 0; y < colum; ++y) {
+      if (ISDestroying(x, y)) continue;
+      if (CheckDisappear(x, y)) found = true;
+    }
+  }
+  return found;
+}
+
+bool GameEngine::ISDestroying(int xCo, int yCo) const {
+  if (!OnBoard(xCo, yCo)) return false;
+  if (cubesTypeReflection.Get(xCo, yCo) <= 0) return false;
+  const GameCube* c = cubesScriptReflection.At(xCo, yCo).get();
+  if (c == nullptr) return false;
+  if (c->_pendingDestroy) return true;
+  return _data.Get(xCo, yCo) == GAME_CUBE_DESTROYING;
+}
