@@ -9,8 +9,11 @@
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "progress/DataManager.h"
 #include "progress/LifeManager.h"
 #include "progress/MusicManager.h"
+#include "progress/SkillManager.h"
+#include "progress/UserRewardManager.h"
 #include "ui/GameView.h"
 #include "ui/MessageWindow.h"
 #include "ui/ScreenBuilder.h"
@@ -60,6 +63,9 @@ GameObject* GameScene::Build(platform::Scene& scene, std::function<void()> onQui
   GameObject* managers = scene.CreateObject("Managers");
   managers->AddComponent<MusicManager>();
   managers->AddComponent<LifeManager>();
+  managers->AddComponent<DataManager>();
+  managers->AddComponent<SkillManager>();
+  managers->AddComponent<UserRewardManager>();
 
   // The board first: the screen fit places it when the interface starts.
   StageScene::Build(scene, 0);

@@ -178,3 +178,37 @@ TEST_F(StageFailWindow, ContinueButtonCharges500UnlessFreeOrFirstStage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pause window pauses the board once and lets it go on only when its
+// exit has ended.
+TEST_F(StageFailWindow, PauseWindowResumesTheBoardAfterItsExit) {
+  mw_->ShowPauseWindow();
+  EXPECT_TRUE(engine_->IsGamePause());
+  platform::Ref<GameObject> first = mw_->_pauseWindow;
+  engine_->GameResume();
+  mw_->ShowPauseWindow();
+  EXPECT_FALSE(engine_->IsGamePause()) << "a second open pauses nothing";
+  EXPECT_EQ(mw_->_pauseWindow, first);
+  engine_->GamePause();
+  Step(60);
+  mw_->ClosePauseWindow();
+  EXPECT_FALSE(mw_->IsPauseWindowShow());
+  Step(24);
+  EXPECT_TRUE(engine_->IsGamePause());
+  Step();
+  EXPECT_FALSE(engine_->IsGamePause());
+  EXPECT_FALSE(first);
+}
+
+TEST_F(StageFailWindow, SplashTimeBannerStartsSplashTimeWhenItHasGone) {
+  mw_->ShowSplashTimeBanner();
+  Step(24 + 38);
+  EXPECT_FALSE(engine_->splashTime);
+  Step(24);
+  EXPECT_TRUE(engine_->splashTime);
+  EXPECT_FALSE(mw_->_splashTimeBannerObject);
+}
+
+}  // namespace
