@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 // A board grid indexed [row, column]. Every access is checked: a read off
@@ -13,9 +14,13 @@ class CellGrid {
     rows_ = rows > 0 ? rows : 0;
     columns_ = columns > 0 ? columns : 0;
     cells_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_), T{});
+    ++version_;
   }
   void Clear() { Allocate(0, 0); }
-  void Fill(const T& value) { cells_.assign(cells_.size(), value); }
+  void Fill(const T& value) {
+    cells_.assign(cells_.size(), value);
+    ++version_;
+  }
 
   int rows() const { return rows_; }
   int columns() const { return columns_; }
@@ -28,8 +33,13 @@ class CellGrid {
     return In(x, y) ? cells_[Index(x, y)] : kEmpty;
   }
   void Set(int x, int y, const T& value) {
-    if (In(x, y)) cells_[Index(x, y)] = value;
+    if (In(x, y)) {
+      cells_[Index(x, y)] = value;
+      ++version_;
+    }
   }
+  // Goes up with every write.
+  std::uint64_t version() const { return version_; }
 
  private:
   std::size_t Index(int x, int y) const {
@@ -37,6 +47,7 @@ class CellGrid {
            static_cast<std::size_t>(y);
   }
 
+  std::uint64_t version_ = 0;
   int rows_ = 0;
   int columns_ = 0;
   std::vector<T> cells_;

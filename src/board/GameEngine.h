@@ -509,6 +509,19 @@ class GameEngine : public platform::Behaviour {
   // used by both GameStart and GameDestroy so nothing runs on across stages.
   void ResetStageState();
   void BuildRowStep();
+  // A fruit kind for the cell; while building, none that completes a line.
+  int DrawKind(int xCo, int yCo, bool notEggKind);
+  struct DestroyingScan {
+    bool valid = false;
+    std::uint64_t flagChanges = 0;
+    std::uint64_t scriptVersion = 0;
+    std::uint64_t typeVersion = 0;
+    int row = 0;
+    int colum = 0;
+    int startRow = 0;
+    bool answer = false;
+  };
+  mutable DestroyingScan destroyingScan_;
   void SplashTimeVolley();
   void PlaceViewWindow(float y);
   int CurrentStageNumber() const;

@@ -285,33 +285,40 @@ int GameEngine::GetCubeTypeEx1(int xCo, int yCo) const {
   return -1;
 }
 
-int GameEngine::GenerateRandomType(int xCo, int yCo) {
+int GameEngine::DrawKind(int xCo, int yCo, bool notEggKind) {
   platform::Random& rng = platform::Random::Current();
-  const int kinds = std::max(_cubeTypeCount, 1);
-  int t = rng.RangeInclusive(1, kinds);
+  const int kinds = std::clamp(_cubeTypeCount, 1, 7);
+  const bool egg = IsEggStage();
+  int below = -1, left = -1;
   if (_gameState == GAME_STATE_INIT) {
-    const bool egg = IsEggStage();
     auto typeAt = [&](int x, int y) {
       const int v = GetCubeTypeEx1(x, y);
       return egg && v == 31 ? 4 : v;
     };
     const int b1 = typeAt(xCo - 1, yCo), b2 = typeAt(xCo - 2, yCo);
     const int l1 = typeAt(xCo, yCo - 1), l2 = typeAt(xCo, yCo - 2);
-    const int below = b1 == b2 ? b1 : -1;
-    const int left = l1 == l2 ? l1 : -1;
-    if (t == below || t == left) {
-      // Draw among the kinds that make no line instead of redrawing until
-      // one comes up: with one kind only, the redraw would never end.
-      int allowed[7];
-      int count = 0;
-      for (int k = 1; k <= kinds && k <= 7; ++k)
-        if (k != below && k != left) allowed[count++] = k;
-      if (count > 0) t = allowed[rng.Range(0, count)];
-    }
-  } else if (Stages()->StageMode() == StageManager::STAGE_MODE_DIAMOND &&
-             xCo == Stages()->GetToppestRow()) {
+    below = b1 == b2 ? b1 : -1;
+    left = l1 == l2 ? l1 : -1;
+  }
+  int t = rng.RangeInclusive(1, kinds);
+  if (t == below || t == left || (notEggKind && t == 4)) {
+    // Draw among the kinds that are allowed instead of redrawing until one
+    // comes up: with one kind only, the redraw would never end.
+    int allowed[7];
+    int count = 0;
+    for (int k = 1; k <= kinds; ++k)
+      if (k != below && k != left && !(notEggKind && k == 4)) allowed[count++] = k;
+    if (count > 0) t = allowed[rng.Range(0, count)];
+  }
+  return t;
+}
+
+int GameEngine::GenerateRandomType(int xCo, int yCo) {
+  int t = DrawKind(xCo, yCo, false);
+  if (_gameState != GAME_STATE_INIT && Stages()->StageMode() == StageManager::STAGE_MODE_DIAMOND &&
+      xCo == Stages()->GetToppestRow()) {
     if (_currentDiamondNum + Stages()->DiamondNum() < Stages()->TargetDiamondNum()) {
-      if (_currentDiamondNum == 0 || rng.RangeInclusive(0, 19) == 1) {
+      if (_currentDiamondNum == 0 || platform::Random::Current().RangeInclusive(0, 19) == 1) {
         t = 100;
         ++_currentDiamondNum;
       }
@@ -487,15 +494,10 @@ void GameEngine::GenerateCube(int xCo, int yCo) {
   cube->SetCubeType(type, false);
 
   const bool eggGather = stages->IsGatherEgg();
-  // A chained egg could never be gathered: draw a fruit kind other than the
-  // one that turns into eggs.
+  // A chained egg could never be gathered: draw again among the kinds
+  // that do not turn into eggs.
   auto noEgg = [&] {
-    if (!eggGather || !cube->IsEggCube()) return;
-    std::vector<int> kinds;
-    for (int k = 1; k <= std::max(_cubeTypeCount, 1); ++k)
-      if (k != 4) kinds.push_back(k);
-    const int i = platform::Random::Current().Range(0, static_cast<int>(kinds.size()));
-    cube->SetCubeType(kinds[static_cast<std::size_t>(i)], false);
+    if (eggGather && cube->IsEggCube()) cube->SetCubeType(DrawKind(xCo, yCo, true), false);
   };
   switch (code) {
     case 3:

@@ -25,14 +25,33 @@ bool GameEngine::HaveMovingCubes() const {
 }
 
 bool GameEngine::HaveDestroyingCubes() const {
+  // Every moving piece asks this in every frame; the scan is kept until a
+  // pending destruction, the mirror grids or the live rows change.
+  DestroyingScan& cache = destroyingScan_;
+  if (cache.valid && cache.flagChanges == ChangeCountedFlag::Changes() &&
+      cache.scriptVersion == cubesScriptReflection.version() &&
+      cache.typeVersion == cubesTypeReflection.version() && cache.row == row &&
+      cache.colum == colum && cache.startRow == _currentWindowStartRow)
+    return cache.answer;
+  bool answer = false;
   const int start = std::max(_currentWindowStartRow, 0);
-  for (int x = start; x < row; ++x) {
+  for (int x = start; x < row && !answer; ++x) {
     for (int y = 0; y < colum; ++y) {
       if (cubesTypeReflection.Get(x, y) <= 0) continue;
       const GameCube* c = cubesScriptReflection.At(x, y).get();
-      if (c != nullptr && c->_pendingDestroy) return true;
+      if (c != nullptr && c->_pendingDestroy) {
+        answer = true;
+        break;
+      }
     }
   }
-  return false;
+  cache = {true,
+           ChangeCountedFlag::Changes(),
+           cubesScriptReflection.version(),
+           cubesTypeReflection.version(),
+           row,
+           colum,
+           _currentWindowStartRow,
+           answer};
+  return answer;
 }
-

@@ -105,6 +105,11 @@ void GameCube::Start() {
   _selectedType = 0;
 }
 
+void GameCube::OnDestroy() {
+  // A piece that waited for destruction no longer counts once it is gone.
+  if (_pendingDestroy) ChangeCountedFlag::Touch();
+}
+
 // ---- pictures ----
 
 void GameCube::ShowPicture(const std::string& name, int depth, bool nativeSize, bool setDepth) {
@@ -117,6 +122,7 @@ void GameCube::ShowPicture(const std::string& name, int depth, bool nativeSize, 
       sprite = background->GetComponent<platform::Sprite>();
       if (sprite == nullptr) sprite = background->AddComponent<platform::Sprite>();
       _cubeBackgroundSprite = sprite;
+      background->SetActive(true);
     }
   }
   if (sprite == nullptr) return;

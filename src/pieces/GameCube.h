@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "pieces/ChangeCountedFlag.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -60,6 +61,7 @@ class GameCube : public platform::Behaviour {
   void Start() override;
   void Update() override;
   void OnPress(bool press) override;
+  void OnDestroy() override;
 
   // ---- record and types ----
   void SetCubeType(int type, bool selected);
@@ -210,7 +212,8 @@ class GameCube : public platform::Behaviour {
   int _pendingSlideFrameIndex = 0;
   int _pendingSlideX = 0;
   int _pendingSlideY = 0;
-  bool _pendingDestroy = false;
+  // Counted, so the engine's scan for pending destructions can be kept.
+  ChangeCountedFlag _pendingDestroy;
   int _pendingDestroyFrameCount = 0;
   int _delayFrames = 0;
   bool _destroying = false;

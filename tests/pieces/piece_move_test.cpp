@@ -100,9 +100,19 @@ TEST_F(PieceMoveTest, NoPieceTravelsWhileOneWaitsForDestruction) {
   const Vec3 away = board_->GetCubePosition(4, 4) + Vec3(0, 300, 0);
   cube->gameObject()->SetLocalPosition(away);
   cube->StartMove(1);
-  At(0, 0)->DestroyMe(100);
+  GameCube* doomed = At(0, 0);
+  doomed->DestroyMe(100);
   Step(10);
   EXPECT_EQ(Pos(cube), away);
+  // Once the waiting piece is gone, the others travel again at once.
+  platform::DestroyImmediate(doomed->gameObject());
+  Step(1);
+  EXPECT_LT(Pos(cube).y, away.y);
+  // And a wait that starts between two frames holds them from the next.
+  At(1, 1)->DestroyMe(100);
+  const Vec3 held = Pos(cube);
+  Step(3);
+  EXPECT_EQ(Pos(cube), held);
 }
 
 TEST_F(PieceMoveTest, FallingClearGoesBelowTheBoardWithoutReporting) {
