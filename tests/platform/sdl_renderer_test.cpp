@@ -151,6 +151,22 @@ TEST_F(RendererTest, ClipPanelHidesWhatLiesOutsideItsRange) {
   EXPECT_EQ(t->Pixel(320, 380 - 25), kBlack);
 }
 
+TEST_F(RendererTest, NothingIsRenderedForWhatCannotBeSeen) {
+  // A long scrolled list: a clip window over a column of big panels, and a
+  // sprite far off the screen.
+  GameObject* panel = engine_.scene().CreateObject("panel");
+  auto* clip = panel->AddComponent<ClipPanel>();
+  clip->clipRange = {0, 0, 600, 300};
+  for (int i = 0; i < 20; ++i)
+    AddSprite("island_" + std::to_string(i), 0, -400.0f * i, 590, 300, panel);
+  AddSprite("t_blue", 5000, 0, 300, 300);
+  SoftwareTarget target(640, 960);
+  Renderer renderer(target.renderer());
+  renderer.DrawScene(engine_.scene());
+  EXPECT_EQ(renderer.atlas().Size(), 1u) << "only the panel inside the window";
+  EXPECT_NE(target.Pixel(320, 480), kBlack);
+}
+
 TEST_F(RendererTest, FilledSpritesShowOnlyTheirFillAmount) {
   struct Case {
     Sprite::FillDirection direction;

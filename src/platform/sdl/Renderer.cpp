@@ -184,14 +184,29 @@ bool Renderer::ApplyClip(const Drawable& d, const Frame& frame) {
     if (!SDL_IntersectRect(&panel, &frame.picture, &clip)) return false;
   }
   SDL_RenderSetClipRect(renderer_, &clip);
+  clip_ = clip;
   return true;
+}
+
+bool Renderer::Visible(const Affine2& toPixels, const Rect& rect) const {
+  const Vec2 corners[] = {
+      toPixels.Apply({rect.xMin, rect.yMin}), toPixels.Apply({rect.xMax, rect.yMin}),
+      toPixels.Apply({rect.xMin, rect.yMax}), toPixels.Apply({rect.xMax, rect.yMax})};
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const Vec2& c : corners) {
+    x0 = std::min(x0, c.x);
+    x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y);
+    y1 = std::max(y1, c.y);
+  }
+  return x1 > clip_.x && x0 < clip_.x + clip_.w && y1 > clip_.y && y0 < clip_.y + clip_.h;
 }
 
 void Renderer::DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& frame) {
   const Affine2 m = frame.toPixels * d.matrix;
   const Rect rect = sprite.LocalRect();
   const Placement p = Place(m, rect);
-  if (p.width < 0.5f || p.height < 0.5f) return;
+  if (p.width < 0.5f || p.height < 0.5f || !Visible(m, rect)) return;
   const bool filled = sprite.type == Sprite::Type::Filled;
   const float fill = std::clamp(sprite.fillAmount, 0.0f, 1.0f);
   if (filled && fill <= 0.0f) return;
@@ -343,6 +358,7 @@ void Renderer::DrawLabel(const Drawable& d, const Label& label, const Frame& fra
   if (style.align == 2) textLeft = left + blockW - textW;
   const float textTop = top - (blockH - textH) / 2;
   const Rect textRect{textLeft, textTop - textH, textLeft + textW, textTop};
+  if (!Visible(m, textRect)) return;
   const Placement p = Place(m, textRect);
 
   const SDL_FRect dst{std::round(p.centre.x - text.width / 2.0f),
@@ -398,7 +414,7 @@ void Renderer::DrawTexture(const Drawable& d, const Texture& widget, const Frame
   if (texture == nullptr) return;
   const Affine2 m = frame.toPixels * d.matrix;
   const Placement p = Place(m, widget.LocalRect());
-  if (p.width < 0.5f || p.height < 0.5f) return;
+  if (p.width < 0.5f || p.height < 0.5f || !Visible(m, widget.LocalRect())) return;
   const SDL_FRect dst{p.centre.x - p.width / 2, p.centre.y - p.height / 2, p.width, p.height};
   Tint(texture, ToSdl(d.color));
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, p.angle, nullptr,

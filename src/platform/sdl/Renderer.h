@@ -58,6 +58,9 @@ class Renderer {
   void DrawRadial(SDL_Texture* texture, const Sprite& sprite, const Affine2& toPixels, Rect rect,
                   SDL_Color tint);
   bool ApplyClip(const Drawable& d, const Frame& frame);
+  // False when the local rectangle lands wholly outside the clip: nothing
+  // to draw, and no texture to make for it.
+  bool Visible(const Affine2& toPixels, const Rect& rect) const;
   SDL_Texture* ImageTexture(const std::shared_ptr<const Image>& image);
 
   SDL_Renderer* renderer_;
@@ -68,6 +71,7 @@ class Renderer {
     SDL_Texture* texture = nullptr;
   };
   std::map<const Image*, ImageEntry> images_;
+  SDL_Rect clip_{0, 0, 0, 0};
 };
 
 }  // namespace platform
