@@ -62,7 +62,10 @@ void BuildTitle(GameObject* view) {
   ScreenBuilder::AddSprite(view, "glow", "ui_glow", 760, 560, {0, 250, 0}, 1);
   ScreenBuilder::AddSprite(view, "logo", "title_logo", 540, 200, {0, 260, 0}, 2);
   GameObject* name = ScreenBuilder::AddLabel(view, "title", "Brimvale", 92, {0, 270, 0}, 3);
-  Outline(name, {0.45f, 0.1f, 0.35f, 1}, 4.0f);
+  auto* logo = name->GetComponent<platform::Label>();
+  logo->effect = platform::Label::Effect::Outline;
+  logo->effectColor = {0.45f, 0.1f, 0.35f, 1};
+  logo->effectDistance = {3.0f, 3.0f};
   // A ring of gems under the logo.
   const Vec3 gems[] = {{-220, 60, 0}, {-110, 20, 0}, {0, 5, 0}, {110, 20, 0}, {220, 60, 0}};
   for (int i = 0; i < 5; ++i) {
