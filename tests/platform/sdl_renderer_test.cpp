@@ -167,6 +167,26 @@ TEST_F(RendererTest, NothingIsRenderedForWhatCannotBeSeen) {
   EXPECT_NE(target.Pixel(320, 480), kBlack);
 }
 
+TEST_F(RendererTest, SpritesFarLargerThanTheScreenAreDrawnOnlyWhereSeen) {
+  Sprite* mask = AddSprite("t_white", 0, 0, 4000, 4000);  // a fade mask
+  mask->color = Color(1, 1, 1, 0.5f);
+  // Left half red, right half blue, 3000 wide: the seen part straddles
+  // the middle; once flipped the halves swap.
+  AddSprite("t_halves", 100, 300, 3000, 100);
+  Sprite* flipped = AddSprite("t_halves", -100, -300, 3000, 100);
+  flipped->flip = Sprite::Flip::Horizontal;
+  mask->gameObject()->SetDepth(-1);
+  SoftwareTarget target(640, 960);
+  Renderer renderer(target.renderer());
+  renderer.DrawScene(engine_.scene());
+  EXPECT_LE(renderer.atlas().Bytes(), 3u * 640 * 960 * 4);
+  EXPECT_EQ(target.Pixel(10, 10) & 0xFFFFFF, 0x808080u);
+  EXPECT_EQ(target.Pixel(320 + 90, 180), kRed);
+  EXPECT_EQ(target.Pixel(320 + 110, 180), kBlue);
+  EXPECT_EQ(target.Pixel(320 - 110, 780), kBlue);
+  EXPECT_EQ(target.Pixel(320 - 90, 780), kRed);
+}
+
 TEST_F(RendererTest, FilledSpritesShowOnlyTheirFillAmount) {
   struct Case {
     Sprite::FillDirection direction;

@@ -12,37 +12,47 @@ Atlas::Atlas(SDL_Renderer* renderer) : renderer_(renderer) {}
 Atlas::~Atlas() { Clear(); }
 
 SDL_Texture* Atlas::Get(const std::string& name, int width, int height) {
-  if (width < 1 || height < 1) return nullptr;
   width = std::min(width, kMaxSide);
   height = std::min(height, kMaxSide);
-  auto key = std::make_tuple(name, width, height);
+  return GetRegion(name, width, height, SDL_Rect{0, 0, width, height});
+}
+
+SDL_Texture* Atlas::GetRegion(const std::string& name, int width, int height, SDL_Rect region) {
+  if (width < 1 || height < 1 || width > kMaxDrawnSide || height > kMaxDrawnSide) return nullptr;
+  const SDL_Rect whole{0, 0, width, height};
+  if (!SDL_IntersectRect(&region, &whole, &region)) return nullptr;
+  region.w = std::min(region.w, kMaxSide);
+  region.h = std::min(region.h, kMaxSide);
+  auto key = std::make_tuple(name, width, height, region.x, region.y, region.w, region.h);
   if (auto it = cache_.find(key); it != cache_.end()) {
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
   // Drawn and converted in one buffer: a full-screen sprite is megabytes.
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  const int tw = region.w, th = region.h;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, th);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     return nullptr;
   }
   cairo_t* cr = cairo_create(surface);
+  cairo_translate(cr, -region.x, -region.y);
   ProceduralArt::Draw(cr, name, width, height);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   std::uint8_t* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < height; ++y) {
+  for (int y = 0; y < th; ++y) {
     std::uint8_t* row = data + static_cast<std::size_t>(y) * stride;
-    UnpremultiplyInto(row, stride, width, 1, reinterpret_cast<std::uint32_t*>(row));
+    UnpremultiplyInto(row, stride, tw, 1, reinterpret_cast<std::uint32_t*>(row));
   }
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th);
   if (texture != nullptr) SDL_UpdateTexture(texture, nullptr, data, stride);
   cairo_surface_destroy(surface);
   if (texture == nullptr) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+  const std::size_t bytes = static_cast<std::size_t>(tw) * th * 4;
   cache_[key] = Entry{texture, frame_, bytes};
   bytes_ += bytes;
   return texture;

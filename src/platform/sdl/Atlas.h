@@ -20,6 +20,9 @@ class Atlas {
 
   // The texture of name at width x height pixels; nullptr for an empty size.
   SDL_Texture* Get(const std::string& name, int width, int height);
+  // Only the part `region` (texture pixels) of name drawn at width x
+  // height: for sprites far larger than the screen, such as a fade mask.
+  SDL_Texture* GetRegion(const std::string& name, int width, int height, SDL_Rect region);
 
   // Marks the start of a frame. Over the memory budget, textures not drawn
   // in the last frame are freed, oldest first, so the many sizes a scale
@@ -32,7 +35,8 @@ class Atlas {
   std::size_t Size() const { return cache_.size(); }
   std::size_t Bytes() const { return bytes_; }
 
-  static constexpr int kMaxSide = 4096;
+  static constexpr int kMaxSide = 4096;  // of one texture
+  static constexpr int kMaxDrawnSide = 1 << 16;
   static constexpr std::size_t kBudgetBytes = 4u << 20;
 
  private:
@@ -42,7 +46,7 @@ class Atlas {
     std::size_t bytes = 0;
   };
   SDL_Renderer* renderer_;
-  std::map<std::tuple<std::string, int, int>, Entry> cache_;
+  std::map<std::tuple<std::string, int, int, int, int, int, int>, Entry> cache_;
   std::uint64_t frame_ = 0;
   std::size_t bytes_ = 0;
 };

@@ -212,9 +212,36 @@ void Renderer::DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& 
   if (filled && fill <= 0.0f) return;
 
   const int tw = Pixels(p.width), th = Pixels(p.height);
+  const SDL_Color tint = ToSdl(d.color);
+  bool flipH = sprite.flip == Sprite::Flip::Horizontal || sprite.flip == Sprite::Flip::Both;
+  const bool flipV = sprite.flip == Sprite::Flip::Vertical || sprite.flip == Sprite::Flip::Both;
+  if (p.mirrored) flipH = !flipH;
+  int flip = SDL_FLIP_NONE;
+  if (flipH) flip |= SDL_FLIP_HORIZONTAL;
+  if (flipV) flip |= SDL_FLIP_VERTICAL;
+
+  // A sprite far larger than what can show (a fade mask over everything)
+  // is drawn only where it is seen.
+  const bool partialFill = filled && fill < 1.0f;
+  if (p.angle == 0 && !partialFill &&
+      static_cast<double>(tw) * th > 2.0 * std::max(clip_.w, 1) * std::max(clip_.h, 1)) {
+    const SDL_Rect full{static_cast<int>(std::lround(p.centre.x - tw / 2.0f)),
+                        static_cast<int>(std::lround(p.centre.y - th / 2.0f)), tw, th};
+    SDL_Rect seen;
+    if (!SDL_IntersectRect(&full, &clip_, &seen)) return;
+    const int dx = seen.x - full.x, dy = seen.y - full.y;
+    const SDL_Rect region{flipH ? tw - dx - seen.w : dx, flipV ? th - dy - seen.h : dy, seen.w,
+                          seen.h};
+    SDL_Texture* part = atlas_.GetRegion(sprite.spriteName, tw, th, region);
+    if (part == nullptr) return;
+    Tint(part, tint);
+    SDL_RenderCopyEx(renderer_, part, nullptr, &seen, 0, nullptr,
+                     static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+
   SDL_Texture* texture = atlas_.Get(sprite.spriteName, tw, th);
   if (texture == nullptr) return;
-  const SDL_Color tint = ToSdl(d.color);
 
   if (filled && fill < 1.0f &&
       (sprite.fillDirection == Sprite::FillDirection::Radial90 ||
@@ -223,10 +250,6 @@ void Renderer::DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& 
     DrawRadial(texture, sprite, m, rect, tint);
     return;
   }
-
-  bool flipH = sprite.flip == Sprite::Flip::Horizontal || sprite.flip == Sprite::Flip::Both;
-  const bool flipV = sprite.flip == Sprite::Flip::Vertical || sprite.flip == Sprite::Flip::Both;
-  if (p.mirrored) flipH = !flipH;
 
   // Unturned sprites land on whole pixels, one texel per pixel.
   SDL_FRect dst{p.centre.x - tw / 2.0f, p.centre.y - th / 2.0f, static_cast<float>(tw),
@@ -252,9 +275,6 @@ void Renderer::DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& 
                  static_cast<float>(src.h)};
   // Turn about the whole sprite's centre, not the part's.
   SDL_FPoint pivot{dst.w / 2 - shownX, dst.h / 2 - shownY};
-  int flip = SDL_FLIP_NONE;
-  if (flipH) flip |= SDL_FLIP_HORIZONTAL;
-  if (flipV) flip |= SDL_FLIP_VERTICAL;
   Tint(texture, tint);
   SDL_RenderCopyExF(renderer_, texture, &src, &part, p.angle, &pivot,
                     static_cast<SDL_RendererFlip>(flip));
