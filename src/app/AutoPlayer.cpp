@@ -283,13 +283,19 @@ bool AutoPlayer::ReadRecord(std::istream& in, int& stage, std::uint64_t& seed, s
   if (magic != "brimvale-replay" || w1 != "stage" || w2 != "seed" || w3 != "frames") return false;
   if (stage < 1 || frames < 0) return false;
   events.clear();
-  PointerEvent ev;
-  while (in >> ev.frame >> ev.kind >> ev.x >> ev.y) {
+  std::string line;
+  std::getline(in, line);  // the rest of the header line
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    std::istringstream fields(line);
+    PointerEvent ev;
+    std::string extra;
+    if (!(fields >> ev.frame >> ev.kind >> ev.x >> ev.y) || (fields >> extra)) return false;
     if (ev.kind != 'd' && ev.kind != 'm' && ev.kind != 'u') return false;
-    if (ev.frame < 0) return false;
+    if (ev.frame < 0 || ev.frame > frames) return false;
     events.push_back(ev);
   }
-  return in.eof();
+  return true;
 }
 
 int AutoPlayer::Main(const CommandLine::Options& options) {

@@ -1,0 +1,72 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "app/AutoPlayer.h"
+#include "app/StageScene.h"
+#include "board/GameEngine.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "progress/StageManager.h"
+#include "progress/UserManager.h"
+
+namespace {
+
+// Whole bot plays, each on a fresh game; stages across the table.
+void BM_WholePlay(benchmark::State& state) {
+  std::uint64_t seed = 1;
+  std::int64_t frames = 0, plays = 0;
+  const int stages[] = {3, 5, 20, 40, 87, 150, 250};
+  for (auto _ : state) {
+    const int stage = stages[plays % 7];
+    const AutoPlayer::Outcome out = AutoPlayer::Play(stage, seed++);
+    frames += out.frames;
+    ++plays;
+    benchmark::DoNotOptimize(out.gridHash);
+  }
+  state.counters["plays/s"] =
+      benchmark::Counter(static_cast<double>(plays), benchmark::Counter::kIsRate);
+  state.counters["frames/s"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["frames/play"] = static_cast<double>(frames) / static_cast<double>(plays);
+}
+BENCHMARK(BM_WholePlay)->Unit(benchmark::kMillisecond);
+
+// A built, still board of 9 rows by 8 columns.
+struct StillBoard {
+  StillBoard() {
+    StageManager::ResetInstance();
+    UserManager::ResetInstance();
+    GameEngine::ClearInstance();
+    platform::Engine::Options options;
+    options.clock = &clock;
+    engine = std::make_unique<platform::Engine>(options);
+    StageScene::Build(engine->scene(), 2);
+    for (int i = 0; i < 600; ++i) engine->Step();
+    board = StageScene::Engine(engine->scene());
+  }
+  ~StillBoard() {
+    engine.reset();
+    StageManager::ResetInstance();
+    UserManager::ResetInstance();
+    GameEngine::ClearInstance();
+  }
+  platform::FakeClock clock;
+  std::unique_ptr<platform::Engine> engine;
+  GameEngine* board = nullptr;
+};
+
+void BM_MatchScanFullBoard(benchmark::State& state) {
+  StillBoard b;
+  for (auto _ : state) benchmark::DoNotOptimize(b.board->CheckDisappearAll());
+}
+BENCHMARK(BM_MatchScanFullBoard);
+
+void BM_NoMoveSearchFullBoard(benchmark::State& state) {
+  StillBoard b;
+  for (auto _ : state) benchmark::DoNotOptimize(b.board->CheckIfCanSwitch());
+}
+BENCHMARK(BM_NoMoveSearchFullBoard);
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "board/MovesFixture.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+
+namespace {
+
+// Seeded random play over many stages. BRIMVALE_SOAK_MOVES raises the number
+// of drags per stage for a long run.
+class SoakTest : public MovesFixture {
+ protected:
+  static int MovesPerStage() {
+    if (const char* v = std::getenv("BRIMVALE_SOAK_MOVES"); v != nullptr && *v != '\0')
+      return std::max(1, std::atoi(v));
+    return 40;
+  }
+
+  bool Idle() const {
+    return Still() && !board_->IsViewWindowMoving() && board_->fallingCubes.empty();
+  }
+
+  // Would swapping the two cells' pieces complete a line at either cell?
+  bool SwapMakesLine(int x, int y, int tx, int ty) {
+    GameEngine& e = *board_;
+    const int ta = e._data.Get(x, y), tb = e._data.Get(tx, ty);
+    auto origin = [&](int cx, int cy, int t) {
+      const GameCube* c = e.CubeAt(cx, cy);
+      return c != nullptr && !c->IsPowerSuperBomb() && ((t >= 1 && t <= 6) || (t >= 31 && t <= 33));
+    };
+    const bool oa = origin(tx, ty, tb), ob = origin(x, y, ta);
+    e._data.Set(x, y, tb);
+    e._data.Set(tx, ty, ta);
+    const bool line = (oa && e.CheckIfCanWitchSingleEx(x, y, tb, nullptr)) ||
+                      (ob && e.CheckIfCanWitchSingleEx(tx, ty, ta, nullptr));
+    e._data.Set(x, y, ta);
+    e._data.Set(tx, ty, tb);
+    return line;
+  }
+
+  // The grids, the mirror grids and the list of pieces tell the same story.
+  void CheckAgree(const std::string& where) {
+    const GameEngine& e = *board_;
+    std::set<const GameCube*> listed;
+    std::map<std::pair<int, int>, const GameCube*> claims;
+    for (const auto& ref : e.allCubes) {
+      const GameCube* c = ref.get();
+      ASSERT_NE(c, nullptr) << where << ": a destroyed piece is listed";
+      ASSERT_FALSE(c->_destroying) << where;
+      ASSERT_TRUE(listed.insert(c).second) << where << ": listed twice";
+      ASSERT_TRUE(e.OnBoard(c->_xCo, c->_yCo)) << where;
+      const auto cell = std::make_pair(c->_xCo, c->_yCo);
+      ASSERT_TRUE(claims.emplace(cell, c).second)
+          << where << ": cell " << c->_xCo << "," << c->_yCo << " claimed twice";
+      EXPECT_EQ(e.cubesScriptReflection.At(c->_xCo, c->_yCo).get(), c) << where;
+      EXPECT_EQ(e.cubesTypeReflection.Get(c->_xCo, c->_yCo), c->_type) << where;
+      EXPECT_FALSE(c->_moving || c->IsFalling() || c->_pendingDestroy) << where;
+      EXPECT_EQ(e._cubeData.At(c->_xCo, c->_yCo).get(), c->gameObject())
+          << where << ": piece " << c->_xCo << "," << c->_yCo << " not in its cell";
+      EXPECT_EQ(e._data.Get(c->_xCo, c->_yCo), c->_type) << where;
+    }
+    for (int x = 0; x < e.row; ++x) {
+      for (int y = 0; y < e.colum; ++y) {
+        if (const platform::GameObject* o = e._cubeData.At(x, y).get()) {
+          const GameCube* c = o->GetComponent<GameCube>();
+          EXPECT_TRUE(listed.count(c)) << where << ": unlisted piece at " << x << "," << y;
+        } else {
+          EXPECT_LE(e._data.Get(x, y), 0) << where << ": type without piece at " << x << "," << y;
+        }
+        if (e.cubesTypeReflection.Get(x, y) > 0) {
+          EXPECT_TRUE(claims.count({x, y})) << where << ": stale mirror at " << x << "," << y;
+        }
+      }
+    }
+  }
+};
+
+TEST_F(SoakTest, RandomPlayKeepsTheBoardConsistent) {
+  const int perStage = MovesPerStage();
+  platform::Random rng(20261231);
+  int totalDrags = 0, totalCounted = 0;
+  for (int stage = 1; stage <= 300; stage += 13) {
+    OpenBuilt(stage, static_cast<std::uint64_t>(stage));
+    ASSERT_TRUE(Settle(4000)) << "stage " << stage;
+    for (int i = 0; i < 3000 && !(Idle() && board_->gameInitFinished); ++i) Step(1);
+    for (int m = 0; m < perStage; ++m) {
+      if (board_->GamePendingEnd() || board_->_splashTime || board_->_gameClear) break;
+      const std::string where = "stage " + std::to_string(stage) + " move " + std::to_string(m);
+      ASSERT_TRUE(Idle()) << where;
+      CheckAgree(where);
+      if (HasFailure()) return;
+      const int bottom = board_->CurrentWindowStartRow();
+      const int top = std::min(bottom + GameEngine::CURRENT_WINDOW_HEIGHT, board_->row);
+      const int x = rng.Range(bottom, top), y = rng.Range(0, board_->colum);
+      GameCube* a = board_->CubeAt(x, y);
+      if (a == nullptr) continue;
+      const int dir = rng.RangeInclusive(1, 4);
+      const int tx = x + (dir == 1) - (dir == 2), ty = y - (dir == 3) + (dir == 4);
+      GameCube* b = board_->CubeAt(tx, ty);
+      const bool line = b != nullptr && SwapMakesLine(x, y, tx, ty);
+      const int moves = Moves(), swaps = board_->acceptedSwaps, spentBefore = board_->movesSpent;
+      board_->NotifyClickCube(x, y, a);
+      board_->NotifyCubeDragged(x, y, dir, a);
+      const bool accepted = board_->acceptedSwaps != swaps;
+      ++totalDrags;
+      bool settled = false;
+      for (int f = 0; f < 3000 && !settled; ++f) {
+        Step(1);
+        settled = Idle() || board_->GamePendingEnd();
+      }
+      ASSERT_TRUE(settled) << where << ": the board never settled";
+      // A swap costs one move exactly when it makes a line.
+      const int spent = moves - Moves();
+      EXPECT_EQ(spent, accepted && line ? 1 : 0)
+          << where << " from " << x << "," << y << " dir " << dir;
+      EXPECT_EQ(board_->movesSpent - spentBefore, spent) << where;
+      totalCounted += spent;
+    }
+  }
+  RecordProperty("drags", totalDrags);
+  RecordProperty("counted", totalCounted);
+  std::printf("soak: %d drags, %d counted moves\n", totalDrags, totalCounted);
+  EXPECT_GT(totalDrags, 0);
+  EXPECT_GT(totalCounted, 0);
+}
+
+}  // namespace

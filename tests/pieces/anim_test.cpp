@@ -1,0 +1,70 @@
+#include <algorithm>
+
+#include "board/MovesFixture.h"
+#include "platform/GameObject.h"
+
+namespace {
+
+class AnimTest : public MovesFixture {
+ protected:
+  void SetUp() override {
+    MovesFixture::SetUp();
+    OpenPlain();
+    piece_ = board_->CubeAt(4, 4);
+    home_ = piece_->gameObject()->localPosition();
+  }
+  float Sink() const { return home_.y - piece_->gameObject()->localPosition().y; }
+  GameCube* piece_ = nullptr;
+  platform::Vec3 home_;
+};
+
+TEST_F(AnimTest, LandingBounceSinksEightPercentAndSpringsBack) {
+  piece_->SniffFallJump();
+  float deepest = 0;
+  int frames = 0;
+  while (piece_->_sniff != GameCube::SNIFF_TYPE_NONE && frames < 30) {
+    Step(1);
+    ++frames;
+    deepest = std::max(deepest, Sink());
+  }
+  EXPECT_EQ(frames, 4);
+  EXPECT_NEAR(deepest, board_->tileHeight * 0.10f, 0.01f);
+  EXPECT_EQ(piece_->gameObject()->localPosition().y, home_.y);
+  EXPECT_EQ(piece_->sniffFallJumpScaleTimes, 2);
+}
+
+TEST_F(AnimTest, MoveDuringABounceStartsFromHome) {
+  piece_->SniffFallJump();
+  Step(2);
+  ASSERT_GT(Sink(), 0);
+  piece_->StartMove(1);
+  EXPECT_EQ(piece_->_sniff, GameCube::SNIFF_TYPE_NONE);
+  EXPECT_EQ(piece_->gameObject()->localPosition().y, home_.y);
+}
+
+TEST_F(AnimTest, SecondBounceTakesThePresentPoseAsHome) {
+  piece_->SniffFallJump();
+  Step(1);
+  const float sunk = Sink();
+  ASSERT_GT(sunk, 0);
+  piece_->SniffFallJump();
+  // The first bounce was stopped (home restored) before the new home was saved.
+  EXPECT_EQ(piece_->_sniffOriPosition.y, home_.y);
+}
+
+TEST_F(AnimTest, NewHintReplacesTheRunningDot) {
+  platform::GameObject* first = piece_->HintWithDirection(GameEngine::HINT_DRECTION_RIGHT);
+  ASSERT_NE(first, nullptr);
+  Step(30);
+  platform::Ref<platform::GameObject> old(first);
+  platform::GameObject* second = piece_->HintWithDirection(GameEngine::HINT_DRECTION_RIGHT);
+  Step(1);
+  EXPECT_FALSE(old);
+  EXPECT_EQ(piece_->HintDot(), second);
+  EXPECT_EQ(piece_->hintIndex, 1);
+  // Direction 2 outlines the piece and its right neighbour: x from -40 to 120.
+  EXPECT_EQ(piece_->hintPos[0], -40);
+  EXPECT_EQ(piece_->hintPos[2], 120);
+}
+
+}  // namespace
