@@ -3,6 +3,7 @@
 #include "app/StageSceneServices.h"
 #include "board/GameEngine.h"
 #include "pieces/BoardArt.h"
+#include "platform/ClipPanel.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
@@ -24,9 +25,13 @@ GameObject* StageScene::Build(platform::Scene& scene, int stage) {
   GameObject* anchor = scene.CreateObject("Anchor", root);
   anchor->SetLocalPosition({kAnchorX, kAnchorY, 0});
   anchor->SetLocalScale({kAnchorScale, kAnchorScale, 1});
-  scene.CreateObject("TilePanel", anchor);
-  scene.CreateObject("BackgroundPanel", anchor);
-  scene.CreateObject("GamePanel", anchor);
+  // The board shows nine rows of 80 units; the margin leaves room for the
+  // border strips outside the cells.
+  for (const char* name : {"TilePanel", "BackgroundPanel", "GamePanel"}) {
+    GameObject* panel = scene.CreateObject(name, anchor);
+    auto* clip = panel->AddComponent<platform::ClipPanel>();
+    clip->clipRange = {320, 360, 640 + 2 * kClipMargin, 720 + 2 * kClipMargin};
+  }
   scene.CreateObject("PowerPanel", anchor);
   root->AddComponent<GameEngine>();
 

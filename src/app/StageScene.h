@@ -19,6 +19,7 @@ class StageScene {
   static constexpr float kAnchorX = 19.2f;
   static constexpr float kAnchorY = 21.6f;
   static constexpr float kAnchorScale = 0.94f;
+  static constexpr float kClipMargin = 12.0f;
 
   // Builds the objects; with stage above 0 that stage starts in the first
   // frame. Returns the "GameEngine" object.

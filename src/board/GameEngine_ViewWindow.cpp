@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "board/GameEngine.h"
 #include "pieces/GameCube.h"
+#include "platform/ClipPanel.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "progress/StageManager.h"
@@ -15,6 +17,18 @@ void GameEngine::PlaceViewWindow(float y) {
   if (_powerPanel) _powerPanel->SetLocalPosition({0, y, -2});
   if (_backgroundPanel) _backgroundPanel->SetLocalPosition({0, y, 0});
   if (_tilePanel) _tilePanel->SetLocalPosition({0, y, 1});
+  // The clipped panels keep showing the window's rows as they move. Their
+  // margin (beyond the side cells) is for the border strips, which only the
+  // bottom of the board has below it: higher up it would show the next row.
+  const float window = tileHeight * static_cast<float>(CURRENT_WINDOW_HEIGHT);
+  for (platform::GameObject* panel : {_gamePanel.get(), _backgroundPanel.get(), _tilePanel.get()}) {
+    auto* clip = panel != nullptr ? panel->GetComponent<platform::ClipPanel>() : nullptr;
+    if (clip == nullptr) continue;
+    const float margin = std::max(0.0f, (clip->clipRange.z - tileWidth * colum) / 2.0f);
+    const float bottom = -y - (-y < 1.0f ? margin : 0.0f), top = -y + window + margin;
+    clip->clipRange.y = (bottom + top) / 2.0f;
+    clip->clipRange.w = top - bottom;
+  }
   if (_gamePanel) _orignalPosition = _gamePanel->localPosition();
 }
 
