@@ -24,9 +24,10 @@ platform::Vec3 MapLayout::StagePosition(int stage) {
   const float dir = row % 2 == 0 ? 1.0f : -1.0f;
   if (turning) {
     const float x = dir * (-190.0f + 380.0f * t);
-    return {c.x + x, c.y - 200.0f + 400.0f * t + 70.0f * std::sin(t * 6.28318f), 0.0f};
+    return {c.x + x, c.y - 230.0f + 460.0f * t, 0.0f};
   }
-  const float x = dir * (-215.0f + 430.0f * t);
-  const float y = 120.0f * std::sin(t * 6.28318f) - 20.0f;
+  // A wave of a period of four stages, wide enough for the buttons.
+  const float x = dir * (-224.0f + 448.0f * t);
+  const float y = 110.0f * std::sin(static_cast<float>(i) * 1.5707963f);
   return {c.x + x, c.y + y, 0.0f};
 }

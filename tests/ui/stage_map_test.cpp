@@ -205,14 +205,16 @@ TEST_F(StageMap, ChapterOfAStageAndTheButtonNames) {
   EXPECT_EQ(map_->stages[4]->name(), "Stage5");
   EXPECT_EQ(Button(5)->Stage(), 5);
   EXPECT_EQ(Button(5)->_label->text, "5");
-  // Every stage has a place of its own.
-  for (int n = 1; n < 300; ++n) {
-    const platform::Vec3 a = MapLayout::StagePosition(n), b = MapLayout::StagePosition(n + 1);
-    EXPECT_GT((b - a).Length(), 40.0f) << n;
-    EXPECT_GE(a.x, MapPanel::MAP_X_MIN);
-    EXPECT_LE(a.x, MapPanel::MAP_X_MAX);
-    EXPECT_GE(a.y, MapPanel::MAP_Y_MIN);
-    EXPECT_LE(a.y, MapPanel::MAP_Y_MAX);
+  // Every stage has a place of its own: no two buttons (84 units) overlap.
+  for (int n = 1; n <= 300; ++n) {
+    const platform::Vec3 a = MapLayout::StagePosition(n);
+    EXPECT_GE(a.x - 42.0f, MapPanel::MAP_X_MIN) << n;
+    EXPECT_LE(a.x + 42.0f, MapPanel::MAP_X_MAX) << n;
+    EXPECT_GE(a.y - 42.0f, MapPanel::MAP_Y_MIN) << n;
+    EXPECT_LE(a.y + 42.0f, MapPanel::MAP_Y_MAX) << n;
+    for (int m = n + 1; m <= 300; ++m) {
+      ASSERT_GT((MapLayout::StagePosition(m) - a).Length(), 84.0f) << n << " and " << m;
+    }
   }
 }
 
