@@ -40,9 +40,16 @@ void KindPath(cairo_t* cr, int kind, double cx, double cy, double r) {
     case 5:
       ProceduralArt::Diamond(cr, cx - r * 0.8, cy - r, r * 1.6, r * 2.0);
       break;
-    case 6:
-      ProceduralArt::RegularPolygon(cr, cx, cy, r, 6, kPi / 6);
+    case 6: {  // a heart
+      const double top = cy - r * 0.45;
+      cairo_new_sub_path(cr);
+      cairo_move_to(cr, cx, cy + r * 0.95);
+      cairo_curve_to(cr, cx - r * 1.25, cy + r * 0.1, cx - r * 0.9, top - r * 0.75, cx, top);
+      cairo_curve_to(cr, cx + r * 0.9, top - r * 0.75, cx + r * 1.25, cy + r * 0.1, cx,
+                     cy + r * 0.95);
+      cairo_close_path(cr);
       break;
+    }
     default: {  // a plump cross
       const double a = r * 0.36;
       cairo_new_sub_path(cr);
