@@ -148,16 +148,15 @@ void BuildMap(GameObject* mainView) {
   // Clouds over the chapters not reached yet; cloud 20 hides what is to come.
   GameObject* musk = scene.CreateObject("map-Musk", content);
   for (int n = 1; n <= MapPanel::CLOUD_COUNT; ++n) {
-    Vec3 at;
+    // Each pair covers the two islands after the stage that clears it.
+    int chapter = 39;
     if (n < MapPanel::CLOUD_COUNT) {
-      const int from = std::min(MapPanel::STAGE_NUM,
-                                MapPanel::CloudHiddenFrom(n) + 1 + (n % 2 == 0 && n < 19 ? 8 : 0));
-      at = MapLayout::StagePosition(from) + Vec3{n % 2 == 0 ? 90.0f : -60.0f, 40.0f, 0};
-    } else {
-      at = MapLayout::IslandCentre(39) + Vec3{250, 0, 0};
+      chapter = MapLayout::Chapter(std::min(MapPanel::STAGE_NUM, MapPanel::CloudHiddenFrom(n) + 1));
+      if (n % 2 == 0) ++chapter;
     }
+    const Vec3 at = MapLayout::IslandCentre(chapter) + Vec3{0, 20, 0};
     GameObject* cloud = ScreenBuilder::AddSprite(musk, "muskCloud" + std::to_string(n),
-                                                 "map_cloud" + std::to_string(n), 560, 300, at, 8);
+                                                 "map_cloud" + std::to_string(n), 660, 440, at, 8);
     (void)cloud;
   }
   scene.CreateObject("Player-Obj", content);
