@@ -340,6 +340,8 @@ class GameEngine : public platform::Behaviour {
   int _switchingCount = 0;
   bool _switchingPass = false;
   bool _userDragFlag = false;
+  // A swapped piece fell on through empty cells: there is nothing to swap back.
+  bool _switchingFellOn = false;
   int moveBlankCubeX = 0;
   int moveBlankCubeY = 0;
   bool _powerCubesCombine = false;

@@ -33,6 +33,38 @@ bool InMud(const GameCube* c) {
   return c->_trapped && c->_trappedType == GameCube::TRAPPED_TYPE_IN_MUD;
 }
 
+bool SwapCell(const GameEngine& e, int x, int y) {
+  return (x == e._switchingCube1X && y == e._switchingCube1Y) ||
+         (x == e._switchingCube2X && y == e._switchingCube2Y);
+}
+
+// One of the two swapped pieces has arrived; the second decides between a
+// counted move and the swap back.
+void SwapArrival(GameEngine& e) {
+  if (++e._switchingCount != 2) return;
+  e._iceDestroyed = false;
+  const bool first = e.CheckDisappear(e._switchingCube1X, e._switchingCube1Y);
+  const bool second = e.CheckDisappear(e._switchingCube2X, e._switchingCube2Y);
+  if (first || second) {
+    e._switchingPass = true;
+    if (e._userDragFlag) {
+      e._userDragFlag = false;
+      StageManager* stages = StageManager::GetInstance();
+      stages->SetStageMoves(stages->StageMoves() - 1);
+      ++e.movesSpent;
+      // The banner shows the moves left once this one is counted.
+      if (GameTopBannerView* banner = GameTopBannerView::GetInstance()) banner->UpdateMoves();
+      e._checkFruitsMovingFlag = true;
+      e._bugDestroyed = false;
+    }
+    e._switching = false;
+  } else if (e._switchingPass || e._switchingFellOn) {
+    e._switching = false;
+  } else {
+    e.ReSwitch();
+  }
+}
+
 }  // namespace
 
 void GameEngine::ResetMoveState() {
@@ -200,6 +232,7 @@ void GameEngine::Switch(int xCo, int yCo) {
   _switchingCube2X = xCo;
   _switchingCube2Y = yCo;
   _switchingCount = 0;
+  _switchingFellOn = false;
   a->SetGameCoordinate(xCo, yCo);
   a->StartMoveSwitch();
   _data.Set(_switchingCube1X, _switchingCube1Y, GAME_CUBE_SWITCHING);
@@ -212,6 +245,7 @@ void GameEngine::ReSwitch() {
   _switchingPass = true;
   _switching = true;
   _switchingCount = 0;
+  _switchingFellOn = false;
   GameCube* a = CubeAt(_switchingCube1X, _switchingCube1Y);
   GameCube* b = CubeAt(_switchingCube2X, _switchingCube2Y);
   if (a == nullptr || b == nullptr) {
@@ -252,6 +286,12 @@ void GameEngine::CubeAtPosition(int xCo, int yCo, int type, GameCube* cube) {
       cube->FallNLevel(n);
       _data.Set(xCo, yCo, 0);
       FallNLevel(xCo, yCo, n);
+      // A swapped piece that falls on still counts as arrived, so that a
+      // line made by the other piece is counted as the move it is.
+      if (_switching && SwapCell(*this, xCo, yCo)) {
+        _switchingFellOn = true;
+        SwapArrival(*this);
+      }
       return;
     }
   }
@@ -263,32 +303,8 @@ void GameEngine::CubeAtPosition(int xCo, int yCo, int type, GameCube* cube) {
     if (GameCube* diamond = CubeAt(0, yCo)) diamond->PendingDiamondGather();
   }
 
-  const bool swapCell = (xCo == _switchingCube1X && yCo == _switchingCube1Y) ||
-                        (xCo == _switchingCube2X && yCo == _switchingCube2Y);
-  if (_switching && swapCell) {
-    ++_switchingCount;
-    if (_switchingCount == 2) {
-      _iceDestroyed = false;
-      const bool first = CheckDisappear(_switchingCube1X, _switchingCube1Y);
-      const bool second = CheckDisappear(_switchingCube2X, _switchingCube2Y);
-      if (first || second) {
-        _switchingPass = true;
-        if (_userDragFlag) {
-          _userDragFlag = false;
-          stages->SetStageMoves(stages->StageMoves() - 1);
-          ++movesSpent;
-          // The banner shows the moves left once this one is counted.
-          if (GameTopBannerView* banner = GameTopBannerView::GetInstance()) banner->UpdateMoves();
-          _checkFruitsMovingFlag = true;
-          _bugDestroyed = false;
-        }
-        _switching = false;
-      } else if (_switchingPass) {
-        _switching = false;
-      } else {
-        ReSwitch();
-      }
-    }
+  if (_switching && SwapCell(*this, xCo, yCo)) {
+    SwapArrival(*this);
   } else if (xCo == moveBlankCubeX && yCo == moveBlankCubeY) {
     if (CheckDisappear(xCo, yCo)) {
       moveBlankCubeX = -1;

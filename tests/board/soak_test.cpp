@@ -1,9 +1,11 @@
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "board/MovesFixture.h"
 #include "platform/GameObject.h"
@@ -18,7 +20,7 @@ class SoakTest : public MovesFixture {
   static int MovesPerStage() {
     if (const char* v = std::getenv("BRIMVALE_SOAK_MOVES"); v != nullptr && *v != '\0')
       return std::max(1, std::atoi(v));
-    return 40;
+    return 50;
   }
 
   bool Idle() const {
@@ -42,6 +44,23 @@ class SoakTest : public MovesFixture {
     e._data.Set(tx, ty, tb);
     return line;
   }
+
+  // No two live pieces head to one cell, even mid-move.
+  void CheckClaims(const std::string& where) {
+    const int columns = board_->colum;
+    claims_.assign(static_cast<std::size_t>(board_->row * columns), nullptr);
+    for (const auto& ref : board_->allCubes) {
+      const GameCube* c = ref.get();
+      if (c == nullptr || !board_->OnBoard(c->_xCo, c->_yCo)) continue;
+      const GameCube*& slot = claims_[static_cast<std::size_t>(c->_xCo * columns + c->_yCo)];
+      if (slot != nullptr)
+        ADD_FAILURE() << where << ": two pieces head to " << c->_xCo << "," << c->_yCo << " (from "
+                      << c->_lastCOX << "," << c->_lastCOY << " and " << slot->_lastCOX << ","
+                      << slot->_lastCOY << ")";
+      slot = c;
+    }
+  }
+  std::vector<const GameCube*> claims_;
 
   // The grids, the mirror grids and the list of pieces tell the same story.
   void CheckAgree(const std::string& where) {
@@ -84,7 +103,7 @@ TEST_F(SoakTest, RandomPlayKeepsTheBoardConsistent) {
   const int perStage = MovesPerStage();
   platform::Random rng(20261231);
   int totalDrags = 0, totalCounted = 0;
-  for (int stage = 1; stage <= 300; stage += 13) {
+  for (int stage = 1; stage <= 300; stage += 9) {
     OpenBuilt(stage, static_cast<std::uint64_t>(stage));
     ASSERT_TRUE(Settle(4000)) << "stage " << stage;
     for (int i = 0; i < 3000 && !(Idle() && board_->gameInitFinished); ++i) Step(1);
@@ -96,10 +115,27 @@ TEST_F(SoakTest, RandomPlayKeepsTheBoardConsistent) {
       if (HasFailure()) return;
       const int bottom = board_->CurrentWindowStartRow();
       const int top = std::min(bottom + GameEngine::CURRENT_WINDOW_HEIGHT, board_->row);
-      const int x = rng.Range(bottom, top), y = rng.Range(0, board_->colum);
+      // Three drags in four make a line when one can; the rest are random.
+      std::vector<std::array<int, 3>> lines;
+      for (int cx = bottom; cx < top; ++cx)
+        for (int cy = 0; cy < board_->colum; ++cy)
+          for (int d = 1; d <= 4; ++d) {
+            const int nx = cx + (d == 1) - (d == 2), ny = cy - (d == 3) + (d == 4);
+            if (board_->CubeAt(cx, cy) != nullptr && board_->CubeAt(nx, ny) != nullptr &&
+                SwapMakesLine(cx, cy, nx, ny))
+              lines.push_back({cx, cy, d});
+          }
+      int x = rng.Range(bottom, top), y = rng.Range(0, board_->colum);
+      int dir = rng.RangeInclusive(1, 4);
+      if (!lines.empty() && rng.Range(0, 4) != 0) {
+        const auto& pick =
+            lines[static_cast<std::size_t>(rng.Range(0, static_cast<int>(lines.size())))];
+        x = pick[0];
+        y = pick[1];
+        dir = pick[2];
+      }
       GameCube* a = board_->CubeAt(x, y);
       if (a == nullptr) continue;
-      const int dir = rng.RangeInclusive(1, 4);
       const int tx = x + (dir == 1) - (dir == 2), ty = y - (dir == 3) + (dir == 4);
       GameCube* b = board_->CubeAt(tx, ty);
       const bool line = b != nullptr && SwapMakesLine(x, y, tx, ty);
@@ -111,6 +147,8 @@ TEST_F(SoakTest, RandomPlayKeepsTheBoardConsistent) {
       bool settled = false;
       for (int f = 0; f < 3000 && !settled; ++f) {
         Step(1);
+        CheckClaims(where + " frame " + std::to_string(f));
+        if (HasFailure()) return;
         settled = Idle() || board_->GamePendingEnd();
       }
       ASSERT_TRUE(settled) << where << ": the board never settled";
