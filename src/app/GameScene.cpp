@@ -22,28 +22,6 @@ using platform::GameObject;
 
 namespace {
 
-// The game screen as far as the views need it: entering the game view
-// starts the player's stage on the board.
-class ScreenGameView : public GameView {
- public:
-  void GameStartFromStage(int s) override {
-    stage = s;
-    if (GameEngine* engine = GameEngine::GetInstance()) engine->GameStart();
-  }
-};
-
-class GameViewHost : public platform::Behaviour {
- public:
-  GameViewHost() : view_(std::make_shared<ScreenGameView>()) {}
-  void Start() override { view_->Start(); }
-  void OnDestroy() override {
-    if (GameView::GetInstance() == view_.get()) GameView::ClearInstance();
-  }
-
- private:
-  std::shared_ptr<ScreenGameView> view_;
-};
-
 class QuitHook : public platform::Behaviour {
  public:
   explicit QuitHook(std::function<void()> quit) : quit_(std::move(quit)) {}
@@ -73,8 +51,11 @@ GameObject* GameScene::Build(platform::Scene& scene, std::function<void()> onQui
   if (GameObject* backdrop = scene.Find("GameBackdrop")) {
     if (GameObject* view = root->FindDescendant("GameView")) backdrop->SetParent(view);
   }
+  // The game screen's banner and panels show and hide with the game view.
+  if (GameObject* screen = scene.Find("GameScreen")) {
+    if (GameObject* view = root->FindDescendant("GameView")) screen->SetParent(view);
+  }
   GameObject* glue = scene.CreateObject("GameScene");
-  glue->AddComponent<GameViewHost>();
   glue->AddComponent<QuitHook>(std::move(onQuit));
   return root;
 }
