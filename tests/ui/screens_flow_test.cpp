@@ -87,9 +87,10 @@ TEST_F(ScreensFlow, TitleMapDescriptionAndOnToTheStage) {
   Click(MessageWindow::GetInstance()->_stageDescWindow->FindChild("Delay-Play"));
   EXPECT_FALSE(MessageWindow::GetInstance()->_stageDescWindow);
   EXPECT_EQ(ui->CurrentView(), UIManager::VIEW_GAME);
-  runner_->Run(130);
+  // The game screen may show its next-stage panel before the board starts.
   ASSERT_NE(GameEngine::GetInstance(), nullptr);
-  EXPECT_TRUE(GameEngine::GetInstance()->GameTimePlaying());
+  EXPECT_TRUE(runner_->RunUntil([] { return GameEngine::GetInstance()->GameTimePlaying(); }, 600));
+  runner_->Run(60);
   Shot("game");
 
   // The board asks for the fail window when the stage is lost.
