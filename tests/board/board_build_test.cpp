@@ -86,10 +86,14 @@ class BoardBuildTest : public BoardFixture {
   }
 };
 
-TEST_F(BoardBuildTest, EveryStageBuildsOneRowPerFrameWithoutLinesAndGridsAgree) {
-  for (std::uint64_t seed : {1u, 7u, 20261231u})
-    for (int stage = 1; stage <= StageData::STAGE_COUNT; ++stage) CheckStage(stage, seed);
+// One seed per test, so that the runs of the whole table spread over cores.
+class WholeTable : public BoardBuildTest, public ::testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(WholeTable, EveryStageBuildsOneRowPerFrameWithoutLinesAndGridsAgree) {
+  for (int stage = 1; stage <= StageData::STAGE_COUNT; ++stage) CheckStage(stage, GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeTable, ::testing::Values(1u, 7u, 20261231u));
 
 TEST_F(BoardBuildTest, FloorBordersAndBlocksFollowTheDefinition) {
   OpenBuilt(61);
