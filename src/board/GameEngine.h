@@ -291,6 +291,8 @@ class GameEngine : public platform::Behaviour {
   void CheckFruitsMoving();
   void CheckPigDuplicate();
   bool InvokeAllPowerFruits();
+  // One power of a piece fires at (x, y), the cell it last stood on.
+  virtual void InvokePowerGemEx(int x, int y, int type, GameCube* cube, int pieceType);
   void ResetBackgroundBlockFlags();
   GameCube* GetARandomFruit();
   void UnCoverAllCubes();

@@ -10,6 +10,8 @@ void GameEngine::DestoryAllPigs() {}
 void GameEngine::CheckFruitsMoving() {}
 void GameEngine::CheckPigDuplicate() {}
 bool GameEngine::InvokeAllPowerFruits() { return false; }
+void GameEngine::InvokePowerGemEx(int /*x*/, int /*y*/, int /*type*/, GameCube* /*cube*/,
+                                  int /*pieceType*/) {}
 void GameEngine::ResetBackgroundBlockFlags() { backgroundBlockDestroyFlag.Fill(false); }
 GameCube* GameEngine::GetARandomFruit() { return nullptr; }
 

@@ -227,22 +227,40 @@ void GameCube::ChangeToWhiteJewel() {
 }
 
 void GameCube::InvokePower() {
-  // The power effects are the engine's; a piece only says which fire.
+  // Each flag is cleared just before its power fires, so a piece with
+  // several flags fires each once.
+  GameEngine* engine = Engine();
+  auto fire = [&](int kind) {
+    if (engine != nullptr) engine->InvokePowerGemEx(_lastCOX, _lastCOY, kind, this, -1);
+  };
   if (_powerBomb) {
     _powerBomb = false;
+    fire(POWER_BOMB);
     if (bombSplashTemplate && gameObject() != nullptr) {
       GameObject* splash =
           gameObject()->scene().Instantiate(bombSplashTemplate.get(), gameObject());
       splash->SetName("powerTag");
       splash->SetLocalPosition({0, 0, -3});
-      if (GameEngine* engine = Engine(); engine != nullptr && engine->_powerPanel)
+      if (engine != nullptr && engine->_powerPanel)
         splash->SetParent(engine->_powerPanel.get(), true);
     }
   }
-  if (_powerDestroyColum) _powerDestroyColum = false;
-  if (_powerDestroyCross) _powerDestroyCross = false;
-  if (_powerDestroyRow) _powerDestroyRow = false;
-  if (_powerDestroyThisType) _powerDestroyThisType = false;
+  if (_powerDestroyColum) {
+    _powerDestroyColum = false;
+    fire(POWER_DESTROY_COLUM);
+  }
+  if (_powerDestroyCross) {
+    _powerDestroyCross = false;
+    fire(POWER_DESTROY_CROSS);
+  }
+  if (_powerDestroyRow) {
+    _powerDestroyRow = false;
+    fire(POWER_DESTROY_ROW);
+  }
+  if (_powerDestroyThisType) {
+    _powerDestroyThisType = false;
+    fire(POWER_DESTROY_THIS_TYPE);
+  }
 }
 
 int GameCube::GetPowerType() const {

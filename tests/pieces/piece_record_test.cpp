@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "board/BoardFixture.h"
 #include "pieces/CubeImageButton.h"
@@ -70,6 +71,32 @@ TEST_F(PieceRecordTest, CrossFlagAloneIsAPowerThatReportsNoType) {
   cube_->SetPowerBomb(true);
   cube_->SetPowerDestroyRow(true);
   EXPECT_EQ(cube_->GetPowerType(), GameCube::POWER_BOMB);
+}
+
+// Records the powers that pieces fire.
+class PowerRecordingEngine : public GameEngine {
+ public:
+  void InvokePowerGemEx(int x, int y, int type, GameCube*, int pieceType) override {
+    fired.push_back({x, y, type, pieceType});
+  }
+  std::vector<std::vector<int>> fired;
+};
+
+TEST_F(PieceRecordTest, InvokePowerFiresEachFlagOnceAtTheLastRestingCell) {
+  PowerRecordingEngine recorder;
+  recorder.Start();  // the pieces now report to the recorder
+  cube_->SetPowerBomb(true);
+  cube_->SetPowerDestroyRow(true);
+  cube_->SetPowerDestroyCross(true);
+  const int x = cube_->GetPrevX(), y = cube_->GetPrevY();
+  cube_->InvokePower();
+  cube_->InvokePower();
+  GameEngine::instance = board_;
+  const std::vector<std::vector<int>> expected = {{x, y, GameCube::POWER_BOMB, -1},
+                                                  {x, y, GameCube::POWER_DESTROY_CROSS, -1},
+                                                  {x, y, GameCube::POWER_DESTROY_ROW, -1}};
+  EXPECT_EQ(recorder.fired, expected);
+  EXPECT_FALSE(cube_->IsPowerCube());
 }
 
 TEST_F(PieceRecordTest, SuperPieceKeepsItsPictureWhateverTheType) {
