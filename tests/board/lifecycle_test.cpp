@@ -4,6 +4,7 @@
 
 #include "board/BoardFixture.h"
 #include "ui/GameHint.h"
+#include "ui/MessageWindow.h"
 
 using namespace std::chrono_literals;
 
@@ -157,6 +158,30 @@ TEST_F(LifecycleTest, PauseHidesTheHint) {
   hint.Show({0, 0, 0, 1});
   board_->GamePause();
   EXPECT_FALSE(hint.Showing());  // a pause hides the hint
+}
+
+TEST_F(LifecycleTest, ApplicationPauseAsksForThePauseWindowOnlyDuringPlay) {
+  struct Case {
+    const char* phase;
+    bool pauses;
+  };
+  const Case cases[] = {{"playing", true},       {"game clear", false}, {"pending win", false},
+                        {"pending loss", false}, {"target met", false}, {"not playing", false}};
+  for (const Case& c : cases) {
+    OpenBuilt(5);
+    engine_->scene().CreateObject("MessageWindow")->AddComponent<MessageWindow>();
+    Step(1);
+    const std::string phase = c.phase;
+    if (phase == "game clear") board_->GameClear();
+    if (phase == "pending win") board_->GameVictoryPending();
+    if (phase == "pending loss") board_->GameLosePending();
+    if (phase == "target met") board_->_gamePendingV = true;
+    if (phase == "not playing") board_->GameDestroy();
+    engine_->SetApplicationPause(true);
+    EXPECT_EQ(board_->IsGamePause(), c.pauses) << c.phase;
+    engine_->SetApplicationPause(false);
+    EXPECT_EQ(board_->IsGamePause(), c.pauses) << c.phase << ": resuming the app does nothing";
+  }
 }
 
 }  // namespace
