@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
+#include "ui/GameScreenBuilder.h"
 
 using platform::GameObject;
 
@@ -36,7 +37,8 @@ GameObject* StageScene::Build(platform::Scene& scene, int stage) {
   root->AddComponent<GameEngine>();
 
   GameObject* services = scene.CreateObject("StageServices");
-  services->AddComponent<StageSceneServices>(stage);
+  auto* parts = services->AddComponent<StageSceneServices>(stage);
+  GameScreenBuilder::Build(scene, *parts->view(), *parts->topBanner());
   return root;
 }
 
