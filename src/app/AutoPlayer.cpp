@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <istream>
@@ -70,14 +68,18 @@ std::vector<Move> LegalMoves(GameEngine& e) {
   const int bottom = std::max(e._currentWindowStartRow, 0);
   const int top = std::min(e._currentWindowStartRow + GameEngine::CURRENT_WINDOW_HEIGHT, e.row);
   static constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+  // On a still board the mirror holds the piece standing in each cell.
+  auto at = [&](int x, int y) -> GameCube* {
+    return e._cubeData.At(x, y) ? e.cubesScriptReflection.At(x, y).get() : nullptr;
+  };
   for (int x = bottom; x < top; ++x) {
     for (int y = 0; y < e.colum; ++y) {
-      GameCube* a = e.CubeAt(x, y);
+      GameCube* a = at(x, y);
       if (a == nullptr || !Swappable(*a) || chainCell(x, y) || e._data.Get(x, y) <= 0) continue;
       for (const auto& d : kSteps) {
         const int tx = x + d[0], ty = y + d[1];
         if (tx < bottom || tx >= top || ty < 0 || ty >= e.colum) continue;
-        GameCube* b = e.CubeAt(tx, ty);
+        GameCube* b = at(tx, ty);
         if (b == nullptr || !Swappable(*b) || chainCell(tx, ty) || e._data.Get(tx, ty) <= 0)
           continue;
         const int ta = e._data.Get(x, y), tb = e._data.Get(tx, ty);
@@ -91,6 +93,32 @@ std::vector<Move> LegalMoves(GameEngine& e) {
     }
   }
   return moves;
+}
+
+// The game's own hint (a swap or a slide into an empty cell), when it names
+// a piece that can move.
+bool HintMove(const GameEngine& e, Move& m) {
+  if (!e.OnBoard(e.hintX, e.hintY)) return false;
+  const GameCube* c = e.CubeAt(e.hintX, e.hintY);
+  if (c == nullptr || !Swappable(*c)) return false;
+  m = {e.hintX, e.hintY, e.hintX, e.hintY, 0};
+  switch (e.hintDirection) {
+    case GameEngine::HINT_DRECTION_LEFT:
+      --m.ty;
+      break;
+    case GameEngine::HINT_DRECTION_RIGHT:
+      ++m.ty;
+      break;
+    case GameEngine::HINT_DRECTION_UP:
+      ++m.tx;
+      break;
+    case GameEngine::HINT_DRECTION_DOWN:
+      --m.tx;
+      break;
+    default:
+      return false;
+  }
+  return e.OnBoard(m.tx, m.ty);
 }
 
 // The board takes a drag now.
@@ -193,7 +221,8 @@ std::uint64_t AutoPlayer::GridHash(const GameEngine& e) {
 
 AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
                                      std::vector<PointerEvent>* record, int maxFrames,
-                                     const std::string& screenshot) {
+                                     const std::string& screenshot,
+                                     const std::function<bool(GameEngine&)>& watch) {
   FreshGame game(seed);
   platform::Engine& engine = *game.engine;
   StageScene::Build(engine.scene(), stage);
@@ -208,7 +237,9 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
     game.Step(runner);
     GameEngine* board = StageScene::Engine(engine.scene());
     if (board == nullptr) continue;
+    if (watch && !watch(*board)) break;
     if (board->GamePendingEnd() || board->_splashTime || board->_gameClear) break;
+    if (board->IsGamePause()) break;  // the stage's time ran out
     const std::int64_t now = engine.frameCount();
     if (now < waitUntil || !Ready(*board)) continue;
     if (board->acceptedSwaps != swapsSeen) {
@@ -216,32 +247,31 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
       refused.clear();
     }
     StageManager* stages = StageManager::GetInstance();
-    if (std::getenv("AUTOPLAY_DEBUG"))
-      std::fprintf(stderr, "f=%lld mode=%d moves=%d score=%d target=%d\n",
-                   static_cast<long long>(now), stages->StageMode(), stages->StageMoves(),
-                   GameView::GetInstance() ? GameView::GetInstance()->Score() : -1,
-                   stages->TargetScore());
     if (stages->CheckVictory()) break;
     if (stages->StageMoves() == 0) break;  // -1: no move limit
     std::vector<Move> moves = LegalMoves(*board);
     moves.erase(std::remove_if(moves.begin(), moves.end(),
                                [&](const Move& m) { return m.gain <= 0 || refused.count(m); }),
                 moves.end());
-    if (moves.empty()) {
-      // A dead board is reshuffled by the game; wait for it.
-      if (++idleFrames > 60 * 20) break;
+    Move m{};
+    if (!moves.empty()) {
+      int best = 0;
+      for (const Move& c : moves) best = std::max(best, c.gain);
+      std::vector<Move> top;
+      for (const Move& c : moves)
+        if (c.gain == best) top.push_back(c);
+      m = top[static_cast<std::size_t>(pick.Range(0, static_cast<int>(top.size())))];
+    } else if (!HintMove(*board, m) || refused.count(m)) {
+      // Nothing to do: a dead board is reshuffled by the game; wait for it.
+      if (++idleFrames > 60 * 10) break;
       continue;
     }
     idleFrames = 0;
-    int best = 0;
-    for (const Move& m : moves) best = std::max(best, m.gain);
-    std::vector<Move> top;
-    for (const Move& m : moves)
-      if (m.gain == best) top.push_back(m);
-    const Move m = top[static_cast<std::size_t>(pick.Range(0, static_cast<int>(top.size())))];
     refused.insert(m);
+    // Towards the partner's cell, far enough to read as a drag.
     const platform::Vec2 from = ScreenOf(*board->CubeAt(m.x, m.y));
-    const platform::Vec2 to = ScreenOf(*board->CubeAt(m.tx, m.ty));
+    const platform::Vec2 to{from.x + 40.0f * static_cast<float>(m.ty - m.y),
+                            from.y - 40.0f * static_cast<float>(m.tx - m.x)};
     const platform::Vec2 mid{(from.x + to.x) / 2, (from.y + to.y) / 2};
     const PointerEvent events[3] = {
         {now, 'd', from.x, from.y}, {now + 1, 'm', mid.x, mid.y}, {now + 2, 'u', to.x, to.y}};

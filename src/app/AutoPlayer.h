@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -43,8 +44,10 @@ class AutoPlayer {
 
   // Plays `stage` on a fresh engine seeded with `seed`.
   // With a screenshot path, the last frame is written there as PNG.
+  // `watch`, when given, sees the board after every frame; false stops.
   static Outcome Play(int stage, std::uint64_t seed, std::vector<PointerEvent>* record = nullptr,
-                      int maxFrames = kMaxFrames, const std::string& screenshot = {});
+                      int maxFrames = kMaxFrames, const std::string& screenshot = {},
+                      const std::function<bool(GameEngine&)>& watch = {});
   // Feeds recorded events to a fresh engine for `frames` frames.
   static Outcome Replay(int stage, std::uint64_t seed, const std::vector<PointerEvent>& events,
                         std::int64_t frames);
