@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "platform/DragPanel.h"
+#include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
