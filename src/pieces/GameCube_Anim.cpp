@@ -93,8 +93,8 @@ GameObject* GameCube::HintWithDirection(int direction) {
     dot = object->scene().CreateObject("HintDot", object);
     auto* sprite = dot->AddComponent<platform::Sprite>();
     sprite->spriteName = "HintDot";
-    sprite->width = 28;
-    sprite->height = 28;
+    sprite->width = 56;
+    sprite->height = 56;
     sprite->SetDepth(kSelectedDepth + 6);
   }
   dot->SetLocalScale({1, 1, 1});

@@ -35,10 +35,16 @@ void DrawHintDot(cairo_t* cr, int w, int h, std::string_view) {
   const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0;
   cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
   cairo_pattern_add_color_stop_rgba(glow, 0.0, 1, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgba(glow, 0.35, 1, 0.95, 0.5, 0.95);
-  cairo_pattern_add_color_stop_rgba(glow, 1.0, 1, 0.8, 0.1, 0.0);
+  cairo_pattern_add_color_stop_rgba(glow, 0.3, 1, 0.97, 0.6, 1);
+  cairo_pattern_add_color_stop_rgba(glow, 0.6, 1, 0.85, 0.2, 0.55);
+  cairo_pattern_add_color_stop_rgba(glow, 1.0, 1, 0.7, 0.1, 0.0);
   cairo_set_source(cr, glow);
   ProceduralArt::Circle(cr, cx, cy, r);
+  cairo_fill(cr);
+  cairo_pattern_destroy(glow);
+  // A crisp core so that the dot reads on light and dark pieces alike.
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+  ProceduralArt::Circle(cr, cx, cy, r * 0.22);
   cairo_fill(cr);
 }
 
