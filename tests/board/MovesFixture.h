@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "board/BoardFixture.h"
 #include "pieces/GameCube.h"
+#include "platform/GameObject.h"
 
 // Stage 2 (9 rows of 8, walls in the four corners, five kinds, no move
 // limit) with its pieces repainted to a chosen layout.
@@ -45,6 +47,19 @@ class MovesFixture : public BoardFixture {
     ASSERT_NE(c, nullptr) << x << "," << y;
     c->SetCubeType(kind, false);
     board_->NotifyCubeTypeChanged(x, y, kind, c);
+  }
+
+  // Takes the piece out of its cell without any fall or birth, as a hole
+  // left under a blocker.
+  void Remove(int x, int y) {
+    GameCube* gone = board_->CubeAt(x, y);
+    ASSERT_NE(gone, nullptr);
+    board_->_data.Set(x, y, 0);
+    board_->_cubeData.Set(x, y, nullptr);
+    board_->NotifyDestroyCubes(x, y, gone);
+    auto& all = board_->allCubes;
+    all.erase(std::remove(all.begin(), all.end(), platform::Ref<GameCube>(gone)), all.end());
+    platform::DestroyImmediate(gone->gameObject());
   }
 
   // A layout of kinds 1 to 4 with no line and no swap that makes one: no two

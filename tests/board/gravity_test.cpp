@@ -62,13 +62,7 @@ TEST_F(GravityTest, HoleUnderAMidColumnWallStaysEmpty) {
   OpenPlain();
   StageManager* stages = StageManager::GetInstance();
   // A wall across column 5 at row 4: the piece there goes, the cell walls up.
-  GameCube* w = board_->CubeAt(4, 5);
-  board_->_data.Set(4, 5, 0);
-  board_->_cubeData.Set(4, 5, nullptr);
-  board_->NotifyDestroyCubes(4, 5, w);
-  board_->allCubes.erase(
-      std::find(board_->allCubes.begin(), board_->allCubes.end(), platform::Ref<GameCube>(w)));
-  platform::DestroyImmediate(w->gameObject());
+  Remove(4, 5);
   stages->SetBackgroundWall1(4, 5);
   ASSERT_TRUE(stages->BackgroundBlockWall(4, 5));
   GameCube* aboveWall = board_->CubeAt(6, 5);
@@ -121,6 +115,24 @@ TEST_F(GravityTest, PendingDeathHeadingToTheCellHoldsTheFall) {
   EXPECT_EQ(top->_xCo, 3);
   ASSERT_TRUE(Settle());
   for (int x = 0; x < board_->row; ++x) EXPECT_NE(board_->CubeAt(x, 2), nullptr) << x;
+}
+
+TEST_F(GravityTest, FreedChainDropsOverTheEmptyRunAndRefillsIt) {
+  OpenPlain();
+  StageManager* stages = StageManager::GetInstance();
+  GameCube* chained = board_->CubeAt(5, 3);
+  chained->SetChained(GameCube::CHAIN_1);
+  stages->SetBackgroundChain1(5, 3);
+  for (int x = 2; x <= 4; ++x) Remove(x, 3);
+  GameCube* above = board_->CubeAt(6, 3);
+  chained->DestroyMe(0);
+  EXPECT_EQ(chained->chainType, GameCube::CHAIN_NONE);
+  EXPECT_EQ(stages->GetBackgroundBlockType(5, 3), 0);
+  EXPECT_EQ(chained->_xCo, 2);
+  EXPECT_EQ(above->_xCo, 3);
+  EXPECT_EQ(board_->fallingCubes.size(), 3u);
+  ASSERT_TRUE(Settle());
+  for (int x = 0; x < board_->row; ++x) EXPECT_NE(board_->CubeAt(x, 3), nullptr) << x;
 }
 
 }  // namespace

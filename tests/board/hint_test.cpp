@@ -61,13 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Order, HintTable,
 
 TEST_F(HintTest, SlideIntoAnEmptyCellCountsAsAMove) {
   OpenDead();
-  GameCube* gone = board_->CubeAt(4, 3);
-  board_->_data.Set(4, 3, 0);
-  board_->_cubeData.Set(4, 3, nullptr);
-  board_->NotifyDestroyCubes(4, 3, gone);
-  board_->allCubes.erase(
-      std::find(board_->allCubes.begin(), board_->allCubes.end(), platform::Ref<GameCube>(gone)));
-  platform::DestroyImmediate(gone->gameObject());
+  Remove(4, 3);
   ASSERT_TRUE(board_->CheckIfCanSwitch());
   EXPECT_EQ(board_->hintX, 4);
   EXPECT_EQ(board_->hintY, 2);

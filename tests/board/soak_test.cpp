@@ -62,6 +62,34 @@ class SoakTest : public MovesFixture {
   }
   std::vector<const GameCube*> claims_;
 
+  // On a still board a hole is left only under a blocker: no piece stands
+  // over it and the births reach it.
+  void CheckHoles(const std::string& where) {
+    const GameEngine& e = *board_;
+    const StageManager* s = StageManager::GetInstance();
+    auto blocker = [&](int x, int y) {
+      return s->BackgroundBlockWall(x, y) || s->BackgroundBlockChain(x, y) ||
+             s->BackgroundBlockDChain(x, y) || s->BackgroundBlockTChain(x, y) ||
+             s->BackgroundBlockTrappedInMudFruit(x, y) || e.IsCubeBug(x, y);
+    };
+    const int bottom = e.CurrentWindowStartRow();
+    const int top = std::min(bottom + GameEngine::CURRENT_WINDOW_HEIGHT, e.row);
+    for (int y = 0; y < e.colum; ++y) {
+      for (int x = bottom; x < top; ++x) {
+        if (e._cubeData.At(x, y) || blocker(x, y) || s->BackgroundBlockBlankNoFruit(x, y)) continue;
+        int i = x + 1;
+        while (i < e.row && !blocker(i, y) && !e._cubeData.At(i, y)) ++i;
+        const bool open = i >= e.row || (!blocker(i, y) && e._cubeData.At(i, y));
+        // Walls that top the column still let births in below them.
+        bool toppedByWalls = i < e.row && blocker(i, y);
+        for (int k = i; k < e.row && toppedByWalls; ++k) toppedByWalls = blocker(k, y);
+        EXPECT_FALSE(open || toppedByWalls)
+            << where << ": hole at " << x << "," << y << " never filled";
+        if (open || toppedByWalls) return;
+      }
+    }
+  }
+
   // The grids, the mirror grids and the list of pieces tell the same story.
   void CheckAgree(const std::string& where) {
     const GameEngine& e = *board_;
@@ -112,6 +140,7 @@ TEST_F(SoakTest, RandomPlayKeepsTheBoardConsistent) {
       const std::string where = "stage " + std::to_string(stage) + " move " + std::to_string(m);
       ASSERT_TRUE(Idle()) << where;
       CheckAgree(where);
+      CheckHoles(where);
       if (HasFailure()) return;
       const int bottom = board_->CurrentWindowStartRow();
       const int top = std::min(bottom + GameEngine::CURRENT_WINDOW_HEIGHT, board_->row);

@@ -129,13 +129,7 @@ TEST_F(SwapTest, SwapBackWithAGoneCellStillEndsTheSwap) {
 
 TEST_F(SwapTest, PieceArrivingOverEmptyCellsFallsOn) {
   // Take the piece out of (1, 3) without a refill, as a hole under a blocker.
-  GameCube* gone = board_->CubeAt(1, 3);
-  board_->_data.Set(1, 3, 0);
-  board_->_cubeData.Set(1, 3, nullptr);
-  board_->NotifyDestroyCubes(1, 3, gone);
-  board_->allCubes.erase(
-      std::find(board_->allCubes.begin(), board_->allCubes.end(), platform::Ref<GameCube>(gone)));
-  platform::DestroyImmediate(gone->gameObject());
+  Remove(1, 3);
   GameCube* above = board_->CubeAt(2, 3);
   board_->CubeAtPosition(2, 3, above->_type, above);
   // It falls one row and the column above follows; one piece is born.
