@@ -158,6 +158,8 @@ void GameView::GameStartFromRecord() {
 void GameView::RecordStageWon() {
   const int s = UserManager::GetInstance()->Stage();
   StageManager::RecordStageWon(s, GameTopBannerView::StarsForScore(_score), _score);
+  // The map's button shows the stars just earned.
+  if (MapPanel* map = MapPanel::GetInstance()) map->UpdateStageStatus(s);
 }
 
 void GameView::StageVictory() {
