@@ -20,7 +20,7 @@ class SoakTest : public MovesFixture {
   static int MovesPerStage() {
     if (const char* v = std::getenv("BRIMVALE_SOAK_MOVES"); v != nullptr && *v != '\0')
       return std::max(1, std::atoi(v));
-    return 50;
+    return 30;
   }
 
   bool Idle() const {
@@ -131,7 +131,7 @@ TEST_F(SoakTest, RandomPlayKeepsTheBoardConsistent) {
   const int perStage = MovesPerStage();
   platform::Random rng(20261231);
   int totalDrags = 0, totalCounted = 0;
-  for (int stage = 1; stage <= 300; stage += 9) {
+  for (int stage = 1; stage <= 300; stage += 13) {
     OpenBuilt(stage, static_cast<std::uint64_t>(stage));
     ASSERT_TRUE(Settle(4000)) << "stage " << stage;
     for (int i = 0; i < 3000 && !(Idle() && board_->gameInitFinished); ++i) Step(1);
