@@ -1,6 +1,7 @@
 #include "pieces/FloatingTextManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
@@ -56,7 +57,9 @@ GameObject* FloatingTextManager::DisplayTextAt(GameObject* parent, float x, floa
       number ? platform::Color(1.0f, 0.86f, 0.2f, 1.0f) : platform::Color(1.0f, 0.45f, 0.75f, 1.0f);
   label->effect = platform::Label::Effect::Outline;
   label->effectColor = {0.25f, 0.1f, 0.0f, 0.9f};
-  label->effectDistance = {2.0f, 2.0f};
+  // Effects are measured in world units: two design units at this scale.
+  const float s = std::fabs(o->WorldScale().y) / std::max(scale, 1e-3f);
+  label->effectDistance = {2.0f * s, 2.0f * s};
   o->AddComponent<FloatingText>(floatSpeed);
   return o;
 }

@@ -75,6 +75,15 @@ std::string GameTopBannerView::GetGatherSpriteName(int gatherType) {
   }
 }
 
+// The edge rides along the bar; the bar's width stands for its length.
+void GameTopBannerView::PlaceSlider(float fill) {
+  if (!_scoreSLider) return;
+  GameObject* edge = _scoreSLider->gameObject();
+  const float w = _scoreFill ? _scoreFill->width : edge->localScale().x;
+  const Vec3 p = edge->localPosition();
+  edge->SetLocalPosition({-0.5f * w + w * std::min(fill, 1.0f), p.y, p.z});
+}
+
 void GameTopBannerView::ShowWindow() {
   StageManager* stages = StageManager::GetInstance();
   GameEngine* engine = GameEngine::GetInstance();
@@ -88,11 +97,8 @@ void GameTopBannerView::ShowWindow() {
   SetFill(_scoreSLider.get(), 0.0f);
   SetFill(_scoreFill.get(), 0.0f);
   SetText(_stageScoreLabel, std::to_string(stages->TargetScore()));
-  if (_scoreSLider) {
-    GameObject* edge = _scoreSLider->gameObject();
-    const Vec3 p = edge->localPosition();
-    edge->SetLocalPosition({edge->localScale().x * 0.5f, p.y, p.z});
-  }
+  // The edge starts at the empty end of the bar, where a score of 0 puts it.
+  PlaceSlider(0.0f);
 
   if (bannerObj) {
     const Vec3 p = bannerObj->localPosition();
@@ -199,13 +205,7 @@ void GameTopBannerView::UpdateStars(int currentScore) {
   const float bar = std::max(0.0f, f.star1);
   SetFill(_scoreSLider.get(), bar);
   SetFill(_scoreFill.get(), bar);
-  if (_scoreSLider) {
-    // The edge rides along the bar; the bar's width stands for its length.
-    GameObject* edge = _scoreSLider->gameObject();
-    const float w = _scoreFill ? _scoreFill->width : edge->localScale().x;
-    const Vec3 p = edge->localPosition();
-    edge->SetLocalPosition({-0.5f * w + w * std::min(bar, 1.0f), p.y, p.z});
-  }
+  PlaceSlider(bar);
 
   for (int k = 1; k <= 3; ++k) {
     platform::Sprite* star = Star(k);

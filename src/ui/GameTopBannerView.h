@@ -105,6 +105,7 @@ class GameTopBannerView {
 
  private:
   platform::Sprite* Star(int k) const;
+  void PlaceSlider(float fill);
   void UpdateGather();
   void UpdateColorSeq();
 

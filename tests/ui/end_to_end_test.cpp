@@ -127,6 +127,10 @@ TEST_F(EndToEnd, StageChosenOnTheMapIsWonAndTheNextOneStartsThenLostOnTime) {
   const int score = GameView::GetInstance()->Score();
 
   // The win: its texts, the clearing run, then stage 2 on screen.
+  GameObject* texts = GameView::GetInstance()->_gameoverPanel.get();
+  ASSERT_TRUE(runner_->RunUntil([&] { return texts->childCount() == 2; }, 600));
+  runner_->Run(45);
+  Shot("stage1_won");
   ASSERT_TRUE(runner_->RunUntil([&] { return Playing(2); }, 60 * 60));
   EXPECT_EQ(UserManager::GetInstance()->Stage(), 2);
   EXPECT_FALSE(StageManager::StageLocked(2));
