@@ -1,3 +1,8 @@
 #include "ui/AdDisplay.h"
 
-bool AdDisplay::WillDisplayAD() { return false; }
+#include "services/AdBannerManager.h"
+
+bool AdDisplay::WillDisplayAD() {
+  const AdBannerManager* ads = AdBannerManager::GetInstance();
+  return ads != nullptr && ads->WillDisplayAD();
+}

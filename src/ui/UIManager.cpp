@@ -6,6 +6,9 @@
 #include "progress/MusicManager.h"
 #include "progress/StageManager.h"
 #include "progress/UserManager.h"
+#include "services/AdBannerManager.h"
+#include "services/FacebookPlayer.h"
+#include "services/HouseAdManager.h"
 #include "ui/AdDisplay.h"
 #include "ui/BackgroundPanel.h"
 #include "ui/FacebookLeaderboardPannel.h"
@@ -160,8 +163,8 @@ void UIManager::ShowViewEx(int viewIndex) {
 
 void UIManager::OnCameraFadeOutComplete() {
   if (_pendingView == VIEW_SPLASH) {
-    // The house-ad check and the first-view ad notice belong to the ad
-    // services; nothing of theirs runs here yet.
+    if (HouseAdManager* houseAds = HouseAdManager::GetInstance()) houseAds->CheckHouseAdWindowPop();
+    if (AdBannerManager* ads = AdBannerManager::GetInstance()) ads->NotifyFirstViewLoaded();
   }
   if (_pendingView == VIEW_STAGE_PASS) {
     StagePassPanel* pass = StagePassPanel::GetInstance();
@@ -172,6 +175,8 @@ void UIManager::OnCameraFadeOutComplete() {
   if (_pendingView == VIEW_MAIN) {
     if (MainView* main = MainView::GetInstance()) main->ResetPos();
     platform::Log::Write("", "UIManager  FacebookPlayer goto stage");
+    if (FacebookPlayer* player = FacebookPlayer::GetInstance())
+      player->GotoStage(StageManager::HighestStage() + 1);
     if (MapPanel* map = MapPanel::GetInstance()) map->GoStage(StageManager::HighestStage() + 1);
   }
   if (_pendingView == VIEW_SPLASH) {

@@ -3,6 +3,9 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "progress/UserManager.h"
+#include "services/AdBannerManager.h"
+#include "services/FacebookPlayer.h"
+#include "services/HouseAdManager.h"
 #include "ui/GameView.h"
 #include "ui/UIManager.h"
 #include "ui/UiFixture.h"
@@ -125,6 +128,44 @@ TEST_F(ViewManager, GameViewStartsThePlayersStageAndHidesTheMap) {
   EXPECT_TRUE(Shown(ui_->_mainView));
   EXPECT_FALSE(ui_->_gameView->activeSelf());
   GameView::ClearInstance();
+}
+
+// The services that wait for a view hear of it once the fade has cleared,
+// in the order the view manager calls them.
+std::vector<std::string>* g_heard = nullptr;
+struct RecordingHouseAds : HouseAdManager {
+  void CheckHouseAdWindowPop() override { g_heard->push_back("house-ad check"); }
+};
+struct RecordingAds : AdBannerManager {
+  void NotifyFirstViewLoaded() override { g_heard->push_back("first view"); }
+};
+struct RecordingPlayer : FacebookPlayer {
+  void GotoStage(int stage) override { g_heard->push_back("player to " + std::to_string(stage)); }
+};
+
+TEST_F(ViewManager, ServicesWaitingForAViewHearOfItAfterTheFade) {
+  std::vector<std::string> heard;
+  g_heard = &heard;
+  platform::GameObject* host = scene().CreateObject("Services");
+  host->AddComponent<RecordingHouseAds>();
+  host->AddComponent<RecordingAds>();
+  host->AddComponent<RecordingPlayer>();
+  Step(60);  // the start's fade-out to the title
+  EXPECT_EQ(heard, (std::vector<std::string>{"house-ad check", "first view"}));
+
+  heard.clear();
+  ui_->ShowView(UIManager::VIEW_MAIN);
+  Step(119);
+  EXPECT_TRUE(heard.empty()) << "nothing before the mask has cleared";
+  Step(2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"player to 1"}));
+
+  heard.clear();
+  ui_->ShowView(UIManager::VIEW_SPLASH);
+  Step(121);
+  EXPECT_EQ(heard, (std::vector<std::string>{"house-ad check", "first view"}));
+  scene().DestroyImmediate(host);
+  g_heard = nullptr;
 }
 
 }  // namespace

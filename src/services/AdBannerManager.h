@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Behaviour.h"
+
+// The ad manager as the screens reach it. Until the ad services exist it
+// shows no banner and takes the first-view notice without acting on it.
+class AdBannerManager : public platform::Behaviour {
+ public:
+  ~AdBannerManager() override;
+
+  // Nothing before the scene object has started.
+  static AdBannerManager* GetInstance() { return instance_; }
+  static void ClearInstance() { instance_ = nullptr; }
+
+  void Start() override { instance_ = this; }
+  void OnDestroy() override;
+
+  virtual bool WillDisplayAD() const { return false; }
+  virtual void NotifyFirstViewLoaded() {}
+
+ private:
+  static AdBannerManager* instance_;
+};
