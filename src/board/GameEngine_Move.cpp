@@ -285,6 +285,11 @@ void GameEngine::CubeAtPosition(int xCo, int yCo, int type, GameCube* cube) {
     if (n > 0) {
       cube->FallNLevel(n);
       _data.Set(xCo, yCo, 0);
+      // A swap leaves its other piece's object in the cell until this one
+      // arrives; falling on, this one never writes itself there.
+      if (GameCube* stale = CubeAt(xCo, yCo);
+          stale != nullptr && stale != cube && (stale->_xCo != xCo || stale->_yCo != yCo))
+        _cubeData.Set(xCo, yCo, nullptr);
       FallNLevel(xCo, yCo, n);
       // A swapped piece that falls on still counts as arrived, so that a
       // line made by the other piece is counted as the move it is.

@@ -27,6 +27,12 @@ class SoakTest : public MovesFixture {
     return Still() && !board_->IsViewWindowMoving() && board_->fallingCubes.empty();
   }
 
+  // The pieces that the press handler lets through to the engine.
+  static bool Pressable(const GameCube& c) {
+    return !(c.IsChained() || c._blackHole || c.IsSpreadIce() || c.IsPigCube() ||
+             (c._type >= 80 && c._type <= 82) || c._case);
+  }
+
   // Would swapping the two cells' pieces complete a line at either cell?
   bool SwapMakesLine(int x, int y, int tx, int ty) {
     GameEngine& e = *board_;
@@ -83,8 +89,23 @@ class SoakTest : public MovesFixture {
         // Walls that top the column still let births in below them.
         bool toppedByWalls = i < e.row && blocker(i, y);
         for (int k = i; k < e.row && toppedByWalls; ++k) toppedByWalls = blocker(k, y);
+        std::string column;
+        for (int k = 0; k < e.row; ++k) {
+          const GameCube* m = e.cubesScriptReflection.At(k, y).get();
+          column += " " + std::to_string(k) + ":" + std::to_string(e._data.Get(k, y)) + "/" +
+                    (e._cubeData.At(k, y) ? "P" : "-") + "/" +
+                    std::to_string(s->GetBackgroundBlockType(k, y)) +
+                    (m ? "/m" + std::to_string(m->_type) : "");
+          if (const platform::GameObject* o = e._cubeData.At(k, y).get()) {
+            const GameCube* c = o->GetComponent<GameCube>();
+            column += c ? "{t" + std::to_string(c->_type) + " at " + std::to_string(c->_xCo) + "," +
+                              std::to_string(c->_yCo) + " alive" + std::to_string(c->IsAlive()) +
+                              " objalive" + std::to_string(o->IsAlive()) + "}"
+                        : "{no cube}";
+          }
+        }
         EXPECT_FALSE(open || toppedByWalls)
-            << where << ": hole at " << x << "," << y << " never filled";
+            << where << ": hole at " << x << "," << y << " never filled;" << column;
         if (open || toppedByWalls) return;
       }
     }
@@ -164,7 +185,7 @@ TEST_F(SoakTest, RandomPlayKeepsTheBoardConsistent) {
         dir = pick[2];
       }
       GameCube* a = board_->CubeAt(x, y);
-      if (a == nullptr) continue;
+      if (a == nullptr || !Pressable(*a)) continue;
       const int tx = x + (dir == 1) - (dir == 2), ty = y - (dir == 3) + (dir == 4);
       GameCube* b = board_->CubeAt(tx, ty);
       const bool line = b != nullptr && SwapMakesLine(x, y, tx, ty);

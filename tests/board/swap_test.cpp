@@ -138,4 +138,23 @@ TEST_F(SwapTest, PieceArrivingOverEmptyCellsFallsOn) {
   for (int x = 0; x < board_->row; ++x) EXPECT_NE(board_->CubeAt(x, 3), nullptr) << x;
 }
 
+TEST_F(SwapTest, SwappedPieceFallingOnLeavesNoStalePieceBehind) {
+  // A hole at the bottom of column 3 that nothing fell into, under a wall
+  // at row 2 so that nothing falls after it either.
+  Remove(0, 3);
+  Remove(2, 3);
+  StageManager::GetInstance()->SetBackgroundWall1(2, 3);
+  GameCube* a = board_->CubeAt(1, 2);
+  GameCube* b = board_->CubeAt(1, 3);
+  Drag(1, 2, kRight);
+  ASSERT_TRUE(Settle());
+  // a fell on into the hole; b took a's cell; nothing was swapped back and
+  // b's old cell is empty, not still holding b.
+  EXPECT_EQ(board_->CubeAt(0, 3), a);
+  EXPECT_EQ(board_->CubeAt(1, 2), b);
+  EXPECT_EQ(board_->CubeAt(1, 3), nullptr);
+  EXPECT_EQ(Moves(), 20);
+  EXPECT_FALSE(board_->_switching);
+}
+
 }  // namespace
