@@ -135,4 +135,22 @@ TEST_F(GravityTest, FreedChainDropsOverTheEmptyRunAndRefillsIt) {
   for (int x = 0; x < board_->row; ++x) EXPECT_NE(board_->CubeAt(x, 3), nullptr) << x;
 }
 
+TEST_F(GravityTest, PieceOneStepAboveItsCellOverARestingPieceArrives) {
+  OpenPlain();
+  // Exactly one step of travel left, with the piece below at rest a tile
+  // lower: it must snap home, not wait for room that never comes. The step
+  // is a float: a speed whose step per frame is a whole number.
+  board_->_cubeMoveSpeed = 960.0f;
+  const float step = board_->GetCubeMoveSpeed();
+  ASSERT_EQ(step, 16.0f);
+  const int x = 4;
+  GameCube* c = board_->CubeAt(x, 3);
+  const platform::Vec3 home = board_->GetCubePosition(x, 3);
+  c->gameObject()->SetLocalPosition({home.x, home.y + step, home.z});
+  c->_moving = true;
+  for (int i = 0; i < 5 && c->_moving; ++i) Step(1);
+  EXPECT_FALSE(c->_moving);
+  EXPECT_EQ(c->gameObject()->localPosition().y, home.y);
+}
+
 }  // namespace
