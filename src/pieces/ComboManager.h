@@ -17,6 +17,8 @@ class ComboManager {
 
   // A match: raises the run when it comes in time, else starts it again.
   void Action();
+  // A swap undone: the run is lost.
+  void Wrong() { _combo = 0; }
   // The current run; an expired run reads 0. Keeps the combo bar in step.
   int GetCombo();
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "pieces/WhiteSquareScaleOut.h"
 #include "platform/Behaviour.h"
 #include "platform/BoxCollider.h"
 #include "platform/GameObject.h"
@@ -15,7 +16,6 @@
 #include "ui/NextStageClick.h"
 #include "ui/NumberLabel.h"
 #include "ui/ScreenBuilder.h"
-#include "ui/SpriteScaleAlphaOut.h"
 #include "ui/SpriteUpInDownOut1.h"
 #include "ui/StarScaleOutEffect.h"
 
@@ -196,8 +196,7 @@ void BuildTemplates(GameObject* root, GameView& view, GameTopBannerView& banner)
   // Scaled up when made (100 x 120): a unit square.
   GameObject* flash =
       ScreenBuilder::AddSprite(holder, "WhiteSquareFlash", "game_white", 1, 1, {0, 0, 0}, 260);
-  flash->GetComponent<Sprite>()->SetAlpha(0.8f);
-  flash->AddComponent<SpriteScaleAlphaOut>();
+  flash->AddComponent<WhiteSquareScaleOut>();
   banner.whiteSquareFlashTemplate = flash;
 }
 
