@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <istream>
 #include <memory>
@@ -299,6 +300,7 @@ AutoPlayer::Outcome AutoPlayer::Replay(int stage, std::uint64_t seed,
 
 bool AutoPlayer::WriteRecord(std::ostream& out, const Outcome& outcome,
                              const std::vector<PointerEvent>& events) {
+  out << std::setprecision(9);  // pointer positions come back exactly
   out << "brimvale-replay stage " << outcome.stage << " seed " << outcome.seed << " frames "
       << outcome.frames << "\n";
   for (const PointerEvent& ev : events)
