@@ -1,5 +1,6 @@
 #include "board/GameEngine.h"
 #include "pieces/GameCube.h"
+#include "platform/GameObject.h"
 #include "progress/SkillManager.h"
 #include "progress/StageManager.h"
 #include "ui/GameTopBannerView.h"
@@ -26,6 +27,16 @@ void NoteSwapLine(const GameEngine& e, int type) {
   if (GameTopBannerView* banner = GameTopBannerView::GetInstance()) banner->UpdateMoves();
 }
 
+// The piece standing in the cell; the mirror usually names it, which spares
+// a component lookup per cell of a scan.
+GameCube* StandingPiece(const GameEngine& e, int x, int y) {
+  const platform::GameObject* object = e._cubeData.At(x, y).get();
+  if (object == nullptr) return nullptr;
+  GameCube* mirror = e.cubesScriptReflection.At(x, y).get();
+  if (mirror != nullptr && mirror->gameObject() == object) return mirror;
+  return object->GetComponent<GameCube>();
+}
+
 }  // namespace
 
 bool GameEngine::IsCubeOfType(int xCo, int yCo, int type) const {
@@ -39,7 +50,7 @@ bool GameEngine::IsCubeOfType(int xCo, int yCo, int type) const {
 
 bool GameEngine::CheckDisappear(int xCo, int yCo) {
   if (!OnBoard(xCo, yCo) || !InWindow(*this, xCo)) return false;
-  GameCube* origin = CubeAt(xCo, yCo);
+  GameCube* origin = StandingPiece(*this, xCo, yCo);
   if (origin == nullptr || origin->IsPowerSuperBomb()) return false;
   const int t = _data.Get(xCo, yCo);
   if (!((t >= GAME_CUBE_TYPE1 && t <= GAME_CUBE_TYPE6) || origin->IsEggCube())) return false;
@@ -76,7 +87,7 @@ bool GameEngine::CheckDisappear(int xCo, int yCo) {
 
 void GameEngine::DestroyCube(int xCo, int yCo, int delayFrames) {
   if (!OnBoard(xCo, yCo) || !InWindow(*this, xCo)) return;
-  GameCube* cube = CubeAt(xCo, yCo);
+  GameCube* cube = StandingPiece(*this, xCo, yCo);
   if (cube == nullptr) {
     // Golden cells come with the obstacles; a blank cell is left as it is.
     return;
