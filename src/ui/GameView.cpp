@@ -17,6 +17,7 @@
 #include "ui/MapPanel.h"
 #include "ui/MessageWindow.h"
 #include "ui/NextStageClick.h"
+#include "ui/NextStagePanelClickScript.h"
 #include "ui/NumberLabel.h"
 #include "ui/SpriteUpInDownOut1.h"
 #include "ui/UIManager.h"
@@ -109,6 +110,7 @@ void GameView::GameStart() {
 // The panel scales in, then the stage starts; without a panel at once.
 void GameView::ShowNextStagePanel(const Vec3& at, const Vec3& scale) {
   if (NextStageClick* click = NextStageClick::GetInstance()) click->SetReady(true);
+  if (auto* click = NextStagePanelClickScript::GetInstance()) click->SetReady(true);
   if (!_nextStagePanel) {
     NextStage();
     return;
