@@ -359,6 +359,10 @@ class GameEngine : public platform::Behaviour {
   int hintX = -1;
   int hintY = -1;
   int hintDirection = 0;
+  // Jewels selected so far by the line-connect drag; a selection at some
+  // counts grants a power marker.
+  int SelectedJewels() const { return selectedJewels; }
+  int selectedJewels = 0;
   // Accepted swaps of the player and the moves they spent, for checks.
   int acceptedSwaps = 0;
   int movesSpent = 0;

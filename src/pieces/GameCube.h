@@ -249,6 +249,11 @@ class GameCube : public platform::Behaviour {
   void SniffDestroyJump() {}
   void SniffDragSwipe(bool /*f*/) {}
   void CheckDestroySniff() {}
+  bool Selected() const { return _selected; }
+  void Selected(bool value);
+  void SetSelectedType(int t);
+  void CreateCubeLine();
+  void DestroyCubeLine();
   platform::GameObject* HintWithDirection(int direction);
   void HintDotMoveComplete();
   // The hint dot now running on this piece, or none.
@@ -274,6 +279,19 @@ class GameCube : public platform::Behaviour {
   int hintIndex = 0;
   platform::Ref<platform::GameObject> hintDot;
   platform::Ref<platform::GameObject> hintDotTemplate;
+  static constexpr int SELECTED_NONE = 0;
+  static constexpr int SELECTED_LEFT = 1;
+  static constexpr int SELECTED_RIGHT = 2;
+  static constexpr int SELECTED_UP = 3;
+  static constexpr int SELECTED_DOWN = 4;
+  static constexpr int SELECTED_LEFTUP = 5;
+  static constexpr int SELECTED_LEFTDOWN = 6;
+  static constexpr int SELECTED_RIGHTUP = 7;
+  static constexpr int SELECTED_RIGHTDOWN = 8;
+  platform::Ref<platform::Sprite> _cubeLine;
+  platform::Vec3 cubeLineOrigRotation;
+  platform::Ref<platform::GameObject> cubeLineTemplate;
+  platform::Ref<platform::GameObject> linePowerTemplate;
   platform::Ref<platform::GameObject> destroyEffectTemplate;
 
  private:

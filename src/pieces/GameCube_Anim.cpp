@@ -1,3 +1,5 @@
+#include <string>
+
 #include "board/GameEngine.h"
 #include "pieces/GameCube.h"
 #include "pieces/MoveArt.h"
@@ -6,6 +8,7 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/Tween.h"
+#include "progress/UserManager.h"
 
 using platform::GameObject;
 using platform::Vec3;
@@ -122,4 +125,90 @@ void GameCube::HintDotMoveComplete() {
       .OnComplete([self] {
         if (GameCube* c = self.get()) c->HintDotMoveComplete();
       });
+}
+
+// ---- selection in the line-connect drag ----
+
+namespace {
+
+// Turn of the selection line by direction code, in degrees.
+float LineAngle(int t) {
+  static constexpr float kAngles[9] = {0, 180, 0, 90, 270, 135, 225, 45, 315};
+  return (t >= 0 && t <= 8) ? kAngles[t] : 0;
+}
+
+}  // namespace
+
+void GameCube::Selected(bool value) {
+  _selected = value;
+  SetCubeType(_type, value);
+  UserManager* user = UserManager::GetInstance();
+  GameEngine* engine = GameEngine::GetInstance();
+  const bool grants = value && user != nullptr && user->Stage() >= 3;
+  if (grants) {
+    const int n = engine != nullptr ? engine->SelectedJewels() : 0;
+    static constexpr int kCounts[] = {6, 12, 17, 21, 24, 27, 30};
+    bool listed = false;
+    for (int c : kCounts) listed = listed || c == n;
+    if (listed && !_cubePowerObj && gameObject() != nullptr) {
+      GameObject* marker =
+          linePowerTemplate
+              ? gameObject()->scene().Instantiate(linePowerTemplate.get(), gameObject())
+              : gameObject()->scene().CreateObject("LinePower", gameObject());
+      marker->SetLocalPosition({0, 0, 0});
+      marker->SetLocalScale({1.2f, 1.2f, 1.2f});
+      _cubePowerObj = marker;
+      Trace("power marker at " + std::to_string(n) + " selected jewels");
+    }
+    return;
+  }
+  if (GameObject* marker = _cubePowerObj.get()) platform::Destroy(marker);
+  _cubePowerObj = nullptr;
+}
+
+void GameCube::CreateCubeLine() {
+  if (_cubeLine || gameObject() == nullptr) return;
+  GameObject* line = nullptr;
+  if (cubeLineTemplate) {
+    line = gameObject()->scene().Instantiate(cubeLineTemplate.get(), gameObject());
+  } else {
+    MoveArt::Register();
+    line = gameObject()->scene().CreateObject("CubeLine", gameObject());
+    auto* sprite = line->AddComponent<platform::Sprite>();
+    sprite->spriteName = "CubeLine1";
+    sprite->width = 2.0f;  // from this piece's centre to the next one's
+    sprite->height = 0.3f;
+    sprite->SetDepth(kSelectedDepth - 1);
+  }
+  line->SetName("CubeLine");
+  line->SetLocalPosition({0, 0, 0});
+  _cubeLine = line->GetComponent<platform::Sprite>();
+  cubeLineOrigRotation = line->localEulerAngles();
+  if (platform::Sprite* sprite = _cubeLine.get()) sprite->color.a = 0.01f;
+}
+
+void GameCube::DestroyCubeLine() {
+  if (platform::Sprite* line = _cubeLine.get())
+    if (GameObject* o = line->gameObject()) platform::Destroy(o);
+  _cubeLine = nullptr;
+}
+
+void GameCube::SetSelectedType(int t) {
+  _selectedType = t;
+  if (!_selected) return;
+  if (t < SELECTED_LEFT || t > SELECTED_RIGHTDOWN) {
+    DestroyCubeLine();
+    return;
+  }
+  CreateCubeLine();
+  platform::Sprite* line = _cubeLine.get();
+  GameEngine* engine = GameEngine::GetInstance();
+  if (line == nullptr || line->gameObject() == nullptr) return;
+  GameObject* o = line->gameObject();
+  line->color.a = 1.0f;
+  Vec3 e = o->localEulerAngles();
+  e.z += LineAngle(t);  // adds to the present turn
+  o->SetLocalEulerAngles(e);
+  const float w = engine != nullptr ? engine->tileWidth : 80.0f;
+  o->SetLocalScale({t <= SELECTED_DOWN ? w : 1.5f * w, w, 1});
 }

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "platform/sdl/ProceduralArt.h"
@@ -48,10 +49,34 @@ void DrawHintDot(cairo_t* cr, int w, int h, std::string_view) {
   cairo_fill(cr);
 }
 
+// The selection line: a glowing bar over the right half (centre to the next
+// centre) with a bright pulse whose place is the picture's digit.
+void DrawCubeLine(cairo_t* cr, int w, int h, std::string_view name) {
+  const int k = name.empty() ? 1 : name.back() - '0';
+  const double x0 = w / 2.0, y = h / 2.0, r = h * 0.35;
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, r * 2);
+  cairo_set_source_rgba(cr, 1, 0.9, 0.4, 0.55);
+  cairo_move_to(cr, x0, y);
+  cairo_line_to(cr, w - r, y);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, r * 0.8);
+  cairo_set_source_rgba(cr, 1, 1, 0.9, 0.95);
+  cairo_move_to(cr, x0, y);
+  cairo_line_to(cr, w - r, y);
+  cairo_stroke(cr);
+  const double px = x0 + (w / 2.0 - r) * (k - 1) / 7.0;
+  cairo_set_source_rgba(cr, 1, 1, 1, 1);
+  ProceduralArt::Circle(cr, px, y, r * 1.2);
+  cairo_fill(cr);
+}
+
 }  // namespace
 
 void MoveArt::Register() {
   if (ProceduralArt::IsRegistered("DestroyPop")) return;
   ProceduralArt::Register("DestroyPop", DrawPop);
   ProceduralArt::Register("HintDot", DrawHintDot);
+  for (int k = 1; k <= 8; ++k)
+    ProceduralArt::Register("CubeLine" + std::to_string(k), DrawCubeLine);
 }

@@ -2,6 +2,8 @@
 
 #include "board/MovesFixture.h"
 #include "platform/GameObject.h"
+#include "platform/Sprite.h"
+#include "progress/UserManager.h"
 
 namespace {
 
@@ -65,6 +67,42 @@ TEST_F(AnimTest, NewHintReplacesTheRunningDot) {
   // Direction 2 outlines the piece and its right neighbour: x from -40 to 120.
   EXPECT_EQ(piece_->hintPos[0], -40);
   EXPECT_EQ(piece_->hintPos[2], 120);
+}
+
+TEST_F(AnimTest, SelectionGrantsAMarkerAtListedCountsFromStageThree) {
+  board_->selectedJewels = 6;
+  UserManager::GetInstance()->SetStage(2);
+  piece_->Selected(true);
+  EXPECT_FALSE(piece_->_cubePowerObj);
+  UserManager::GetInstance()->SetStage(3);
+  piece_->Selected(true);
+  ASSERT_TRUE(piece_->_cubePowerObj);
+  platform::GameObject* marker = piece_->_cubePowerObj.get();
+  // The next listed count keeps the marker it has.
+  board_->selectedJewels = 12;
+  piece_->Selected(true);
+  EXPECT_EQ(piece_->_cubePowerObj.get(), marker);
+  board_->selectedJewels = 7;
+  GameCube* other = board_->CubeAt(4, 5);
+  other->Selected(true);
+  EXPECT_FALSE(other->_cubePowerObj);
+  piece_->Selected(false);
+  EXPECT_FALSE(piece_->_cubePowerObj);
+}
+
+TEST_F(AnimTest, SelectionLineTurnsByItsDirectionEachTime) {
+  piece_->Selected(true);
+  piece_->SetSelectedType(GameCube::SELECTED_LEFT);
+  ASSERT_TRUE(piece_->_cubeLine);
+  platform::GameObject* line = piece_->_cubeLine->gameObject();
+  EXPECT_FLOAT_EQ(line->localEulerAngles().z, 180);
+  EXPECT_FLOAT_EQ(line->localScale().x, board_->tileWidth);
+  piece_->SetSelectedType(GameCube::SELECTED_LEFT);
+  EXPECT_FLOAT_EQ(line->localEulerAngles().z, 360);
+  piece_->SetSelectedType(GameCube::SELECTED_RIGHTUP);
+  EXPECT_FLOAT_EQ(line->localScale().x, 1.5f * board_->tileWidth);
+  piece_->SetSelectedType(GameCube::SELECTED_NONE);
+  EXPECT_FALSE(piece_->_cubeLine);
 }
 
 }  // namespace
