@@ -1,6 +1,7 @@
 #include <string>
 
 #include "board/GameEngine.h"
+#include "pieces/ComboManager.h"
 #include "pieces/GameCube.h"
 #include "platform/GameObject.h"
 #include "progress/StageManager.h"
@@ -259,6 +260,7 @@ void GameEngine::ReSwitch() {
   b->SetGameCoordinate(_switchingCube1X, _switchingCube1Y);
   b->StartMoveSwitch();
   _data.Set(_switchingCube2X, _switchingCube2Y, GAME_CUBE_SWITCHING);
+  if (ComboManager* combo = ComboManager::GetInstance()) combo->Wrong();
 }
 
 void GameEngine::CubeAtPosition(int xCo, int yCo, int type, GameCube* cube) {

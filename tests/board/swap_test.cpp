@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/MovesFixture.h"
+#include "pieces/ComboManager.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ TEST_F(SwapTest, SwapWithoutALineComesBackAndCostsNoMove) {
   GameCube* a = board_->CubeAt(4, 3);
   GameCube* b = board_->CubeAt(4, 4);
   const int ka = a->_type, kb = b->_type;
+  ComboManager::GetInstance()->Action();  // a run of two matches
+  ComboManager::GetInstance()->Action();
+  ASSERT_EQ(ComboManager::GetInstance()->GetCombo(), 1);
   Drag(4, 3, kRight);
   ASSERT_TRUE(board_->_switching);
   EXPECT_EQ(Kind(4, 3), GameEngine::GAME_CUBE_SWITCHING);
@@ -43,6 +47,7 @@ TEST_F(SwapTest, SwapWithoutALineComesBackAndCostsNoMove) {
   EXPECT_EQ(Kind(4, 4), kb);
   EXPECT_FALSE(board_->_switching);
   EXPECT_EQ(Moves(), 20);
+  EXPECT_EQ(ComboManager::GetInstance()->GetCombo(), 0);  // the run is lost
   EXPECT_EQ(a->gameObject()->localPosition().x, board_->GetCubePosition(4, 3).x);
   // Only one trip there and one back.
   EXPECT_TRUE(board_->_switchingPass);
