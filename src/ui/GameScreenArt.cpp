@@ -3,8 +3,11 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/ProceduralArt.h"
 
@@ -98,6 +101,80 @@ void NextPanel(cairo_t* cr, int w, int h, std::string_view) {
   cairo_stroke(cr);
 }
 
+// Letters and digits as strokes on a 4 x 6 grid (y down), so the words and
+// numbers need no font.
+using Stroke = std::vector<std::pair<double, double>>;
+const std::vector<Stroke>& Glyph(char c) {
+  static const std::map<char, std::vector<Stroke>> kGlyphs = {
+      {'0', {{{0, 0}, {4, 0}, {4, 6}, {0, 6}, {0, 0}}}},
+      {'1', {{{1, 1}, {2, 0}, {2, 6}}, {{1, 6}, {3, 6}}}},
+      {'2', {{{0, 1}, {1, 0}, {3, 0}, {4, 1}, {4, 2}, {0, 6}, {4, 6}}}},
+      {'3', {{{0, 0}, {4, 0}, {4, 6}, {0, 6}}, {{1, 3}, {4, 3}}}},
+      {'4', {{{3, 6}, {3, 0}, {0, 4}, {4, 4}}}},
+      {'5', {{{4, 0}, {0, 0}, {0, 3}, {4, 3}, {4, 6}, {0, 6}}}},
+      {'6', {{{4, 0}, {0, 0}, {0, 6}, {4, 6}, {4, 3}, {0, 3}}}},
+      {'7', {{{0, 0}, {4, 0}, {1.5, 6}}}},
+      {'8', {{{0, 0}, {4, 0}, {4, 6}, {0, 6}, {0, 0}}, {{0, 3}, {4, 3}}}},
+      {'9', {{{4, 3}, {0, 3}, {0, 0}, {4, 0}, {4, 6}, {0, 6}}}},
+      {'Y', {{{0, 0}, {2, 3}, {4, 0}}, {{2, 3}, {2, 6}}}},
+      {'O', {{{0, 0}, {4, 0}, {4, 6}, {0, 6}, {0, 0}}}},
+      {'U', {{{0, 0}, {0, 6}, {4, 6}, {4, 0}}}},
+      {'W', {{{0, 0}, {1, 6}, {2, 2}, {3, 6}, {4, 0}}}},
+      {'I', {{{2, 0}, {2, 6}}}},
+      {'N', {{{0, 6}, {0, 0}, {4, 6}, {4, 0}}}},
+      {'!', {{{2, 0}, {2, 4}}, {{2, 6}, {2, 6}}}},
+      {'G', {{{4, 0}, {0, 0}, {0, 6}, {4, 6}, {4, 3}, {2, 3}}}},
+      {'A', {{{0, 6}, {2, 0}, {4, 6}}, {{1, 4}, {3, 4}}}},
+      {'M', {{{0, 6}, {0, 0}, {2, 3}, {4, 0}, {4, 6}}}},
+      {'E', {{{4, 0}, {0, 0}, {0, 6}, {4, 6}}, {{0, 3}, {3, 3}}}},
+      {'V', {{{0, 0}, {2, 6}, {4, 0}}}},
+      {'R', {{{0, 6}, {0, 0}, {4, 0}, {4, 3}, {0, 3}}, {{1.5, 3}, {4, 6}}}},
+  };
+  static const std::vector<Stroke> kNone;
+  const auto it = kGlyphs.find(c);
+  return it != kGlyphs.end() ? it->second : kNone;
+}
+
+// Draws text centred in w x h: a dark rim, then the face colour.
+void StrokeText(cairo_t* cr, int w, int h, const std::string& text, Rgba face, Rgba rim,
+                double height) {
+  const double gh = std::min(height, h * 0.8);
+  double gw = gh * 4.0 / 6.0;
+  double gap = gw * 0.45;
+  const double n = static_cast<double>(text.size());
+  double total = n * gw + (n - 1) * gap;
+  if (total > w * 0.9) {
+    const double k = w * 0.9 / total;
+    gw *= k;
+    gap *= k;
+    total = w * 0.9;
+  }
+  const double unitX = gw / 4.0, unitY = gh / 6.0;
+  const double x0 = (w - total) / 2.0, y0 = (h - gh) / 2.0;
+  const double line = std::max(2.0, std::min(unitX, unitY) * 1.1);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  for (int pass = 0; pass < 2; ++pass) {
+    cairo_new_path(cr);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const double gx = x0 + static_cast<double>(i) * (gw + gap);
+      for (const Stroke& st : Glyph(text[i])) {
+        for (std::size_t k = 0; k < st.size(); ++k) {
+          const double x = gx + st[k].first * unitX, y = y0 + st[k].second * unitY;
+          if (k == 0)
+            cairo_move_to(cr, x, y);
+          else
+            cairo_line_to(cr, x, y);
+        }
+        if (st.size() == 1 || (st.size() == 2 && st[0] == st[1])) cairo_rel_line_to(cr, 0.01, 0);
+      }
+    }
+    cairo_set_line_width(cr, pass == 0 ? line * 1.9 : line);
+    ProceduralArt::SetColour(cr, pass == 0 ? rim : face);
+    cairo_stroke(cr);
+  }
+}
+
 // Big outlined words; the name after "Text-" is what they say.
 void Words(cairo_t* cr, int w, int h, std::string_view name) {
   std::string text;
@@ -106,39 +183,13 @@ void Words(cairo_t* cr, int w, int h, std::string_view name) {
   if (name == "Text-Game") text = "GAME";
   if (name == "Text-Over") text = "OVER";
   const bool win = name == "Text-You" || name == "Text-Win";
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, h * 0.8);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, text.c_str(), &e);
-  const double scale = std::min(1.0, (w * 0.92) / std::max(1.0, e.width));
-  cairo_translate(cr, w / 2.0, h / 2.0);
-  cairo_scale(cr, scale, scale);
-  cairo_move_to(cr, -e.width / 2 - e.x_bearing, -e.height / 2 - e.y_bearing);
-  cairo_text_path(cr, text.c_str());
-  if (win)
-    ProceduralArt::SetColour(cr, {1, 0.85, 0.2, 1});
-  else
-    ProceduralArt::SetColour(cr, {0.9, 0.3, 0.25, 1});
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, h * 0.06);
-  ProceduralArt::SetColour(cr, {0.3, 0.12, 0.02, 1});
-  cairo_stroke(cr);
+  StrokeText(cr, w, h, text, win ? Rgba{1, 0.85, 0.2, 1} : Rgba{0.95, 0.35, 0.3, 1},
+             {0.3, 0.12, 0.02, 1}, h * 0.72);
 }
 
 // A number drawn as a picture (the chapter and place of the next stage).
 void Digits(cairo_t* cr, int w, int h, std::string_view name) {
-  const std::string text(name);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, h * 0.85);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, text.c_str(), &e);
-  cairo_move_to(cr, (w - e.width) / 2 - e.x_bearing, (h - e.height) / 2 - e.y_bearing);
-  cairo_text_path(cr, text.c_str());
-  ProceduralArt::SetColour(cr, {1, 1, 1, 1});
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, h * 0.05);
-  ProceduralArt::SetColour(cr, {0.1, 0.25, 0.5, 1});
-  cairo_stroke(cr);
+  StrokeText(cr, w, h, std::string(name), {1, 1, 1, 1}, {0.1, 0.25, 0.5, 1}, h * 0.7);
 }
 
 // The colour-sequence fruit "Fruit<n>Color": a plain disc in the kind's hue.
