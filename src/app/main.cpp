@@ -24,6 +24,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SoftwareTarget.h"
 #include "platform/sdl/WidgetMeasures.h"
+#include "progress/SoundTool.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
     std::cout << "brimvale " << BRIMVALE_VERSION << "\n";
     return 0;
   }
+  // The music takes longer to make than the window to open: start at once.
+  SoundTool::Prepare();
   if (options.autoplay || !options.replay.empty()) return AutoPlayer::Main(options);
 
   platform::SdlWindow window;

@@ -1,7 +1,10 @@
 #include "progress/SoundTool.h"
 
 #include <array>
+#include <future>
+#include <mutex>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 #include "platform/Log.h"
@@ -304,7 +307,7 @@ std::shared_ptr<platform::AudioClip> Render(const std::string& name, const Song&
   return s.ToClip(name, 0.8f);
 }
 
-void MakeMusic(ClipMap& clips) {
+void MakeElectricRomeo(ClipMap& clips) {
   {  // Upbeat: a bouncy square lead over a major progression.
     Song song{128, 4, {60, 67, 69, 65}, {}};
     const float melody[][3] = {{0, 72, 0.5f},    {0.5f, 76, 0.5f},  {1, 79, 1},    {2, 76, 0.5f},
@@ -317,6 +320,9 @@ void MakeMusic(ClipMap& clips) {
     clips["bgmClipElectricRomeo"] =
         Render("bgmClipElectricRomeo", song, Wave::Square, 0.1f, false, 0.0f, 0.07f);
   }
+}
+
+void MakeInGame(ClipMap& clips) {
   {  // In game: light and unobtrusive, so the board's sounds stay clear.
     Song song{100, 4, {65, 62, 60, 67}, {}};
     const float melody[][3] = {{0, 77, 1.5f}, {1.5f, 76, 0.5f}, {2, 74, 2},    {4, 74, 1},
@@ -325,6 +331,9 @@ void MakeMusic(ClipMap& clips) {
     for (const auto& m : melody) song.melody.push_back({m[0], m[1], m[2]});
     clips["bgmClipbg"] = Render("bgmClipbg", song, Wave::Triangle, 0.14f, true, 0.035f, 0.05f);
   }
+}
+
+void MakeMainMenu(ClipMap& clips) {
   {  // Main menu: slow, warm pads with a music-box tune.
     Song song{84, 4, {60, 57, 65, 67}, {}};
     const float melody[][3] = {{0, 79, 2}, {2, 76, 1},  {3, 77, 1},  {4, 76, 2},  {6, 72, 2},
@@ -335,17 +344,67 @@ void MakeMusic(ClipMap& clips) {
   }
 }
 
+// The parts are independent of each other: each can be made on its own
+// thread. The menu's music comes first, as the title plays it at once.
+using MakeFn = void (*)(ClipMap&);
+constexpr MakeFn kParts[] = {MakeMainMenu, MakeEffects, MakeInGame, MakeElectricRomeo};
+
+ClipMap MakePart(MakeFn make) {
+  ClipMap part;
+  make(part);
+  return part;
+}
+
+// The parts being made; a part's clips are handed over whole when it is
+// done, so nothing a mixer may play is written after it is shared.
+struct Workers {
+  std::mutex mutex;
+  std::vector<std::shared_future<ClipMap>> parts;
+};
+
+Workers& TheWorkers() {
+  static Workers workers;
+  return workers;
+}
+
 }  // namespace
+
+void SoundTool::Prepare() {
+  Workers& w = TheWorkers();
+  std::lock_guard lock(w.mutex);
+  if (!w.parts.empty()) return;
+  for (MakeFn make : kParts) {
+    try {
+      w.parts.push_back(std::async(std::launch::async, MakePart, make).share());
+    } catch (const std::system_error&) {
+      // No thread to spare: made here, when first asked for.
+      w.parts.push_back(std::async(std::launch::deferred, MakePart, make).share());
+    }
+  }
+}
 
 std::map<std::string, SoundTool::Clip> SoundTool::Synthesize() {
   ClipMap m;
-  MakeEffects(m);
-  MakeMusic(m);
+  for (MakeFn make : kParts) make(m);
   return m;
 }
 
 const std::map<std::string, SoundTool::Clip>& SoundTool::Clips() {
-  static const ClipMap clips = Synthesize();
+  static const ClipMap clips = [] {
+    Prepare();
+    std::vector<std::shared_future<ClipMap>> parts;
+    {
+      Workers& w = TheWorkers();
+      std::lock_guard lock(w.mutex);
+      parts = w.parts;
+    }
+    ClipMap all;
+    for (const auto& part : parts) {
+      const ClipMap& made = part.get();
+      all.insert(made.begin(), made.end());
+    }
+    return all;
+  }();
   return clips;
 }
 

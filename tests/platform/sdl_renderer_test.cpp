@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <set>
 #include <string>
 
 #include "platform/Camera.h"
@@ -316,6 +318,82 @@ TEST_F(RendererTest, TextureWidgetShowsItsImageScaledToItsRect) {
   EXPECT_EQ(t->Pixel(220 + 45, 480), kBlack);
   texture->image.reset();  // a picture not yet downloaded draws nothing
   EXPECT_EQ(Draw()->Pixel(220 - 20, 480), kBlack);
+}
+
+TEST_F(RendererTest, WhatAnOpaqueSpriteHidesWhollyIsNeitherDrawnNorMade) {
+  // Art that notes when it is made; "holed" leaves its first column clear.
+  std::set<std::string> made;
+  auto art = [&made](const std::string& name, double red) {
+    ProceduralArt::Register(name, [&made, name, red](cairo_t* cr, int w, int h, std::string_view) {
+      made.insert(name);
+      const int skip = name == "holed" ? 1 : 0;
+      cairo_rectangle(cr, skip, 0, w - skip, h);
+      cairo_set_source_rgb(cr, 1, red > 0 ? 0 : 1, red > 0 ? 0 : 1);
+      cairo_fill(cr);
+    });
+  };
+  for (const char* name : {"cover", "holed", "sticksOut", "above"}) art(name, 0);
+  for (int i = 0; i < 5; ++i) art("under" + std::to_string(i), 1);
+  auto sprite = [&](const std::string& name, float x, float y, float w, float h, int depth) {
+    Sprite* s = AddSprite(name, x, y, w, h);
+    s->gameObject()->SetDepth(depth);
+    return s;
+  };
+  // Each cover over its own column of the screen, with a red sprite beneath.
+  struct Case {
+    const char* what;
+    std::function<void(Sprite*)> cover;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"opaque", [](Sprite*) {}, true},
+      {"translucent", [](Sprite* s) { s->color = Color(1, 1, 1, 0.9f); }, false},
+      {"with a clear column", [](Sprite* s) { s->spriteName = "holed"; }, false},
+      {"turned",
+       [](Sprite* s) {
+         s->gameObject()->SetLocalEulerAngles({0, 0, 0.5f});
+       },
+       false},
+      {"filled in part",
+       [](Sprite* s) {
+         s->type = Sprite::Type::Filled;
+         s->fillAmount = 0.99f;
+       },
+       false},
+  };
+  constexpr float kColumn = 126;
+  for (int i = 0; i < 5; ++i) {
+    const float x = -252 + kColumn * i;
+    cases[i].cover(sprite("cover", x, 0, 120, 900, 10));
+    sprite("under" + std::to_string(i), x, 0, 60, 60, 5);
+  }
+  // A label whose clip panel lies within the opaque cover.
+  GameObject* panel = engine_.scene().CreateObject("panel");
+  panel->SetLocalPosition({-252, -200, 0});
+  panel->AddComponent<ClipPanel>()->clipRange = {0, 0, 100, 100};
+  GameObject* label = engine_.scene().CreateObject("label", panel);
+  label->SetDepth(5);
+  label->AddComponent<Label>()->text = "Hidden";
+  label->GetComponent<Label>()->fontSize = 20;
+  // Partly beyond the opaque cover; and one above it.
+  sprite("sticksOut", -252, -450, 40, 40, 5);
+  sprite("above", -252, 350, 40, 40, 11);
+
+  SoftwareTarget target(640, 960);
+  Renderer renderer(target.renderer());
+  renderer.DrawScene(engine_.scene());
+  SDL_RenderFlush(target.renderer());
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(cases[i].what);
+    EXPECT_EQ(made.contains("under" + std::to_string(i)), !cases[i].hides);
+  }
+  EXPECT_EQ(renderer.text().Bytes(), 0u) << "the hidden label's text";
+  EXPECT_TRUE(made.contains("sticksOut"));
+  EXPECT_EQ(target.Pixel(320 - 252, 480 + 465), kWhite);
+  EXPECT_TRUE(made.contains("above"));
+  // What the covers let through still shows.
+  EXPECT_EQ(target.Pixel(320 - 252, 480), kWhite);
+  EXPECT_NE(target.Pixel(320 - 126, 480), kWhite);
 }
 
 TEST_F(RendererTest, TheSamePictureComesOutOnEveryDraw) {

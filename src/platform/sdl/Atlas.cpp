@@ -42,8 +42,13 @@ SDL_Texture* Atlas::GetRegion(const std::string& name, int width, int height, SD
   cairo_surface_flush(surface);
   std::uint8_t* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
+  bool opaque = true;
   for (int y = 0; y < th; ++y) {
     std::uint8_t* row = data + static_cast<std::size_t>(y) * stride;
+    if (opaque) {
+      const auto* px = reinterpret_cast<const std::uint32_t*>(row);
+      for (int x = 0; x < tw && opaque; ++x) opaque = (px[x] >> 24) == 255;
+    }
     UnpremultiplyInto(row, stride, tw, 1, reinterpret_cast<std::uint32_t*>(row));
   }
   SDL_Texture* texture =
@@ -54,6 +59,7 @@ SDL_Texture* Atlas::GetRegion(const std::string& name, int width, int height, SD
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   const std::size_t bytes = static_cast<std::size_t>(tw) * th * 4;
   cache_[key] = Entry{texture, frame_, bytes};
+  if (opaque) opaque_.insert(texture);
   bytes_ += bytes;
   return texture;
 }
@@ -69,6 +75,7 @@ void Atlas::BeginFrame() {
             [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
   for (auto it : stale) {
     if (bytes_ <= kBudgetBytes) break;
+    opaque_.erase(it->second.texture);
     SDL_DestroyTexture(it->second.texture);
     bytes_ -= it->second.bytes;
     cache_.erase(it);
@@ -78,6 +85,7 @@ void Atlas::BeginFrame() {
 void Atlas::ReleaseUnused() {
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (it->second.lastUsed < frame_) {
+      opaque_.erase(it->second.texture);
       SDL_DestroyTexture(it->second.texture);
       bytes_ -= it->second.bytes;
       it = cache_.erase(it);
@@ -90,6 +98,7 @@ void Atlas::ReleaseUnused() {
 void Atlas::Clear() {
   for (auto& [key, entry] : cache_) SDL_DestroyTexture(entry.texture);
   cache_.clear();
+  opaque_.clear();
   bytes_ = 0;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_set>
 
 namespace platform {
 
@@ -32,6 +33,9 @@ class Atlas {
   // settled, the in-between sizes of its animations are of no more use).
   void ReleaseUnused();
   void Clear();
+  // True when every pixel of a texture this atlas made is fully opaque, so
+  // that whatever it is drawn over cannot show.
+  bool Opaque(SDL_Texture* texture) const { return opaque_.contains(texture); }
   std::size_t Size() const { return cache_.size(); }
   std::size_t Bytes() const { return bytes_; }
 
@@ -47,6 +51,7 @@ class Atlas {
   };
   SDL_Renderer* renderer_;
   std::map<std::tuple<std::string, int, int, int, int, int, int>, Entry> cache_;
+  std::unordered_set<SDL_Texture*> opaque_;
   std::uint64_t frame_ = 0;
   std::size_t bytes_ = 0;
 };

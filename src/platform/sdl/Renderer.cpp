@@ -155,8 +155,10 @@ void Renderer::Draw(const std::vector<Drawable>& drawables, const Viewport& view
                     -ppu, origin.x, static_cast<float>(viewport.screenHeight()) - origin.y};
   frame.picture = PictureRect(viewport, camera);
 
-  for (const Drawable& d : drawables) {
-    if (d.widget == nullptr || d.color.a <= 0.0f) continue;
+  const std::vector<char> hidden = Covered(drawables, frame);
+  for (std::size_t i = 0; i < drawables.size(); ++i) {
+    const Drawable& d = drawables[i];
+    if (hidden[i] || d.widget == nullptr || d.color.a <= 0.0f) continue;
     if (!ApplyClip(d, frame)) continue;
     switch (d.widget->kind()) {
       case WidgetKind::Sprite:
@@ -173,18 +175,114 @@ void Renderer::Draw(const std::vector<Drawable>& drawables, const Viewport& view
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool Renderer::ApplyClip(const Drawable& d, const Frame& frame) {
-  SDL_Rect clip = frame.picture;
+bool Renderer::ClipOf(const Drawable& d, const Frame& frame, SDL_Rect* clip) {
+  *clip = frame.picture;
   if (d.clipped) {
     const Vec2 a = frame.toPixels.Apply({d.clip.xMin, d.clip.yMax});
     const Vec2 b = frame.toPixels.Apply({d.clip.xMax, d.clip.yMin});
     const int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
     const int x1 = static_cast<int>(std::lround(b.x)), y1 = static_cast<int>(std::lround(b.y));
     SDL_Rect panel{x0, y0, x1 - x0, y1 - y0};
-    if (!SDL_IntersectRect(&panel, &frame.picture, &clip)) return false;
+    if (!SDL_IntersectRect(&panel, &frame.picture, clip)) return false;
   }
+  return !SDL_RectEmpty(clip);
+}
+
+bool Renderer::ApplyClip(const Drawable& d, const Frame& frame) {
+  SDL_Rect clip;
+  if (!ClipOf(d, frame, &clip)) return false;
   SDL_RenderSetClipRect(renderer_, &clip);
   clip_ = clip;
+  return true;
+}
+
+std::vector<char> Renderer::Covered(const std::vector<Drawable>& drawables, const Frame& frame) {
+  // Walked from the top down: the opaque sprites met so far hide whatever
+  // lies wholly beneath one of them, which is then neither drawn nor made.
+  constexpr std::size_t kMaxCovers = 16;
+  std::vector<char> hidden(drawables.size(), 0);
+  std::vector<SDL_Rect> covers;
+  auto underCover = [&covers](const SDL_Rect& r) {
+    for (const SDL_Rect& c : covers) {
+      if (r.x >= c.x && r.y >= c.y && r.x + r.w <= c.x + c.w && r.y + r.h <= c.y + c.h) return true;
+    }
+    return false;
+  };
+  for (std::size_t i = drawables.size(); i-- > 0;) {
+    const Drawable& d = drawables[i];
+    if (d.widget == nullptr || d.color.a <= 0.0f) continue;
+    SDL_Rect clip;
+    if (!ClipOf(d, frame, &clip)) continue;
+    // Nothing is drawn outside its clip, whatever it is.
+    if (underCover(clip)) {
+      hidden[i] = 1;
+      continue;
+    }
+    if (d.widget->kind() != WidgetKind::Sprite) continue;
+    const auto& sprite = static_cast<const Sprite&>(*d.widget);
+    const Affine2 m = frame.toPixels * d.matrix;
+    const Rect rect = sprite.LocalRect();
+    const Vec2 corners[] = {m.Apply({rect.xMin, rect.yMin}), m.Apply({rect.xMax, rect.yMin}),
+                            m.Apply({rect.xMin, rect.yMax}), m.Apply({rect.xMax, rect.yMax})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& c : corners) {
+      x0 = std::min(x0, c.x);
+      x1 = std::max(x1, c.x);
+      y0 = std::min(y0, c.y);
+      y1 = std::max(y1, c.y);
+    }
+    // A pixel or two of slack for rounding and turned blits.
+    constexpr float kSlack = 2;
+    if (!(x1 - x0 < 1e6f && y1 - y0 < 1e6f)) continue;
+    const int bx = static_cast<int>(std::floor(x0 - kSlack));
+    const int by = static_cast<int>(std::floor(y0 - kSlack));
+    SDL_Rect bounds{bx, by, static_cast<int>(std::ceil(x1 + kSlack)) - bx,
+                    static_cast<int>(std::ceil(y1 + kSlack)) - by};
+    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) continue;
+    if (underCover(bounds)) {
+      hidden[i] = 1;
+      continue;
+    }
+    if (covers.size() >= kMaxCovers) continue;
+    clip_ = clip;
+    SDL_Rect cover;
+    if (OpaqueCover(d, sprite, frame, &cover) && SDL_IntersectRect(&cover, &clip, &cover))
+      covers.push_back(cover);
+  }
+  return hidden;
+}
+
+bool Renderer::OpaqueCover(const Drawable& d, const Sprite& sprite, const Frame& frame,
+                           SDL_Rect* cover) {
+  // Only what DrawSprite puts down as one unturned, untinted-alpha texture
+  // in whole pixels, with the same texture it will ask for.
+  if (ToSdl(d.color).a != 255) return false;
+  const Affine2 m = frame.toPixels * d.matrix;
+  const Rect rect = sprite.LocalRect();
+  const Placement p = Place(m, rect);
+  if (p.angle != 0 || p.width < 0.5f || p.height < 0.5f || !Visible(m, rect)) return false;
+  if (sprite.type == Sprite::Type::Filled && sprite.fillAmount < 1.0f) return false;
+  const int tw = Pixels(p.width), th = Pixels(p.height);
+  bool flipH = sprite.flip == Sprite::Flip::Horizontal || sprite.flip == Sprite::Flip::Both;
+  const bool flipV = sprite.flip == Sprite::Flip::Vertical || sprite.flip == Sprite::Flip::Both;
+  if (p.mirrored) flipH = !flipH;
+  const SDL_Rect full{static_cast<int>(std::lround(p.centre.x - tw / 2.0f)),
+                      static_cast<int>(std::lround(p.centre.y - th / 2.0f)), tw, th};
+  if (static_cast<double>(tw) * th > 2.0 * std::max(clip_.w, 1) * std::max(clip_.h, 1)) {
+    SDL_Rect seen;
+    if (!SDL_IntersectRect(&full, &clip_, &seen)) return false;
+    const int dx = seen.x - full.x, dy = seen.y - full.y;
+    const SDL_Rect region{flipH ? tw - dx - seen.w : dx, flipV ? th - dy - seen.h : dy, seen.w,
+                          seen.h};
+    SDL_Texture* part = atlas_.GetRegion(sprite.spriteName, tw, th, region);
+    if (part == nullptr || !atlas_.Opaque(part)) return false;
+    *cover = seen;
+    return true;
+  }
+  SDL_Texture* texture = atlas_.Get(sprite.spriteName, tw, th);
+  if (texture == nullptr || !atlas_.Opaque(texture)) return false;
+  *cover = SDL_Rect{static_cast<int>(std::round(p.centre.x - tw / 2.0f)),
+                    static_cast<int>(std::round(p.centre.y - th / 2.0f)), tw, th};
   return true;
 }
 

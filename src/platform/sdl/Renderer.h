@@ -58,6 +58,12 @@ class Renderer {
   void DrawRadial(SDL_Texture* texture, const Sprite& sprite, const Affine2& toPixels, Rect rect,
                   SDL_Color tint);
   bool ApplyClip(const Drawable& d, const Frame& frame);
+  // The output pixels d may draw in; false when none.
+  static bool ClipOf(const Drawable& d, const Frame& frame, SDL_Rect* clip);
+  // Per drawable, whether an opaque sprite above it hides it wholly.
+  std::vector<char> Covered(const std::vector<Drawable>& drawables, const Frame& frame);
+  // The pixels that sprite d fills with a wholly opaque texture, if it does.
+  bool OpaqueCover(const Drawable& d, const Sprite& sprite, const Frame& frame, SDL_Rect* cover);
   // False when the local rectangle lands wholly outside the clip: nothing
   // to draw, and no texture to make for it.
   bool Visible(const Affine2& toPixels, const Rect& rect) const;
