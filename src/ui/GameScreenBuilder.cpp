@@ -1,8 +1,12 @@
 #include "ui/GameScreenBuilder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
+#include "board/GameEngine.h"
+#include "pieces/GameClock.h"
 #include "pieces/WhiteSquareScaleOut.h"
 #include "platform/Behaviour.h"
 #include "platform/BoxCollider.h"
@@ -55,6 +59,28 @@ class DesignOutline : public platform::Behaviour {
   float units_;
 };
 
+// The stage clock in the moves' place on a timed stage: the time left as
+// minutes and seconds.
+class BannerClock : public platform::Behaviour {
+ public:
+  BannerClock(GameObject* block, Label* label) : block_(block), label_(label) {}
+  void Update() override {
+    GameEngine* engine = GameEngine::GetInstance();
+    const bool shown = engine != nullptr && engine->TimeMode();
+    if (block_) block_->SetActive(shown);
+    GameClock* clock = GameClock::GetInstance();
+    if (!shown || !label_ || clock == nullptr) return;
+    const std::int64_t left =
+        std::max<std::int64_t>(0, clock->ShownLimit() - clock->ShownMillis() / 1000);
+    const std::string ss = std::to_string(left % 60);
+    label_->text = std::to_string(left / 60) + ":" + (ss.size() < 2 ? "0" : "") + ss;
+  }
+
+ private:
+  platform::Ref<GameObject> block_;
+  platform::Ref<Label> label_;
+};
+
 Sprite* AddSprite(GameObject* parent, const std::string& name, const std::string& sprite, float w,
                   float h, platform::Vec3 at, int depth) {
   return ScreenBuilder::AddSprite(parent, name, sprite, w, h, at, depth)->GetComponent<Sprite>();
@@ -93,6 +119,12 @@ void BuildBanner(GameObject* anchor, GameTopBannerView& banner) {
   AddSprite(moves, "Well", "game_well", 96, 84, {0, 0, 0}, kBannerDepth + 1);
   AddLabel(moves, "Caption", "MOVES", 16, {0, 26, 0}, kBannerDepth + 2);
   banner._movesLabel = AddLabel(moves, "Moves-Label", "0", 38, {0, -8, 0}, kBannerDepth + 2);
+  GameObject* time = scene.CreateObject("TargetTime", b);
+  time->SetLocalPosition({-250, 0, 0});
+  AddSprite(time, "Well", "game_well", 96, 84, {0, 0, 0}, kBannerDepth + 1);
+  AddLabel(time, "Caption", "TIME", 16, {0, 26, 0}, kBannerDepth + 2);
+  Label* clock = AddLabel(time, "Time-Label", "0:00", 30, {0, -8, 0}, kBannerDepth + 2);
+  b->AddComponent<BannerClock>(time, clock);
 
   // Score, its bar and the stars, in the middle.
   GameObject* score =
