@@ -249,7 +249,7 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
     }
     StageManager* stages = StageManager::GetInstance();
     if (stages->CheckVictory()) break;
-    if (stages->StageMoves() == 0) break;  // -1: no move limit
+    // Moves only count down: a stage is lost when its time runs out.
     std::vector<Move> moves = LegalMoves(*board);
     moves.erase(std::remove_if(moves.begin(), moves.end(),
                                [&](const Move& m) { return m.gain <= 0 || refused.count(m); }),
