@@ -374,31 +374,10 @@ int GameEngine::GetGatherType(int index) const {
 void GameEngine::GenerateCube(int xCo, int yCo) {
   StageManager* stages = Stages();
   const int code = Code(xCo, yCo);
-  switch (code) {
-    case 1:
-    case 8:
-    case 9:
-    case 19:
-    case 20:
-    case 34:
-    case 35:
-    case 36:
-    case 38:
-    case 39:
-    case 40:
-    case 42:
-    case 43:
-    case 44:
-      return;
-    case 11:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-      _data.Set(xCo, yCo, 0);
-      return;
-    default:
-      break;
+  if (StageManager::IsBlockWallCode(code)) return;
+  if (StageManager::IsNoFruitCode(code)) {
+    _data.Set(xCo, yCo, 0);
+    return;
   }
   int type = GenerateRandomType(xCo, yCo);
   if (stages->StageMode() == StageManager::STAGE_MODE_DIAMOND && xCo == row - 1 &&

@@ -113,6 +113,11 @@ class StageManager {
   // A won stage: keeps its best stars and best score.
   static void RecordStageWon(int stage, int stars, int score);
 
+  // Cell codes that stand as a wall to pieces: walls and the mushrooms.
+  static bool IsBlockWallCode(int code);
+  // Cell codes that never get a fruit: blank without fruit, also under mud.
+  static bool IsNoFruitCode(int code) { return code == 11 || (code >= 22 && code <= 25); }
+
   // Cell queries and setters of the working grid; (x, y) is (row, column).
   int GetBackgroundBlockType(int x, int y) const;
   bool BackgroundWallSingle(int x, int y) const;

@@ -10,9 +10,8 @@ bool StageManager::BackgroundWallSingle(int x, int y) const {
   return v == 1 || v == 9 || (v >= 71 && v <= 79) || v == 80;
 }
 
-bool StageManager::BackgroundBlockWall(int x, int y) const {
-  if (!OnBoard(x, y)) return false;
-  switch (Cell(x, y)) {
+bool StageManager::IsBlockWallCode(int code) {
+  switch (code) {
     case 1:
     case 8:
     case 9:
@@ -31,6 +30,10 @@ bool StageManager::BackgroundBlockWall(int x, int y) const {
     default:
       return false;
   }
+}
+
+bool StageManager::BackgroundBlockWall(int x, int y) const {
+  return OnBoard(x, y) && IsBlockWallCode(Cell(x, y));
 }
 
 bool StageManager::BackgroundBlockMushroomAll(int x, int y) const {

@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include "progress/StageManager.h"
+
 namespace {
 
 using Def = StageData::Definition;
@@ -17,30 +19,7 @@ Def Make(const std::vector<std::vector<int>>& rows) {
 }
 
 bool GetsPieceAtBuild(int code) {
-  switch (code) {
-    case 1:
-    case 8:
-    case 9:
-    case 19:
-    case 20:
-    case 34:
-    case 35:
-    case 36:
-    case 38:
-    case 39:
-    case 40:
-    case 42:
-    case 43:
-    case 44:  // walls and mushrooms
-    case 11:
-    case 22:
-    case 23:
-    case 24:
-    case 25:  // cells without fruit
-      return false;
-    default:
-      return true;
-  }
+  return !StageManager::IsBlockWallCode(code) && !StageManager::IsNoFruitCode(code);
 }
 
 bool KnownCode(int code) { return (code >= 0 && code <= 64) || (code >= 71 && code <= 82); }
