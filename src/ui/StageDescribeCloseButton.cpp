@@ -1,16 +1,11 @@
 #include "ui/StageDescribeCloseButton.h"
 
 #include "progress/MusicManager.h"
+#include "ui/ButtonCalls.h"
 #include "ui/FacebookLeaderboardPannel.h"
 #include "ui/MessageWindow.h"
 
-namespace {
-
-void Click() {
-  if (MusicManager* music = MusicManager::GetInstance()) music->PlayButtonClickSound();
-}
-
-}  // namespace
+using ButtonCalls::Click;
 
 void StageDescribeCloseButton::OnClick() {
   Click();

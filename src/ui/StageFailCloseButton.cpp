@@ -1,15 +1,10 @@
 #include "ui/StageFailCloseButton.h"
 
 #include "progress/MusicManager.h"
+#include "ui/ButtonCalls.h"
 #include "ui/GameView.h"
 
-namespace {
-
-void Click() {
-  if (MusicManager* music = MusicManager::GetInstance()) music->PlayButtonClickSound();
-}
-
-}  // namespace
+using ButtonCalls::Click;
 
 void StageFailCloseButton::OnClick() {
   Click();

@@ -3,19 +3,12 @@
 #include "board/GameEngine.h"
 #include "progress/LifeManager.h"
 #include "progress/MusicManager.h"
+#include "ui/ButtonCalls.h"
 #include "ui/MessageWindow.h"
 #include "ui/UIManager.h"
 
-namespace {
-
-void Click() {
-  if (MusicManager* music = MusicManager::GetInstance()) music->PlayButtonClickSound();
-}
-void Show(int view) {
-  if (UIManager* ui = UIManager::GetInstance()) ui->ShowView(view);
-}
-
-}  // namespace
+using ButtonCalls::Click;
+using ButtonCalls::Show;
 
 void StageFailHomeButton::OnClick() {
   Click();

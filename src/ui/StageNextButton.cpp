@@ -3,18 +3,11 @@
 #include "progress/MusicManager.h"
 #include "progress/StageManager.h"
 #include "progress/UserManager.h"
+#include "ui/ButtonCalls.h"
 #include "ui/UIManager.h"
 
-namespace {
-
-void Click() {
-  if (MusicManager* music = MusicManager::GetInstance()) music->PlayButtonClickSound();
-}
-void Show(int view) {
-  if (UIManager* ui = UIManager::GetInstance()) ui->ShowView(view);
-}
-
-}  // namespace
+using ButtonCalls::Click;
+using ButtonCalls::Show;
 
 void StageNextButton::OnClick() {
   Click();

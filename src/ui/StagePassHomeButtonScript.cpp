@@ -1,20 +1,13 @@
 #include "ui/StagePassHomeButtonScript.h"
 
 #include "progress/MusicManager.h"
+#include "ui/ButtonCalls.h"
 #include "ui/FacebookLeaderboardPannel.h"
 #include "ui/MessageWindow.h"
 #include "ui/UIManager.h"
 
-namespace {
-
-void Click() {
-  if (MusicManager* music = MusicManager::GetInstance()) music->PlayButtonClickSound();
-}
-void Show(int view) {
-  if (UIManager* ui = UIManager::GetInstance()) ui->ShowView(view);
-}
-
-}  // namespace
+using ButtonCalls::Click;
+using ButtonCalls::Show;
 
 void StagePassHomeButtonScript::OnClick() {
   Click();
