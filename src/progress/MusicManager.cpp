@@ -63,8 +63,8 @@ bool EffectsOn() { return SettingManager::GetInstance()->IsSEEnable(); }
 }  // namespace
 
 MusicManager::MusicManager() {
-  bgmClipElectricRomeo = SoundTool::GetClip("bgmClipElectricRomeo");
-  bgmClipbg = SoundTool::GetClip("bgmClipbg");
+  // The other two pieces of music are fetched when first played: until
+  // then the title holds only its own.
   bgmClipmainmenu = SoundTool::GetClip("bgmClipmainmenu");
   seClipDestroying = SoundTool::GetClip("seClipDestroying");
   seClipFallGround = SoundTool::GetClip("seClipFallGround");
@@ -111,9 +111,11 @@ void MusicManager::PlayBGM(int id, int /*volume*/) {
   Clip clip;
   switch (id) {
     case BGM_CLIP_ELECTRIC_ROMEO:
+      if (!bgmClipElectricRomeo) bgmClipElectricRomeo = SoundTool::GetClip("bgmClipElectricRomeo");
       clip = bgmClipElectricRomeo;
       break;
     case BGM_CLIP_BG:
+      if (!bgmClipbg) bgmClipbg = SoundTool::GetClip("bgmClipbg");
       clip = bgmClipbg;
       break;
     case BGM_CLIP_MAINMENU:

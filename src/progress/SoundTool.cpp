@@ -345,9 +345,20 @@ void MakeMainMenu(ClipMap& clips) {
 }
 
 // The parts are independent of each other: each can be made on its own
-// thread. The menu's music comes first, as the title plays it at once.
+// thread. The title needs the menu's music and the effects at once; the
+// other two pieces of music are made when first asked for, so they take
+// no memory while the title shows.
 using MakeFn = void (*)(ClipMap&);
 constexpr MakeFn kParts[] = {MakeMainMenu, MakeEffects, MakeInGame, MakeElectricRomeo};
+constexpr std::size_t kPartCount = std::size(kParts);
+constexpr std::size_t kPreparedParts = 2;
+
+std::size_t PartOf(const std::string& name) {
+  if (name == "bgmClipmainmenu") return 0;
+  if (name == "bgmClipbg") return 2;
+  if (name == "bgmClipElectricRomeo") return 3;
+  return 1;
+}
 
 ClipMap MakePart(MakeFn make) {
   ClipMap part;
@@ -355,11 +366,11 @@ ClipMap MakePart(MakeFn make) {
   return part;
 }
 
-// The parts being made; a part's clips are handed over whole when it is
-// done, so nothing a mixer may play is written after it is shared.
+// A part's clips are handed over whole when it is done, so nothing a mixer
+// may play is written after it is shared.
 struct Workers {
   std::mutex mutex;
-  std::vector<std::shared_future<ClipMap>> parts;
+  std::array<std::shared_future<ClipMap>, kPartCount> parts;
 };
 
 Workers& TheWorkers() {
@@ -367,18 +378,26 @@ Workers& TheWorkers() {
   return workers;
 }
 
+// The part, being made or to be made by the first one who waits for it.
+std::shared_future<ClipMap> Part(std::size_t index) {
+  Workers& w = TheWorkers();
+  std::lock_guard lock(w.mutex);
+  auto& part = w.parts[index];
+  if (!part.valid()) part = std::async(std::launch::deferred, MakePart, kParts[index]).share();
+  return part;
+}
+
 }  // namespace
 
 void SoundTool::Prepare() {
   Workers& w = TheWorkers();
   std::lock_guard lock(w.mutex);
-  if (!w.parts.empty()) return;
-  for (MakeFn make : kParts) {
+  for (std::size_t i = 0; i < kPreparedParts; ++i) {
+    if (w.parts[i].valid()) continue;
     try {
-      w.parts.push_back(std::async(std::launch::async, MakePart, make).share());
+      w.parts[i] = std::async(std::launch::async, MakePart, kParts[i]).share();
     } catch (const std::system_error&) {
-      // No thread to spare: made here, when first asked for.
-      w.parts.push_back(std::async(std::launch::deferred, MakePart, make).share());
+      // No thread to spare: made when first asked for.
     }
   }
 }
@@ -391,16 +410,9 @@ std::map<std::string, SoundTool::Clip> SoundTool::Synthesize() {
 
 const std::map<std::string, SoundTool::Clip>& SoundTool::Clips() {
   static const ClipMap clips = [] {
-    Prepare();
-    std::vector<std::shared_future<ClipMap>> parts;
-    {
-      Workers& w = TheWorkers();
-      std::lock_guard lock(w.mutex);
-      parts = w.parts;
-    }
     ClipMap all;
-    for (const auto& part : parts) {
-      const ClipMap& made = part.get();
+    for (std::size_t i = 0; i < kPartCount; ++i) {
+      const ClipMap& made = Part(i).get();
       all.insert(made.begin(), made.end());
     }
     return all;
@@ -409,7 +421,8 @@ const std::map<std::string, SoundTool::Clip>& SoundTool::Clips() {
 }
 
 SoundTool::Clip SoundTool::GetClip(const std::string& name) {
-  const auto& clips = Clips();
+  const std::shared_future<ClipMap> part = Part(PartOf(name));
+  const ClipMap& clips = part.get();
   auto it = clips.find(name);
   return it == clips.end() ? nullptr : it->second;
 }

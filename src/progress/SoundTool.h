@@ -39,8 +39,9 @@ class SoundTool {
   // first use and shared afterwards. Null for an unknown name.
   static Clip GetClip(const std::string& name);
   static const std::map<std::string, Clip>& Clips();
-  // Starts making every clip on worker threads, so that they are ready by
-  // the time the game asks; GetClip and Clips wait for what is not done.
+  // Starts making the effects and the title's music on worker threads, so
+  // that they are ready by the time the game asks; GetClip and Clips wait
+  // for what is not done, and make what was not started.
   static void Prepare();
   // Synthesizes every clip afresh (Clips() does it once).
   static std::map<std::string, Clip> Synthesize();

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/Audio.h"
 #include "progress/MusicManager.h"
@@ -239,6 +242,38 @@ TEST_F(SoundTest, ANewMixerGetsFreshChannels) {
   other.reset();
   music_->PlaySE(MusicManager::SE_CLIP_CORNS, 100, 2);
   EXPECT_EQ(mixer_->Played().back().clip, "seCorns");
+}
+
+TEST_F(SoundTest, OtherMusicIsFetchedWhenFirstPlayedAndThenKept) {
+  EXPECT_FALSE(music_->bgmClipbg);
+  EXPECT_FALSE(music_->bgmClipElectricRomeo);
+  music_->PlayBGM(MusicManager::BGM_CLIP_BG, 100);
+  music_->PlayBGM(MusicManager::BGM_CLIP_ELECTRIC_ROMEO, 100);
+  music_->PlayBGM(MusicManager::BGM_CLIP_BG, 100);
+  EXPECT_EQ(music_->bgmClipbg, SoundTool::GetClip("bgmClipbg"));
+  EXPECT_EQ(music_->bgmClipElectricRomeo, SoundTool::GetClip("bgmClipElectricRomeo"));
+  EXPECT_EQ(SoundTool::sourceBGM()->Clip(), music_->bgmClipbg);
+}
+
+TEST(SoundClips, AskedForFromManyThreadsAtOnceEachIsMadeOnce) {
+  SoundTool::Prepare();
+  const std::vector<std::string> names = {"bgmClipmainmenu", "seCorns", "bgmClipbg",
+                                          "bgmClipElectricRomeo", "nothing"};
+  std::vector<std::vector<SoundTool::Clip>> seen(6);
+  std::vector<std::thread> threads;
+  for (auto& mine : seen) {
+    threads.emplace_back([&names, &mine] {
+      for (const auto& name : names) mine.push_back(SoundTool::GetClip(name));
+    });
+  }
+  for (auto& t : threads) t.join();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    const SoundTool::Clip expected = SoundTool::GetClip(names[i]);
+    EXPECT_EQ(expected == nullptr, names[i] == "nothing");
+    for (const auto& mine : seen) EXPECT_EQ(mine[i], expected);
+  }
+  EXPECT_EQ(SoundTool::Clips().at("seCorns"), SoundTool::GetClip("seCorns"));
 }
 
 // Average rate of sign changes: a rough, robust measure of how high a sound is.
