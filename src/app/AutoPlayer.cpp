@@ -12,6 +12,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "app/Game.h"
 #include "app/StageScene.h"
 #include "board/GameEngine.h"
 #include "pieces/GameCube.h"
@@ -163,21 +164,12 @@ AutoPlayer::Outcome Finish(platform::Engine& engine, int stage, std::uint64_t se
 
 // A game of its own: singletons of an earlier game are dropped first.
 struct FreshGame {
-  explicit FreshGame(std::uint64_t seed) {
-    StageManager::ResetInstance();
-    UserManager::ResetInstance();
-    GameEngine::ClearInstance();
-    start = clock.Now();
+  explicit FreshGame(std::uint64_t seed) : start(clock.Now()), game(OptionsFor(seed, clock)) {}
+  static platform::Engine::Options OptionsFor(std::uint64_t seed, platform::FakeClock& clock) {
     platform::Engine::Options options;
     options.seed = seed;
     options.clock = &clock;
-    engine = std::make_unique<platform::Engine>(options);
-  }
-  ~FreshGame() {
-    engine.reset();
-    StageManager::ResetInstance();
-    UserManager::ResetInstance();
-    GameEngine::ClearInstance();
+    return options;
   }
   // One frame of game time, then the frame: nothing reads the wall clock.
   void Step(platform::HeadlessRunner& runner) {
@@ -188,7 +180,8 @@ struct FreshGame {
   }
   platform::FakeClock clock;
   platform::WallClock::time_point start;
-  std::unique_ptr<platform::Engine> engine;
+  Game game;
+  platform::Engine* engine = &game.engine();
 };
 
 }  // namespace

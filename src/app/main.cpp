@@ -12,6 +12,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
+#include "app/Game.h"
 #include "app/GameScene.h"
 #include "app/StageScene.h"
 #include "app/StartScene.h"
@@ -127,7 +128,8 @@ int main(int argc, char** argv) {
   engineOptions.seed = options.seed;
   engineOptions.dataDir =
       options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
-  platform::Engine engine(engineOptions);
+  Game game(engineOptions);
+  platform::Engine& engine = game.engine();
   if (options.mute) engine.audio().SetMasterMute(true);
   platform::WidgetMeasures::Install();
   if (options.stage)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "app/Game.h"
 #include "board/GameEngine.h"
 #include "platform/Camera.h"
 #include "platform/Label.h"
@@ -56,27 +57,7 @@ void UiFixture::TearDown() {
   std::filesystem::remove_all(dir_, ec);
 }
 
-void UiFixture::ResetSingletons() {
-  UserManager::ResetInstance();
-  StageManager::ResetInstance();
-  DataManager::ClearInstance();
-  DataServerManager::SetInstance(nullptr);
-  RecordManager::ResetInstance();
-  SettingManager::ResetInstance();
-  LangManager::ResetInstance();
-  GameEngine::ClearInstance();
-  LifeManager::ClearInstance();
-  MusicManager::ClearInstance();
-  GameView::ClearInstance();
-  FacebookLeaderboardPannel::ClearInstance();
-  MessageWindow::ClearInstance();
-  UIManager::ClearInstance();
-  MyUIRoot::ClearInstance();
-  MainView::ClearInstance();
-  MapPanel::ClearInstance();
-  BackgroundPanel::ClearInstance();
-  StagePassPanel::ClearInstance();
-}
+void UiFixture::ResetSingletons() { Game::ClearAllInstances(); }
 
 void UiFixture::Boot(int screenWidth, int screenHeight) {
   width_ = screenWidth;
