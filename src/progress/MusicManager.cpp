@@ -63,9 +63,8 @@ bool EffectsOn() { return SettingManager::GetInstance()->IsSEEnable(); }
 }  // namespace
 
 MusicManager::MusicManager() {
-  // The other two pieces of music are fetched when first played: until
-  // then the title holds only its own.
-  bgmClipmainmenu = SoundTool::GetClip("bgmClipmainmenu");
+  // Music is fetched when first played: the title holds only its own, and
+  // the scene is built while that is still being made.
   seClipDestroying = SoundTool::GetClip("seClipDestroying");
   seClipFallGround = SoundTool::GetClip("seClipFallGround");
   seClipDestroy = SoundTool::GetClip("seClipDestroy");
@@ -119,6 +118,7 @@ void MusicManager::PlayBGM(int id, int /*volume*/) {
       clip = bgmClipbg;
       break;
     case BGM_CLIP_MAINMENU:
+      if (!bgmClipmainmenu) bgmClipmainmenu = SoundTool::GetClip("bgmClipmainmenu");
       clip = bgmClipmainmenu;
       break;
     default:

@@ -233,12 +233,56 @@ void ProceduralArt::FillVerticalGradient(cairo_t* cr, Rgba top, Rgba bottom, dou
 
 void ProceduralArt::FillRadialGlow(cairo_t* cr, double cx, double cy, double radius, Rgba inner,
                                    Rgba outer) {
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
-  cairo_pattern_add_color_stop_rgba(p, 0, inner.r, inner.g, inner.b, inner.a);
-  cairo_pattern_add_color_stop_rgba(p, 1, outer.r, outer.g, outer.b, outer.a);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
+  auto gradient = [&] {
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
+    cairo_pattern_add_color_stop_rgba(p, 0, inner.r, inner.g, inner.b, inner.a);
+    cairo_pattern_add_color_stop_rgba(p, 1, outer.r, outer.g, outer.b, outer.a);
+    return p;
+  };
+  // Pixman works a radial gradient out pixel by pixel, which is slow for a
+  // large glow. Being smooth, it is made on a grid a few pixels apart and
+  // stretched over the shape with bilinear filtering instead.
+  constexpr double kStep = 4;
+  constexpr double kSmallest = 24;  // device pixels of radius
+  double dx = 1, dy = 0;
+  cairo_user_to_device_distance(cr, &dx, &dy);
+  const double step = kStep / std::max(std::hypot(dx, dy), 1e-6);
+  const int cells = static_cast<int>(std::ceil(2 * radius / step)) + 3;
+  cairo_surface_t* grid = nullptr;
+  if (radius * std::hypot(dx, dy) >= kSmallest && cells <= 4096)
+    grid = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cells, cells);
+  if (grid == nullptr || cairo_surface_status(grid) != CAIRO_STATUS_SUCCESS) {
+    if (grid != nullptr) cairo_surface_destroy(grid);
+    cairo_pattern_t* p = gradient();
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    return;
+  }
+  // Grid pixel i has its centre at origin + (i + 0.5) * step.
+  const double ox = cx - radius - step, oy = cy - radius - step;
+  cairo_t* g = cairo_create(grid);
+  cairo_scale(g, 1 / step, 1 / step);
+  cairo_translate(g, -ox, -oy);
+  cairo_pattern_t* p = gradient();
+  cairo_set_source(g, p);
+  cairo_set_operator(g, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(g);
   cairo_pattern_destroy(p);
+  cairo_destroy(g);
+  cairo_surface_flush(grid);
+
+  cairo_pattern_t* stretched = cairo_pattern_create_for_surface(grid);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, 1 / step, 1 / step);
+  cairo_matrix_translate(&m, -ox, -oy);
+  cairo_pattern_set_matrix(stretched, &m);
+  cairo_pattern_set_filter(stretched, CAIRO_FILTER_BILINEAR);
+  cairo_pattern_set_extend(stretched, CAIRO_EXTEND_PAD);
+  cairo_set_source(cr, stretched);
+  cairo_fill(cr);
+  cairo_pattern_destroy(stretched);
+  cairo_surface_destroy(grid);
 }
 
 void ProceduralArt::Gem(cairo_t* cr, double cx, double cy, double radius, int sides, Rgba colour) {
