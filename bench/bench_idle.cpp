@@ -12,7 +12,7 @@
 //
 // BM_ProgramMemory runs the brimvale program itself in its window for 240
 // frames (the intro, then two seconds still) and reports its peak resident
-// memory and the resident memory at its end, settled.
+// memory and its resident memory settled, about 0.3 s before its end.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -123,7 +123,11 @@ void BM_ProgramMemory(benchmark::State& state) {
     }
     // The child's own high-water mark, read while it runs: wait4's
     // ru_maxrss would start from this process's size at the spawn.
-    double peakMiB = 0, lastMiB = 0;
+    // The settled figure is read a little before the exit, while the still
+    // picture shows: the last readings may fall into the teardown.
+    constexpr int kPollMicros = 20'000, kBeforeExitPolls = 15;
+    double peakMiB = 0;
+    std::vector<double> rss;
     int status = 0;
     rusage usage{};
     while (wait4(pid, &status, WNOHANG, &usage) == 0) {
@@ -132,11 +136,14 @@ void BM_ProgramMemory(benchmark::State& state) {
       while (proc >> key) {
         double kib = 0;
         if (key == "VmHWM:" && proc >> kib) peakMiB = std::max(peakMiB, kib / 1024.0);
-        if (key == "VmRSS:" && proc >> kib) lastMiB = kib / 1024.0;
+        if (key == "VmRSS:" && proc >> kib) rss.push_back(kib / 1024.0);
         proc.ignore(1 << 12, '\n');
       }
-      usleep(20'000);
+      usleep(kPollMicros);
     }
+    const double lastMiB =
+        rss.empty() ? 0
+                    : rss[rss.size() > kBeforeExitPolls ? rss.size() - 1 - kBeforeExitPolls : 0];
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       state.SkipWithError("the program failed");
       break;

@@ -255,6 +255,8 @@ struct Song {
   std::vector<std::array<float, 3>> melody;
 };
 
+constexpr int kMusicRate = 16000;
+
 // Major or minor triad above a root.
 std::array<int, 3> Triad(int root, bool minor) { return {root, root + (minor ? 3 : 4), root + 7}; }
 
@@ -263,7 +265,9 @@ std::shared_ptr<platform::AudioClip> Render(const std::string& name, const Song&
                                             float arpGain) {
   const float beat = 60.0f / song.bpm;
   const float length = beat * 4 * song.bars;
-  Synth s(length, 22050, true, 7);
+  // The loops are soft, their voices low-passed at 3 kHz and below: a lower
+  // rate than the effects' loses nothing and keeps the longest clips smaller.
+  Synth s(length, kMusicRate, true, 7);
   for (int bar = 0; bar < song.bars; ++bar) {
     const int root = song.roots[bar % song.roots.size()];
     const bool minor = minorChords && (bar % 2 == 1);

@@ -80,6 +80,18 @@ TEST(TextCache, TextsAreCachedPerStyleAndChurnStaysWithinBudget) {
   text.BeginFrame();
   text.BeginFrame();
   EXPECT_LE(text.Bytes(), TextCache::kBudgetBytes);
+
+  // Settled: what the latest frame drew stays, and the fonts closed then
+  // open again for texts not made yet, in every style.
+  text.BeginFrame();
+  auto kept = text.Get("Score", style);
+  text.ReleaseUnused();
+  EXPECT_EQ(text.Get("Score", style).glyphs, kept.glyphs);
+  for (const TextStyle& s : {style, bold, outlined}) {
+    auto fresh = text.Get("New words", s);
+    ASSERT_NE(fresh.glyphs, nullptr);
+    EXPECT_GT(fresh.width, 0);
+  }
 }
 
 }  // namespace

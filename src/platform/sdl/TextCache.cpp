@@ -129,6 +129,16 @@ void TextCache::BeginFrame() {
 }
 
 void TextCache::ReleaseUnused() {
+  // Fonts serve only texts not yet made; once the picture has settled they
+  // are opened again when a new one is asked for.
+  for (auto it = fonts_.begin(); it != fonts_.end();) {
+    if (it->second.lastUsed < frame_) {
+      TTF_CloseFont(it->second.font);
+      it = fonts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (it->second.lastUsed < frame_) {
       SDL_DestroyTexture(it->second.text.glyphs);
