@@ -201,6 +201,9 @@ void MusicManager::PlaySE(int id, int /*volume*/, int source) {
 }
 
 void MusicManager::PlayButtonClickSound() {
+  // A press means the player is moving on from the title: the stages'
+  // music is made in the background from now, before it is first played.
+  SoundTool::PrepareAll();
   if (!EffectsOn()) return;
   SoundTool::PlaySoundSE(seButton, kEffectPercent, 1.0f, false);
 }

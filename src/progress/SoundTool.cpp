@@ -393,10 +393,14 @@ std::shared_future<ClipMap> Part(std::size_t index) {
 
 }  // namespace
 
-void SoundTool::Prepare() {
+void SoundTool::Prepare() { StartParts(kPreparedParts); }
+
+void SoundTool::PrepareAll() { StartParts(kPartCount); }
+
+void SoundTool::StartParts(std::size_t count) {
   Workers& w = TheWorkers();
   std::lock_guard lock(w.mutex);
-  for (std::size_t i = 0; i < kPreparedParts; ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     if (w.parts[i].valid()) continue;
     try {
       w.parts[i] = std::async(std::launch::async, MakePart, kParts[i]).share();

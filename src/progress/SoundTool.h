@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +44,8 @@ class SoundTool {
   // that they are ready by the time the game asks; GetClip and Clips wait
   // for what is not done, and make what was not started.
   static void Prepare();
+  // The same for every clip, the music of the stages included.
+  static void PrepareAll();
   // Synthesizes every clip afresh (Clips() does it once).
   static std::map<std::string, Clip> Synthesize();
 
@@ -52,6 +55,8 @@ class SoundTool {
 
  private:
   // The listener is the running mixer; without one nothing plays.
+  // Starts the first count parts of the clips that are not started yet.
+  static void StartParts(std::size_t count);
   static platform::AudioMixer* FindListener();
   static Source Play(Source& channel, const Clip& clip, float volume, float pitch, bool loop,
                      bool effect);

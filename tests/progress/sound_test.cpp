@@ -247,6 +247,8 @@ TEST_F(SoundTest, ANewMixerGetsFreshChannels) {
 TEST_F(SoundTest, OtherMusicIsFetchedWhenFirstPlayedAndThenKept) {
   EXPECT_FALSE(music_->bgmClipbg);
   EXPECT_FALSE(music_->bgmClipElectricRomeo);
+  // A press starts making them in the background; playing waits for that.
+  music_->PlayButtonClickSound();
   music_->PlayBGM(MusicManager::BGM_CLIP_BG, 100);
   music_->PlayBGM(MusicManager::BGM_CLIP_ELECTRIC_ROMEO, 100);
   music_->PlayBGM(MusicManager::BGM_CLIP_BG, 100);
