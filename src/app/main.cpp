@@ -101,8 +101,12 @@ int main(int argc, char** argv) {
     std::cout << "brimvale " << BRIMVALE_VERSION << "\n";
     return 0;
   }
-  // The music takes longer to make than the window to open: start at once.
-  SoundTool::Prepare();
+  // The music takes longer to make than the window to open: start at once
+  // (a stage started directly needs its own music too).
+  if (options.stage)
+    SoundTool::PrepareAll();
+  else
+    SoundTool::Prepare();
   if (options.autoplay || !options.replay.empty()) return AutoPlayer::Main(options);
 
   platform::SdlWindow window;
