@@ -159,6 +159,32 @@ std::vector<HitTarget> DrawList::CollectHitTargets(const Scene& scene) {
   return out;
 }
 
+std::uint64_t DrawList::HashOf(const Drawable& d) {
+  std::uint64_t h = 14695981039346656037ULL;
+  Mix(h, &d.widget, sizeof d.widget);
+  const float fields[] = {d.matrix.a,
+                          d.matrix.b,
+                          d.matrix.c,
+                          d.matrix.d,
+                          d.matrix.tx,
+                          d.matrix.ty,
+                          d.worldPosition.z,
+                          d.color.r,
+                          d.color.g,
+                          d.color.b,
+                          d.color.a,
+                          static_cast<float>(d.depth),
+                          d.clipped ? 1.0f : 0.0f,
+                          d.clipped ? d.clip.xMin : 0.0f,
+                          d.clipped ? d.clip.yMin : 0.0f,
+                          d.clipped ? d.clip.xMax : 0.0f,
+                          d.clipped ? d.clip.yMax : 0.0f,
+                          0.0f};
+  Mix(h, fields, sizeof fields);
+  d.widget->HashInto(h);
+  return h;
+}
+
 std::uint64_t DrawList::Hash(const std::vector<Drawable>& drawables) {
   std::uint64_t h = 14695981039346656037ULL;
   for (const Drawable& d : drawables) {

@@ -43,6 +43,9 @@ class DrawList {
   static std::vector<HitTarget> CollectHitTargets(const Scene& scene);
   // Changes whenever anything drawn changes.
   static std::uint64_t Hash(const std::vector<Drawable>& drawables);
+  // Changes whenever anything about this one drawable changes (its widget
+  // included), whatever else is drawn.
+  static std::uint64_t HashOf(const Drawable& d);
 
   // The widgets and the clip panel of one object, without a search.
   static const std::vector<Widget*>& WidgetsOf(const GameObject* o);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -84,7 +85,56 @@ Vec2 PivotFraction(Pivot pivot) {
   return {0.5f, 0.5f};
 }
 
+// The whole pixels a box of floats can touch, with a pixel or two of slack
+// for rounding and turned blits, cut to clip.
+SDL_Rect Around(float x0, float y0, float x1, float y1, const SDL_Rect& clip) {
+  constexpr float kSlack = 2;
+  SDL_Rect none{0, 0, 0, 0};
+  if (!(x1 - x0 < 1e6f && y1 - y0 < 1e6f)) return clip;
+  const float fx0 = std::floor(x0 - kSlack), fy0 = std::floor(y0 - kSlack);
+  const float fx1 = std::ceil(x1 + kSlack), fy1 = std::ceil(y1 + kSlack);
+  // Far outside the output: nothing of it shows.
+  if (fx1 < -1e6f || fy1 < -1e6f || fx0 > 1e6f || fy0 > 1e6f) return none;
+  const int bx = static_cast<int>(std::max(fx0, -1e6f)),
+            by = static_cast<int>(std::max(fy0, -1e6f));
+  SDL_Rect bounds{bx, by, static_cast<int>(std::min(fx1, 1e6f)) - bx,
+                  static_cast<int>(std::min(fy1, 1e6f)) - by};
+  SDL_Rect cut;
+  if (!SDL_IntersectRect(&bounds, &clip, &cut)) return none;
+  return cut;
+}
+
+SDL_Rect AroundTurned(const SDL_FRect& r, float angle, const SDL_Rect& clip) {
+  // Turned about its own centre, as SDL_RenderCopyExF does without a centre.
+  const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+  const float rad = angle / kDegrees;
+  const float c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+  const float hw = (r.w * c + r.h * s) / 2, hh = (r.w * s + r.h * c) / 2;
+  return Around(cx - hw, cy - hh, cx + hw, cy + hh, clip);
+}
+
 }  // namespace
+
+struct Renderer::LabelLayout {
+  TextCache::Text text;
+  SDL_FRect dst{0, 0, 0, 0};
+  float angle = 0;
+  bool shadow = false, outline = false;
+  SDL_FRect shadowDst{0, 0, 0, 0}, outlineDst{0, 0, 0, 0};
+  SDL_Color glyphTint{0, 0, 0, 0}, effectTint{0, 0, 0, 0};
+
+  SDL_Rect Bounds(const SDL_Rect& clip) const {
+    SDL_Rect b = AroundTurned(dst, angle, clip);
+    const SDL_Rect e = AroundTurned(shadow ? shadowDst : outlineDst, angle, clip);
+    if ((shadow || outline) && !SDL_RectEmpty(&e)) {
+      if (SDL_RectEmpty(&b))
+        b = e;
+      else
+        SDL_UnionRect(&b, &e, &b);
+    }
+    return b;
+  }
+};
 
 struct Renderer::Frame {
   Affine2 toPixels;  // world units to output pixels, y down
@@ -138,14 +188,7 @@ void Renderer::DrawScene(const Scene& scene) {
   Draw(DrawList::Collect(scene), Viewport::For(scene, size.x, size.y), scene.MainCamera());
 }
 
-void Renderer::Draw(const std::vector<Drawable>& drawables, const Viewport& viewport,
-                    const Camera* camera) {
-  atlas_.BeginFrame();
-  text_.BeginFrame();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-
+Renderer::Frame Renderer::MakeFrame(const Viewport& viewport, const Camera* camera) const {
   Frame frame;
   const float ppu = 1.0f / std::max(viewport.unitsPerPixel(), 1e-6f);
   frame.pixelsPerUnit = ppu;
@@ -154,8 +197,11 @@ void Renderer::Draw(const std::vector<Drawable>& drawables, const Viewport& view
   frame.toPixels = {ppu,  0,        0,
                     -ppu, origin.x, static_cast<float>(viewport.screenHeight()) - origin.y};
   frame.picture = PictureRect(viewport, camera);
+  return frame;
+}
 
-  const std::vector<char> hidden = Covered(drawables, frame);
+void Renderer::DrawAll(const std::vector<Drawable>& drawables, const Frame& frame,
+                       const std::vector<char>& hidden) {
   for (std::size_t i = 0; i < drawables.size(); ++i) {
     const Drawable& d = drawables[i];
     if (hidden[i] || d.widget == nullptr || d.color.a <= 0.0f) continue;
@@ -175,6 +221,172 @@ void Renderer::Draw(const std::vector<Drawable>& drawables, const Viewport& view
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+void Renderer::Draw(const std::vector<Drawable>& drawables, const Viewport& viewport,
+                    const Camera* camera) {
+  atlas_.BeginFrame();
+  text_.BeginFrame();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const Frame frame = MakeFrame(viewport, camera);
+  DrawAll(drawables, frame, Covered(drawables, frame));
+}
+
+void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewport& viewport,
+                           const Camera* camera, bool full, std::vector<SDL_Rect>* damage) {
+  const Frame frame = MakeFrame(viewport, camera);
+  const SDL_Point output = OutputSize();
+  const Affine2& m = frame.toPixels;
+  const Affine2& pm = paintedToPixels_;
+  full = full || !havePainted_ || output.x != paintedOutput_.x || output.y != paintedOutput_.y ||
+         !SDL_RectEquals(&frame.picture, &paintedPicture_) || m.a != pm.a || m.b != pm.b ||
+         m.c != pm.c || m.d != pm.d || m.tx != pm.tx || m.ty != pm.ty;
+
+  // Matches each drawable with an identical one of the previous picture;
+  // unmatched ones, old and new, are what changed.
+  std::vector<Painted> now(drawables.size());
+  std::vector<SDL_Rect> changed;
+  if (!full) {
+    std::unordered_map<std::uint64_t, std::size_t> before;
+    before.reserve(painted_.size() * 2);
+    for (std::size_t j = 0; j < painted_.size() && !full; ++j) {
+      if (!before.emplace(painted_[j].key, j).second) full = true;
+    }
+    std::vector<char> kept(painted_.size(), 0);
+    std::size_t lastKept = 0;
+    bool anyKept = false;
+    for (std::size_t i = 0; i < drawables.size() && !full; ++i) {
+      now[i].key = DrawList::HashOf(drawables[i]);
+      const auto it = before.find(now[i].key);
+      if (it != before.end() && !kept[it->second]) {
+        // Unchanged ones must keep their order, or what overlaps them would
+        // be stacked differently outside the damage.
+        if (anyKept && it->second < lastKept) full = true;
+        lastKept = it->second;
+        anyKept = true;
+        kept[it->second] = 1;
+        now[i].bounds = painted_[it->second].bounds;
+        continue;
+      }
+      clip_ = frame.picture;
+      now[i].bounds = BoundsOf(drawables[i], frame);
+      if (!SDL_RectEmpty(&now[i].bounds)) changed.push_back(now[i].bounds);
+    }
+    for (std::size_t j = 0; j < painted_.size() && !full; ++j) {
+      if (!kept[j] && !SDL_RectEmpty(&painted_[j].bounds)) changed.push_back(painted_[j].bounds);
+    }
+  }
+  if (full) {
+    Draw(drawables, viewport, camera);
+    for (std::size_t i = 0; i < drawables.size(); ++i) {
+      now[i].key = DrawList::HashOf(drawables[i]);
+      now[i].bounds = BoundsOf(drawables[i], frame);
+    }
+    damage->push_back({0, 0, output.x, output.y});
+  } else if (!changed.empty()) {
+    // A few rectangles: each change joins the one it overlaps or the one it
+    // grows least.
+    constexpr std::size_t kMaxRects = 4;
+    std::vector<SDL_Rect> rects;
+    for (const SDL_Rect& r : changed) {
+      bool merged = false;
+      for (SDL_Rect& q : rects) {
+        if (SDL_HasIntersection(&q, &r)) {
+          SDL_UnionRect(&q, &r, &q);
+          merged = true;
+          break;
+        }
+      }
+      if (merged) continue;
+      if (rects.size() < kMaxRects) {
+        rects.push_back(r);
+        continue;
+      }
+      std::size_t best = 0;
+      long long bestGrowth = -1;
+      for (std::size_t k = 0; k < rects.size(); ++k) {
+        SDL_Rect u;
+        SDL_UnionRect(&rects[k], &r, &u);
+        const long long growth =
+            static_cast<long long>(u.w) * u.h - static_cast<long long>(rects[k].w) * rects[k].h;
+        if (bestGrowth < 0 || growth < bestGrowth) {
+          bestGrowth = growth;
+          best = k;
+        }
+      }
+      SDL_UnionRect(&rects[best], &r, &rects[best]);
+    }
+    // Joining may have made rectangles overlap: overlapping ones become one,
+    // so no pixel is blended twice.
+    for (bool again = true; again;) {
+      again = false;
+      for (std::size_t a = 0; a < rects.size() && !again; ++a) {
+        for (std::size_t b = a + 1; b < rects.size(); ++b) {
+          if (SDL_HasIntersection(&rects[a], &rects[b])) {
+            SDL_UnionRect(&rects[a], &rects[b], &rects[a]);
+            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+            again = true;
+            break;
+          }
+        }
+      }
+    }
+    atlas_.BeginFrame();
+    text_.BeginFrame();
+    const std::vector<char> hidden = Covered(drawables, frame);
+    for (const SDL_Rect& r : rects) {
+      SDL_RenderSetClipRect(renderer_, &r);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderFillRect(renderer_, &r);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      limited_ = true;
+      limit_ = r;
+      DrawAll(drawables, frame, hidden);
+      limited_ = false;
+      damage->push_back(r);
+    }
+  }
+  painted_ = std::move(now);
+  havePainted_ = true;
+  paintedToPixels_ = frame.toPixels;
+  paintedPicture_ = frame.picture;
+  paintedOutput_ = output;
+}
+
+SDL_Rect Renderer::BoundsOf(const Drawable& d, const Frame& frame) {
+  SDL_Rect none{0, 0, 0, 0};
+  if (d.widget == nullptr || d.color.a <= 0.0f) return none;
+  SDL_Rect clip;
+  if (!ClipOf(d, frame, &clip)) return none;
+  clip_ = clip;
+  const Affine2 m = frame.toPixels * d.matrix;
+  Rect rect;
+  switch (d.widget->kind()) {
+    case WidgetKind::Sprite:
+      rect = static_cast<const Sprite&>(*d.widget).LocalRect();
+      break;
+    case WidgetKind::Texture:
+      rect = static_cast<const Texture&>(*d.widget).LocalRect();
+      break;
+    case WidgetKind::Label: {
+      LabelLayout layout;
+      if (!LayOutLabel(d, static_cast<const Label&>(*d.widget), frame, &layout)) return none;
+      return layout.Bounds(clip);
+    }
+  }
+  const Vec2 corners[] = {m.Apply({rect.xMin, rect.yMin}), m.Apply({rect.xMax, rect.yMin}),
+                          m.Apply({rect.xMin, rect.yMax}), m.Apply({rect.xMax, rect.yMax})};
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const Vec2& c : corners) {
+    x0 = std::min(x0, c.x);
+    x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y);
+    y1 = std::max(y1, c.y);
+  }
+  return Around(x0, y0, x1, y1, clip);
+}
+
 bool Renderer::ClipOf(const Drawable& d, const Frame& frame, SDL_Rect* clip) {
   *clip = frame.picture;
   if (d.clipped) {
@@ -191,8 +403,14 @@ bool Renderer::ClipOf(const Drawable& d, const Frame& frame, SDL_Rect* clip) {
 bool Renderer::ApplyClip(const Drawable& d, const Frame& frame) {
   SDL_Rect clip;
   if (!ClipOf(d, frame, &clip)) return false;
-  SDL_RenderSetClipRect(renderer_, &clip);
   clip_ = clip;
+  if (limited_) {
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&clip, &limit_, &cut)) return false;
+    SDL_RenderSetClipRect(renderer_, &cut);
+  } else {
+    SDL_RenderSetClipRect(renderer_, &clip);
+  }
   return true;
 }
 
@@ -441,13 +659,14 @@ void Renderer::DrawRadial(SDL_Texture* texture, const Sprite& sprite, const Affi
                      nullptr, 0);
 }
 
-void Renderer::DrawLabel(const Drawable& d, const Label& label, const Frame& frame) {
-  if (label.text.empty()) return;
+bool Renderer::LayOutLabel(const Drawable& d, const Label& label, const Frame& frame,
+                           LabelLayout* out) {
+  if (label.text.empty()) return false;
   const Affine2 m = frame.toPixels * d.matrix;
   const float sx = Length(m.ApplyVector({1, 0}));
   const float sy = Length(m.ApplyVector({0, 1}));
   const float pixelSize = label.fontSize * sy;
-  if (pixelSize < 1.0f || sx <= 0.0f) return;
+  if (pixelSize < 1.0f || sx <= 0.0f) return false;
 
   TextStyle style;
   style.pixelSize = static_cast<int>(std::lround(pixelSize));
@@ -462,7 +681,7 @@ void Renderer::DrawLabel(const Drawable& d, const Label& label, const Frame& fra
   if (label.effect == Label::Effect::Outline)
     style.outline = std::max(1, static_cast<int>(std::lround(effectPixels)));
   const TextCache::Text text = text_.Get(label.text, style);
-  if (text.glyphs == nullptr) return;
+  if (text.glyphs == nullptr) return false;
 
   // The text block in local units, placed on the object by the pivot and
   // the lines within it by the alignment.
@@ -476,7 +695,7 @@ void Renderer::DrawLabel(const Drawable& d, const Label& label, const Frame& fra
   if (style.align == 2) textLeft = left + blockW - textW;
   const float textTop = top - (blockH - textH) / 2;
   const Rect textRect{textLeft, textTop - textH, textLeft + textW, textTop};
-  if (!Visible(m, textRect)) return;
+  if (!Visible(m, textRect)) return false;
   const Placement p = Place(m, textRect);
 
   const SDL_FRect dst{std::round(p.centre.x - text.width / 2.0f),
@@ -484,22 +703,41 @@ void Renderer::DrawLabel(const Drawable& d, const Label& label, const Frame& fra
                       static_cast<float>(text.height)};
   Color effect = label.effectColor;
   effect.a *= d.color.a;
+  out->text = text;
+  out->dst = dst;
+  out->angle = p.angle;
+  out->effectTint = ToSdl(effect);
+  out->glyphTint = ToSdl(d.color);
+  out->shadow = out->outline = false;
   if (label.effect == Label::Effect::Shadow) {
-    const SDL_FRect shadow{dst.x + std::round(label.effectDistance.x * frame.pixelsPerUnit),
-                           dst.y + std::round(label.effectDistance.y * frame.pixelsPerUnit), dst.w,
-                           dst.h};
-    Tint(text.glyphs, ToSdl(effect));
-    SDL_RenderCopyExF(renderer_, text.glyphs, nullptr, &shadow, p.angle, nullptr, SDL_FLIP_NONE);
+    out->shadow = true;
+    out->shadowDst = {dst.x + std::round(label.effectDistance.x * frame.pixelsPerUnit),
+                      dst.y + std::round(label.effectDistance.y * frame.pixelsPerUnit), dst.w,
+                      dst.h};
   } else if (label.effect == Label::Effect::Outline && text.outline != nullptr) {
     int ow = 0, oh = 0;
     SDL_QueryTexture(text.outline, nullptr, nullptr, &ow, &oh);
-    const SDL_FRect outline{dst.x - (ow - dst.w) / 2, dst.y - (oh - dst.h) / 2,
-                            static_cast<float>(ow), static_cast<float>(oh)};
-    Tint(text.outline, ToSdl(effect));
-    SDL_RenderCopyExF(renderer_, text.outline, nullptr, &outline, p.angle, nullptr, SDL_FLIP_NONE);
+    out->outline = true;
+    out->outlineDst = {dst.x - (ow - dst.w) / 2, dst.y - (oh - dst.h) / 2, static_cast<float>(ow),
+                       static_cast<float>(oh)};
   }
-  Tint(text.glyphs, ToSdl(d.color));
-  SDL_RenderCopyExF(renderer_, text.glyphs, nullptr, &dst, p.angle, nullptr, SDL_FLIP_NONE);
+  return true;
+}
+
+void Renderer::DrawLabel(const Drawable& d, const Label& label, const Frame& frame) {
+  LabelLayout l;
+  if (!LayOutLabel(d, label, frame, &l)) return;
+  if (l.shadow) {
+    Tint(l.text.glyphs, l.effectTint);
+    SDL_RenderCopyExF(renderer_, l.text.glyphs, nullptr, &l.shadowDst, l.angle, nullptr,
+                      SDL_FLIP_NONE);
+  } else if (l.outline) {
+    Tint(l.text.outline, l.effectTint);
+    SDL_RenderCopyExF(renderer_, l.text.outline, nullptr, &l.outlineDst, l.angle, nullptr,
+                      SDL_FLIP_NONE);
+  }
+  Tint(l.text.glyphs, l.glyphTint);
+  SDL_RenderCopyExF(renderer_, l.text.glyphs, nullptr, &l.dst, l.angle, nullptr, SDL_FLIP_NONE);
 }
 
 SDL_Texture* Renderer::ImageTexture(const std::shared_ptr<const Image>& image) {

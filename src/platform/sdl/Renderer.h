@@ -38,6 +38,15 @@ class Renderer {
   void Draw(const std::vector<Drawable>& drawables, const Viewport& viewport,
             const Camera* camera = nullptr);
 
+  // Draws over the previous picture only where it differs from this one:
+  // the screen rectangles of what changed, appeared or went, before and
+  // after, which are appended to damage (the output's pixels elsewhere must
+  // still hold the previous picture). With full set, or when it cannot tell
+  // (first picture, view changed, order changed), it draws everything and
+  // damage gets the whole output. Does not present.
+  void DrawChanges(const std::vector<Drawable>& drawables, const Viewport& viewport,
+                   const Camera* camera, bool full, std::vector<SDL_Rect>* damage);
+
   // Frees the textures the latest picture did not use.
   void ReleaseUnused();
 
@@ -54,6 +63,13 @@ class Renderer {
   struct Frame;
   void DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& frame);
   void DrawLabel(const Drawable& d, const Label& label, const Frame& frame);
+  struct LabelLayout;
+  bool LayOutLabel(const Drawable& d, const Label& label, const Frame& frame, LabelLayout* out);
+  Frame MakeFrame(const Viewport& viewport, const Camera* camera) const;
+  void DrawAll(const std::vector<Drawable>& drawables, const Frame& frame,
+               const std::vector<char>& hidden);
+  // The output pixels d can touch, empty when none.
+  SDL_Rect BoundsOf(const Drawable& d, const Frame& frame);
   void DrawTexture(const Drawable& d, const Texture& texture, const Frame& frame);
   void DrawRadial(SDL_Texture* texture, const Sprite& sprite, const Affine2& toPixels, Rect rect,
                   SDL_Color tint);
@@ -78,6 +94,19 @@ class Renderer {
   };
   std::map<const Image*, ImageEntry> images_;
   SDL_Rect clip_{0, 0, 0, 0};
+  // While set, drawing is further cut to limit_ (a damaged rectangle).
+  bool limited_ = false;
+  SDL_Rect limit_{0, 0, 0, 0};
+  // What the previous DrawChanges put down, in drawing order.
+  struct Painted {
+    std::uint64_t key = 0;
+    SDL_Rect bounds{0, 0, 0, 0};
+  };
+  std::vector<Painted> painted_;
+  bool havePainted_ = false;
+  Affine2 paintedToPixels_;
+  SDL_Rect paintedPicture_{0, 0, 0, 0};
+  SDL_Point paintedOutput_{0, 0};
 };
 
 }  // namespace platform

@@ -105,6 +105,9 @@ bool SdlWindow::Open(const Options& options) {
     return false;
   }
   renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+  SDL_RendererInfo info{};
+  partial_ = SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && info.name != nullptr &&
+             std::string(info.name) == "software";
   WidgetMeasures::Install();
   if (options.fullscreen) SetFullscreen(true);
   return true;
@@ -237,16 +240,30 @@ void SdlWindow::Present(Engine& engine) {
   if (renderer_ == nullptr) return;
   SyncScreenSize(engine);
   std::vector<Drawable> drawables = DrawList::Collect(engine.scene());
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
-  renderer_->Draw(drawables, Viewport::For(engine.scene(), ow, oh), engine.scene().MainCamera());
-  SDL_RenderPresent(sdlRenderer_);
+  Show(engine, drawables, true);
   lastHash_ = DrawList::Hash(drawables);
   dirty_ = false;
   ++presented_;
 }
 
-void SdlWindow::Run(Engine& engine, std::int64_t maxFrames) {
+void SdlWindow::Show(Engine& engine, const std::vector<Drawable>& drawables, bool full) {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+  const Viewport viewport = Viewport::For(engine.scene(), ow, oh);
+  if (!partial_) {
+    renderer_->Draw(drawables, viewport, engine.scene().MainCamera());
+    SDL_RenderPresent(sdlRenderer_);
+    return;
+  }
+  damage_.clear();
+  renderer_->DrawChanges(drawables, viewport, engine.scene().MainCamera(), full, &damage_);
+  SDL_RenderFlush(sdlRenderer_);
+  if (!damage_.empty())
+    SDL_UpdateWindowSurfaceRects(window_, damage_.data(), static_cast<int>(damage_.size()));
+}
+
+void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
+                    const std::function<void()>& beforeStep) {
   if (window_ == nullptr) return;
   quit_ = false;
   FramePacer pacer;
@@ -267,6 +284,7 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames) {
     if (maxFrames > 0)
       frames = static_cast<int>(std::min<std::int64_t>(frames, maxFrames - stepped));
     for (int i = 0; i < frames; ++i) {
+      if (beforeStep) beforeStep();
       engine.Step();
       ++stepped;
     }
@@ -277,18 +295,18 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames) {
       std::vector<Drawable> drawables = DrawList::Collect(engine.scene());
       const std::uint64_t hash = DrawList::Hash(drawables);
       if (dirty_ || hash != lastHash_) {
-        int ow = 0, oh = 0;
-        SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
-        renderer_->Draw(drawables, Viewport::For(engine.scene(), ow, oh),
-                        engine.scene().MainCamera());
-        SDL_RenderPresent(sdlRenderer_);
+        Show(engine, drawables, dirty_);
         lastHash_ = hash;
         dirty_ = false;
         ++presented_;
         stillFrames_ = 0;
       } else if (stillFrames_ < kSettleFrames) {
         stillFrames_ += frames;
-        if (stillFrames_ >= kSettleFrames) renderer_->ReleaseUnused();
+        if (stillFrames_ >= kSettleFrames) {
+          // Drawing in parts marks only the changed parts' textures as used.
+          if (partial_) Show(engine, drawables, true);
+          renderer_->ReleaseUnused();
+        }
       }
     }
     if (quit_) break;

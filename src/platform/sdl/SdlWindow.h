@@ -3,8 +3,12 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/DrawList.h"
 
 namespace platform {
 
@@ -39,8 +43,10 @@ class SdlWindow {
 
   // Runs until the window is closed or RequestQuit(); returns after the
   // closing pause has been delivered. maxFrames > 0 stops after that many
-  // engine frames (benchmarks).
-  void Run(Engine& engine, std::int64_t maxFrames = 0);
+  // engine frames (benchmarks). beforeStep, when given, runs before each
+  // engine step (a scripted play feeds its input there).
+  void Run(Engine& engine, std::int64_t maxFrames = 0,
+           const std::function<void()>& beforeStep = {});
   void RequestQuit() { quit_ = true; }
 
   // Draws the engine's scene now and presents it (also used for the first
@@ -63,6 +69,8 @@ class SdlWindow {
   void SyncScreenSize(Engine& engine);
   void SetPaused(Engine& engine, bool paused);
   SDL_FPoint ToOutputPixels(float windowX, float windowY) const;
+  // Draws what changed and shows it; full redraws everything.
+  void Show(Engine& engine, const std::vector<Drawable>& drawables, bool full);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
@@ -74,6 +82,10 @@ class SdlWindow {
   bool paused_ = false;
   bool minimised_ = false;
   bool focusLost_ = false;
+  // The software renderer draws into the window's surface, which keeps the
+  // previous picture: only the changed rectangles are drawn and shown.
+  bool partial_ = false;
+  std::vector<SDL_Rect> damage_;
   bool dirty_ = true;  // must draw regardless of the scene's hash
   bool fingerActive_ = false;
   SDL_FingerID finger_ = 0;
