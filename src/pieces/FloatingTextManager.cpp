@@ -57,11 +57,11 @@ GameObject* Make(GameObject* parent, float x, float y, const std::string& messag
   else
     label->color = sixArguments ? platform::Color(1, 1, 1, 1) : platform::Color(1, 1, 0, 1);
   // Dark texts get a light rim, light ones a dark rim, so both read on the
-  // board. Effects are measured in world units: two design units here.
+  // board. The rim stays two design units wide whatever the text's scale.
   label->effect = platform::Label::Effect::Outline;
   label->effectColor = label->color.r + label->color.g > 0.5f ? platform::Color(0.2f, 0.1f, 0, 0.9f)
                                                               : platform::Color(1, 1, 1, 0.9f);
-  const float s = std::fabs(o->WorldScale().y) / std::max(scale, 1e-3f);
+  const float s = 1.0f / std::max(scale, 1e-3f);
   label->effectDistance = {2.0f * s, 2.0f * s};
   o->AddComponent<FloatingText>(step);
   return o;

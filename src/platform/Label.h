@@ -21,6 +21,7 @@ class Label : public Widget {
   Alignment alignment = Alignment::Center;
   Effect effect = Effect::None;
   Color effectColor{0.0f, 0.0f, 0.0f, 1.0f};
+  // In the label's own units, so it scales with the text; y > 0 is down.
   Vec2 effectDistance{1.0f, 1.0f};
 
   Label() {

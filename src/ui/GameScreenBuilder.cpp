@@ -1,7 +1,6 @@
 #include "ui/GameScreenBuilder.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -42,23 +41,6 @@ class GameViewTicker : public platform::Behaviour {
   }
 };
 
-// Label effects are measured in world units: keep the outline a couple of
-// design units wide whatever scale the screen is placed at.
-class DesignOutline : public platform::Behaviour {
- public:
-  explicit DesignOutline(float units) : units_(units) {}
-  // The screen fit may rescale the interface after the first frame.
-  void Update() override {
-    if (auto* label = GetComponent<Label>()) {
-      const float s = std::fabs(gameObject()->WorldScale().y);
-      label->effectDistance = {units_ * s, units_ * s};
-    }
-  }
-
- private:
-  float units_;
-};
-
 // The stage clock in the moves' place on a timed stage: the time left as
 // minutes and seconds.
 class BannerClock : public platform::Behaviour {
@@ -93,7 +75,7 @@ Label* AddLabel(GameObject* parent, const std::string& name, const std::string& 
   if (colour.r > 0.8f) {
     l->effect = Label::Effect::Outline;
     l->effectColor = kBrown;
-    l->gameObject()->AddComponent<DesignOutline>(2.0f);
+    l->effectDistance = {2.0f, 2.0f};
   }
   return l;
 }
@@ -133,7 +115,7 @@ void BuildBanner(GameObject* anchor, GameTopBannerView& banner) {
   scoreLabel->color = kCream;
   scoreLabel->effect = Label::Effect::Outline;
   scoreLabel->effectColor = kBrown;
-  score->AddComponent<DesignOutline>(2.0f);
+  scoreLabel->effectDistance = {2.0f, 2.0f};
   score->AddComponent<NumberLabel>();
   AddSprite(b, "ScoreBarBack", "game_bar_back", 184, 24, {-95, -22, 0}, kBannerDepth + 1);
   banner._scoreFill = Filled(

@@ -49,7 +49,7 @@ void Outline(GameObject* label, platform::Color colour = kOutline, float width =
   auto* l = label->GetComponent<platform::Label>();
   l->effect = platform::Label::Effect::Shadow;
   l->effectColor = colour;
-  l->effectDistance = {0.0f, -width};
+  l->effectDistance = {0.0f, width};
 }
 
 void OnClick(GameObject* button, std::function<void()> action) {

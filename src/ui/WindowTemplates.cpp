@@ -71,7 +71,7 @@ GameObject* Popup(GameObject* holder, const std::string& name, Type type, float 
     auto* l = label->GetComponent<platform::Label>();
     l->effect = platform::Label::Effect::Shadow;
     l->effectColor = {0.45f, 0.05f, 0.2f, 1};
-    l->effectDistance = {0.0f, -3.0f};
+    l->effectDistance = {0.0f, 3.0f};
   }
   if (close) {
     GameObject* x = ScreenBuilder::AddSprite(t, "windowCloseButton", "btn_close", 74, 74,

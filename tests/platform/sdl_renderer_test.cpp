@@ -1,6 +1,7 @@
 // The renderer draws on a software surface; these tests read its pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -298,6 +299,48 @@ TEST_F(RendererTest, LabelEffectsAreDrawnBehindInTheirColour) {
     }
     EXPECT_GT(white, 50) << static_cast<int>(effect);
     EXPECT_GT(red, 20) << static_cast<int>(effect);
+  }
+}
+
+// The shadow's distance is in the label's units: a parent scaled 2x moves
+// it twice as far, and a positive y moves it down the screen.
+TEST_F(RendererTest, ShadowUnderAScaledParentLandsAtTheScaledOffset) {
+  struct Case {
+    Vec2 distance;
+    int dx, dy;
+  };
+  for (const Case& c : {Case{{10, 0}, 20, 0}, Case{{0, 10}, 0, 20}, Case{{-6, -4}, -12, -8}}) {
+    Engine engine;
+    GameObject* parent = engine.scene().CreateObject("parent");
+    parent->SetLocalScale({2, 2, 1});
+    GameObject* o = engine.scene().CreateObject("label", parent);
+    auto* label = o->AddComponent<Label>();
+    label->text = "I";
+    label->fontSize = 30;
+    label->effect = Label::Effect::Shadow;
+    label->effectColor = Color(1, 0, 0);
+    label->effectDistance = c.distance;
+    SoftwareTarget t(640, 960);
+    Renderer(t.renderer()).DrawScene(engine.scene());
+    // Edges of the glyph's and the shadow's pixels; the shadow's edge on the
+    // side it sticks out of is compared, the other may lie under the glyph.
+    struct Box {
+      int x0 = 640, y0 = 960, x1 = -1, y1 = -1;
+      void Add(int x, int y) {
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+      }
+    } white, red;
+    for (int y = 380; y < 580; ++y) {
+      for (int x = 260; x < 380; ++x) {
+        const std::uint32_t p = t.Pixel(x, y);
+        if (p == kWhite) white.Add(x, y);
+        if (p == kRed) red.Add(x, y);
+      }
+    }
+    ASSERT_GE(white.x1, 0);
+    ASSERT_GE(red.x1, 0) << c.dx << "," << c.dy;
+    EXPECT_EQ(c.dx >= 0 ? red.x1 - white.x1 : red.x0 - white.x0, c.dx) << c.dx << "," << c.dy;
+    EXPECT_EQ(c.dy >= 0 ? red.y1 - white.y1 : red.y0 - white.y0, c.dy) << c.dx << "," << c.dy;
   }
 }
 

@@ -675,9 +675,10 @@ bool Renderer::LayOutLabel(const Drawable& d, const Label& label, const Frame& f
   style.align = label.alignment == Label::Alignment::Left     ? 0
                 : label.alignment == Label::Alignment::Center ? 1
                                                               : 2;
+  // The effect's distance is in the label's own units, so it grows and
+  // shrinks with the text under a scaled parent.
   const float effectPixels =
-      std::max(std::fabs(label.effectDistance.x), std::fabs(label.effectDistance.y)) *
-      frame.pixelsPerUnit;
+      std::max(std::fabs(label.effectDistance.x) * sx, std::fabs(label.effectDistance.y) * sy);
   if (label.effect == Label::Effect::Outline)
     style.outline = std::max(1, static_cast<int>(std::lround(effectPixels)));
   const TextCache::Text text = text_.Get(label.text, style);
@@ -711,9 +712,9 @@ bool Renderer::LayOutLabel(const Drawable& d, const Label& label, const Frame& f
   out->shadow = out->outline = false;
   if (label.effect == Label::Effect::Shadow) {
     out->shadow = true;
-    out->shadowDst = {dst.x + std::round(label.effectDistance.x * frame.pixelsPerUnit),
-                      dst.y + std::round(label.effectDistance.y * frame.pixelsPerUnit), dst.w,
-                      dst.h};
+    // A positive y moves the shadow down the screen.
+    const Vec2 offset = m.ApplyVector({label.effectDistance.x, -label.effectDistance.y});
+    out->shadowDst = {dst.x + std::round(offset.x), dst.y + std::round(offset.y), dst.w, dst.h};
   } else if (label.effect == Label::Effect::Outline && text.outline != nullptr) {
     int ow = 0, oh = 0;
     SDL_QueryTexture(text.outline, nullptr, nullptr, &ow, &oh);
