@@ -158,6 +158,51 @@ TEST_F(RedrawTest, EachKindOfChangeLeavesTheSamePictureAsAFullDraw) {
   }
 }
 
+TEST_F(RedrawTest, WhatHasSettledIsDrawnOnceAndChangesStillMatchAFullDraw) {
+  auto settle = [&] {
+    for (int i = 0; i < 10; ++i) DrawChanges();
+  };
+  DrawChanges();
+  settle();
+  const std::size_t layered = kept_.baseDrawn();
+  EXPECT_GE(layered, 5u) << "the settled scene went into the kept layer";
+
+  // The disc on top moves: only it is drawn on the output, not the
+  // background and the disc beneath.
+  b_->gameObject()->SetLocalPosition({-50, 130, 0});
+  DrawChanges();
+  EXPECT_EQ(kept_.drawnLately(), 1u);
+  EXPECT_TRUE(MatchesFullDraw());
+
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"the one beneath moves", [&] { a_->gameObject()->SetLocalPosition({-70, 110, 0}); }},
+      {"the background changes", [&] { back_->color = Color(0.6f, 0.5f, 0.5f); }},
+      {"text changes", [&] { label_->text = "98765"; }},
+      {"order swaps", [&] { a_->gameObject()->SetDepth(5); }},
+      {"one goes", [&] { b_->gameObject()->SetActive(false); }},
+      {"it returns", [&] { b_->gameObject()->SetActive(true); }},
+      {"a new one lies beneath a settled one",
+       [&] { Add("r_disc", -60, 140, 60, 60, nullptr)->gameObject()->SetDepth(-1); }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    DrawChanges();
+    EXPECT_TRUE(MatchesFullDraw()) << c.name << ", at once";
+    settle();
+    EXPECT_TRUE(MatchesFullDraw()) << c.name << ", settled";
+  }
+  // While one keeps changing, what lies above it is drawn over it each time.
+  for (int i = 0; i < 12; ++i) {
+    a_->gameObject()->SetLocalPosition({-70.0f + i, 110, 0});
+    DrawChanges();
+    ASSERT_TRUE(MatchesFullDraw()) << "step " << i;
+  }
+}
+
 TEST_F(RedrawTest, OnlyTheChangedPlaceIsDrawnAndNothingWhenNothingChanged) {
   EXPECT_EQ(Area(DrawChanges()), 640LL * 960) << "the first picture is whole";
   EXPECT_TRUE(DrawChanges().empty());

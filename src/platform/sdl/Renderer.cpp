@@ -149,6 +149,7 @@ Renderer::Renderer(SDL_Renderer* renderer)
 
 Renderer::~Renderer() {
   for (auto& [key, entry] : images_) SDL_DestroyTexture(entry.texture);
+  if (base_ != nullptr) SDL_DestroyTexture(base_);
 }
 
 void Renderer::ReleaseUnused() {
@@ -232,6 +233,78 @@ void Renderer::Draw(const std::vector<Drawable>& drawables, const Viewport& view
   DrawAll(drawables, frame, Covered(drawables, frame));
 }
 
+namespace {
+
+// Joins rectangles into at most maxRects: each joins the one it overlaps or
+// the one it grows least, and overlapping results become one, so that no
+// pixel is drawn twice.
+std::vector<SDL_Rect> JoinRects(const std::vector<SDL_Rect>& in, std::size_t maxRects) {
+  std::vector<SDL_Rect> rects;
+  for (const SDL_Rect& r : in) {
+    bool merged = false;
+    for (SDL_Rect& q : rects) {
+      if (SDL_HasIntersection(&q, &r)) {
+        SDL_UnionRect(&q, &r, &q);
+        merged = true;
+        break;
+      }
+    }
+    if (merged) continue;
+    if (rects.size() < maxRects) {
+      rects.push_back(r);
+      continue;
+    }
+    std::size_t best = 0;
+    long long bestGrowth = -1;
+    for (std::size_t k = 0; k < rects.size(); ++k) {
+      SDL_Rect u;
+      SDL_UnionRect(&rects[k], &r, &u);
+      const long long growth =
+          static_cast<long long>(u.w) * u.h - static_cast<long long>(rects[k].w) * rects[k].h;
+      if (bestGrowth < 0 || growth < bestGrowth) {
+        bestGrowth = growth;
+        best = k;
+      }
+    }
+    SDL_UnionRect(&rects[best], &r, &rects[best]);
+  }
+  for (bool again = true; again;) {
+    again = false;
+    for (std::size_t a = 0; a < rects.size() && !again; ++a) {
+      for (std::size_t b = a + 1; b < rects.size(); ++b) {
+        if (SDL_HasIntersection(&rects[a], &rects[b])) {
+          SDL_UnionRect(&rects[a], &rects[b], &rects[a]);
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+          again = true;
+          break;
+        }
+      }
+    }
+  }
+  return rects;
+}
+
+bool Overlaps(const SDL_Rect& r, const std::vector<SDL_Rect>& rects) {
+  for (const SDL_Rect& q : rects) {
+    if (SDL_HasIntersection(&r, &q)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Renderer::SetOutputFormat(Uint32 format) {
+  if (format == outputFormat_ || format == SDL_PIXELFORMAT_UNKNOWN) return;
+  outputFormat_ = format;
+  DropBase();
+}
+
+void Renderer::DropBase() {
+  if (base_ != nullptr) SDL_DestroyTexture(base_);
+  base_ = nullptr;
+  for (Painted& p : painted_) p.inBase = false;
+}
+
 void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewport& viewport,
                            const Camera* camera, bool full, std::vector<SDL_Rect>* damage) {
   const Frame frame = MakeFrame(viewport, camera);
@@ -241,11 +314,14 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
   full = full || !havePainted_ || output.x != paintedOutput_.x || output.y != paintedOutput_.y ||
          !SDL_RectEquals(&frame.picture, &paintedPicture_) || m.a != pm.a || m.b != pm.b ||
          m.c != pm.c || m.d != pm.d || m.tx != pm.tx || m.ty != pm.ty;
+  drawnLately_ = 0;
 
   // Matches each drawable with an identical one of the previous picture;
   // unmatched ones, old and new, are what changed.
   std::vector<Painted> now(drawables.size());
   std::vector<SDL_Rect> changed;
+  // Where the base layer no longer holds what it should.
+  std::vector<SDL_Rect> stale;
   if (!full) {
     std::unordered_map<std::uint64_t, std::size_t> before;
     before.reserve(painted_.size() * 2);
@@ -265,7 +341,10 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
         lastKept = it->second;
         anyKept = true;
         kept[it->second] = 1;
-        now[i].bounds = painted_[it->second].bounds;
+        const Painted& was = painted_[it->second];
+        now[i].bounds = was.bounds;
+        now[i].age = std::min(was.age + 1, 1 << 20);
+        now[i].inBase = was.inBase;
         continue;
       }
       clip_ = frame.picture;
@@ -273,78 +352,41 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
       if (!SDL_RectEmpty(&now[i].bounds)) changed.push_back(now[i].bounds);
     }
     for (std::size_t j = 0; j < painted_.size() && !full; ++j) {
-      if (!kept[j] && !SDL_RectEmpty(&painted_[j].bounds)) changed.push_back(painted_[j].bounds);
+      if (kept[j] || SDL_RectEmpty(&painted_[j].bounds)) continue;
+      changed.push_back(painted_[j].bounds);
+      if (painted_[j].inBase) stale.push_back(painted_[j].bounds);
     }
   }
   if (full) {
+    DropBase();
     Draw(drawables, viewport, camera);
     for (std::size_t i = 0; i < drawables.size(); ++i) {
       now[i].key = DrawList::HashOf(drawables[i]);
       now[i].bounds = BoundsOf(drawables[i], frame);
     }
+    drawnLately_ = drawables.size();
     damage->push_back({0, 0, output.x, output.y});
-  } else if (!changed.empty()) {
-    // A few rectangles: each change joins the one it overlaps or the one it
-    // grows least.
-    constexpr std::size_t kMaxRects = 4;
-    std::vector<SDL_Rect> rects;
-    for (const SDL_Rect& r : changed) {
-      bool merged = false;
-      for (SDL_Rect& q : rects) {
-        if (SDL_HasIntersection(&q, &r)) {
-          SDL_UnionRect(&q, &r, &q);
-          merged = true;
-          break;
+  } else {
+    UpdateBase(drawables, frame, &now, &stale);
+    if (!changed.empty()) {
+      const std::vector<SDL_Rect> rects = JoinRects(changed, 4);
+      atlas_.BeginFrame();
+      text_.BeginFrame();
+      std::vector<char> skip = Covered(drawables, frame);
+      for (std::size_t i = 0; i < now.size(); ++i) skip[i] = skip[i] || now[i].inBase;
+      for (const SDL_Rect& r : rects) {
+        SDL_RenderSetClipRect(renderer_, &r);
+        if (base_ != nullptr) {
+          SDL_RenderCopy(renderer_, base_, &r, &r);
+        } else {
+          SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+          SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+          SDL_RenderFillRect(renderer_, &r);
+          SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         }
+        DrawWithin(r, drawables, frame, skip, now);
+        damage->push_back(r);
       }
-      if (merged) continue;
-      if (rects.size() < kMaxRects) {
-        rects.push_back(r);
-        continue;
-      }
-      std::size_t best = 0;
-      long long bestGrowth = -1;
-      for (std::size_t k = 0; k < rects.size(); ++k) {
-        SDL_Rect u;
-        SDL_UnionRect(&rects[k], &r, &u);
-        const long long growth =
-            static_cast<long long>(u.w) * u.h - static_cast<long long>(rects[k].w) * rects[k].h;
-        if (bestGrowth < 0 || growth < bestGrowth) {
-          bestGrowth = growth;
-          best = k;
-        }
-      }
-      SDL_UnionRect(&rects[best], &r, &rects[best]);
-    }
-    // Joining may have made rectangles overlap: overlapping ones become one,
-    // so no pixel is blended twice.
-    for (bool again = true; again;) {
-      again = false;
-      for (std::size_t a = 0; a < rects.size() && !again; ++a) {
-        for (std::size_t b = a + 1; b < rects.size(); ++b) {
-          if (SDL_HasIntersection(&rects[a], &rects[b])) {
-            SDL_UnionRect(&rects[a], &rects[b], &rects[a]);
-            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
-            again = true;
-            break;
-          }
-        }
-      }
-    }
-    atlas_.BeginFrame();
-    text_.BeginFrame();
-    const std::vector<char> hidden = Covered(drawables, frame);
-    for (const SDL_Rect& r : rects) {
-      SDL_RenderSetClipRect(renderer_, &r);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-      SDL_RenderFillRect(renderer_, &r);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-      limited_ = true;
-      limit_ = r;
-      DrawAll(drawables, frame, hidden);
-      limited_ = false;
-      damage->push_back(r);
     }
   }
   painted_ = std::move(now);
@@ -352,6 +394,90 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
   paintedToPixels_ = frame.toPixels;
   paintedPicture_ = frame.picture;
   paintedOutput_ = output;
+}
+
+void Renderer::DrawWithin(const SDL_Rect& r, const std::vector<Drawable>& drawables,
+                          const Frame& frame, const std::vector<char>& skip,
+                          const std::vector<Painted>& painted) {
+  std::vector<char> away(skip);
+  for (std::size_t i = 0; i < drawables.size(); ++i) {
+    if (away[i]) continue;
+    if (!SDL_HasIntersection(&painted[i].bounds, &r)) {
+      away[i] = 1;
+      continue;
+    }
+    ++drawnLately_;
+  }
+  limited_ = true;
+  limit_ = r;
+  DrawAll(drawables, frame, away);
+  limited_ = false;
+}
+
+void Renderer::UpdateBase(const std::vector<Drawable>& drawables, const Frame& frame,
+                          std::vector<Painted>* now, std::vector<SDL_Rect>* stale) {
+  // The base layer holds, drawn once, what has stayed the same for a few
+  // pictures: damaged rectangles start from a copy of it instead of
+  // drawing the backdrop and the board again. A drawable may be in it only
+  // if nothing outside it is drawn beneath it, so that drawing the base
+  // first and the rest over it stacks every pixel as drawing all in order
+  // does.
+  constexpr int kSettledPictures = 8;
+  std::vector<SDL_Rect> outside;
+  bool any = false;
+  for (Painted& p : *now) {
+    if (SDL_RectEmpty(&p.bounds)) {
+      p.inBase = false;
+      continue;
+    }
+    const bool covered = Overlaps(p.bounds, outside);
+    if (p.inBase && covered) {
+      p.inBase = false;
+      stale->push_back(p.bounds);
+    } else if (!p.inBase && !covered && p.age >= kSettledPictures) {
+      p.inBase = true;
+      stale->push_back(p.bounds);
+    }
+    if (!p.inBase) outside.push_back(p.bounds);
+    any = any || p.inBase;
+  }
+  if (!any) {
+    if (base_ != nullptr) DropBase();
+    return;
+  }
+  if (stale->empty() && base_ != nullptr) return;
+
+  std::vector<SDL_Rect> rects;
+  const SDL_Point output = OutputSize();
+  if (base_ == nullptr) {
+    base_ = SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, output.x,
+                              output.y);
+    if (base_ == nullptr) {
+      for (Painted& p : *now) p.inBase = false;
+      return;
+    }
+    SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
+    rects.push_back({0, 0, output.x, output.y});
+  } else {
+    rects = JoinRects(*stale, 4);
+  }
+  atlas_.BeginFrame();
+  text_.BeginFrame();
+  std::vector<char> skip(now->size(), 0);
+  for (std::size_t i = 0; i < now->size(); ++i) skip[i] = !(*now)[i].inBase;
+  SDL_SetRenderTarget(renderer_, base_);
+  const std::size_t drawnBefore = drawnLately_;
+  for (const SDL_Rect& r : rects) {
+    SDL_RenderSetClipRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    DrawWithin(r, drawables, frame, skip, *now);
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  baseDrawn_ += drawnLately_ - drawnBefore;
+  drawnLately_ = drawnBefore;
 }
 
 SDL_Rect Renderer::BoundsOf(const Drawable& d, const Frame& frame) {

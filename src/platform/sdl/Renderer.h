@@ -50,6 +50,14 @@ class Renderer {
   // Frees the textures the latest picture did not use.
   void ReleaseUnused();
 
+  // The pixel format of the output, for the layer DrawChanges keeps of what
+  // has stopped changing (drawn in it, a pixel blends as on the output).
+  void SetOutputFormat(Uint32 format);
+  // Drawables the latest DrawChanges drew on the output, and how many it
+  // has drawn into its kept layer in all.
+  std::size_t drawnLately() const { return drawnLately_; }
+  std::size_t baseDrawn() const { return baseDrawn_; }
+
   SDL_Point OutputSize() const;
   // The pixels the picture occupies: the view at the design aspect (640 x
   // 960, or the camera's height at that aspect), cut to the output.
@@ -101,7 +109,18 @@ class Renderer {
   struct Painted {
     std::uint64_t key = 0;
     SDL_Rect bounds{0, 0, 0, 0};
+    int age = 0;          // pictures in a row it has stayed the same
+    bool inBase = false;  // drawn in base_ rather than over it
   };
+  void UpdateBase(const std::vector<Drawable>& drawables, const Frame& frame,
+                  std::vector<Painted>* now, std::vector<SDL_Rect>* stale);
+  void DrawWithin(const SDL_Rect& r, const std::vector<Drawable>& drawables, const Frame& frame,
+                  const std::vector<char>& skip, const std::vector<Painted>& painted);
+  void DropBase();
+  SDL_Texture* base_ = nullptr;
+  Uint32 outputFormat_ = SDL_PIXELFORMAT_ARGB8888;
+  std::size_t drawnLately_ = 0;
+  std::size_t baseDrawn_ = 0;
   std::vector<Painted> painted_;
   bool havePainted_ = false;
   Affine2 paintedToPixels_;

@@ -108,6 +108,11 @@ bool SdlWindow::Open(const Options& options) {
   SDL_RendererInfo info{};
   partial_ = SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && info.name != nullptr &&
              std::string(info.name) == "software";
+  if (partial_) {
+    // The software renderer draws straight on the window's surface.
+    if (SDL_Surface* surface = SDL_GetWindowSurface(window_))
+      renderer_->SetOutputFormat(surface->format->format);
+  }
   WidgetMeasures::Install();
   if (options.fullscreen) SetFullscreen(true);
   return true;

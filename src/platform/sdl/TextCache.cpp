@@ -31,7 +31,7 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
   }
   ttfInit_ = true;
   ready_ = true;
-  if (Font(24, false) == nullptr) {
+  if (Font(24, false, 0) == nullptr) {
     Log::Write("Fonts",
                std::string("no text, cannot open ") + RegularFontPath() + ": " + TTF_GetError());
     ready_ = false;
@@ -45,9 +45,9 @@ TextCache::~TextCache() {
   if (ttfInit_) TTF_Quit();
 }
 
-TTF_Font* TextCache::Font(int pixelSize, bool bold) {
+TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
   pixelSize = std::clamp(pixelSize, 4, 512);
-  auto key = std::make_pair(pixelSize, bold);
+  auto key = std::make_tuple(pixelSize, bold, outline);
   if (auto it = fonts_.find(key); it != fonts_.end()) {
     it->second.lastUsed = frame_;
     return it->second.font;
@@ -61,7 +61,11 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   }
   TTF_Font* font = TTF_OpenFont(bold ? BoldFontPath() : RegularFontPath(), pixelSize);
   if (font == nullptr && bold) font = TTF_OpenFont(RegularFontPath(), pixelSize);
-  if (font != nullptr) fonts_[key] = OpenFont{font, frame_};
+  if (font == nullptr) return nullptr;
+  // Changing a font's outline empties its glyph cache, so each outline
+  // width has a font of its own.
+  if (outline > 0) TTF_SetFontOutline(font, outline);
+  fonts_[key] = OpenFont{font, frame_};
   return font;
 }
 
@@ -73,23 +77,24 @@ TextCache::Text TextCache::Get(const std::string& text, const TextStyle& style) 
     it->second.lastUsed = frame_;
     return it->second.text;
   }
-  TTF_Font* font = Font(style.pixelSize, style.bold);
+  TTF_Font* font = Font(style.pixelSize, style.bold, 0);
   if (font == nullptr) return {};
   const SDL_Color white{255, 255, 255, 255};
   const int align = style.align == 1   ? TTF_WRAPPED_ALIGN_CENTER
                     : style.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                        : TTF_WRAPPED_ALIGN_LEFT;
-  TTF_SetFontWrappedAlign(font, align);
   const Uint32 wrap = static_cast<Uint32>(std::max(0, style.wrapWidth));
+  auto render = [&](TTF_Font* f) {
+    TTF_SetFontWrappedAlign(f, align);
+    return Upload(renderer_, TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, wrap));
+  };
   Text out;
-  out.glyphs = Upload(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, wrap));
+  out.glyphs = render(font);
   if (out.glyphs == nullptr) return {};
   SDL_QueryTexture(out.glyphs, nullptr, nullptr, &out.width, &out.height);
   if (style.outline > 0) {
-    TTF_SetFontOutline(font, std::min(style.outline, 16));
-    out.outline =
-        Upload(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, wrap));
-    TTF_SetFontOutline(font, 0);
+    if (TTF_Font* outlined = Font(style.pixelSize, style.bold, std::min(style.outline, 16)))
+      out.outline = render(outlined);
   }
   std::size_t bytes = static_cast<std::size_t>(out.width) * out.height * 4;
   if (out.outline != nullptr) {

@@ -58,7 +58,7 @@ class TextCache {
   static const char* BoldFontPath();
 
  private:
-  TTF_Font* Font(int pixelSize, bool bold);
+  TTF_Font* Font(int pixelSize, bool bold, int outline);
 
   struct Entry {
     Text text;
@@ -74,8 +74,8 @@ class TextCache {
   };
   // A text growing in a tween passes through many sizes; only a few stay
   // open.
-  static constexpr std::size_t kMaxOpenFonts = 6;
-  std::map<std::pair<int, bool>, OpenFont> fonts_;
+  static constexpr std::size_t kMaxOpenFonts = 8;
+  std::map<std::tuple<int, bool, int>, OpenFont> fonts_;
   std::map<std::tuple<std::string, int, bool, int, int, int>, Entry> cache_;
   std::uint64_t frame_ = 0;
   std::size_t bytes_ = 0;
