@@ -1,6 +1,7 @@
 #include "platform/Http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <deque>
@@ -16,9 +17,70 @@ namespace {
 
 HttpClient* g_current = nullptr;
 
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl is opened on the first request rather than linked: it and the
+// TLS, LDAP and Kerberos libraries it pulls in cost a game that makes no
+// request several megabytes of memory.
+struct Curl {
+  decltype(&curl_global_init) global_init = nullptr;
+  decltype(&curl_easy_init) easy_init = nullptr;
+  decltype(&curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&curl_easy_strerror) easy_strerror = nullptr;
+  decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+  decltype(&curl_multi_init) multi_init = nullptr;
+  decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+  decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+  decltype(&curl_multi_perform) multi_perform = nullptr;
+  decltype(&curl_multi_info_read) multi_info_read = nullptr;
+  decltype(&curl_multi_poll) multi_poll = nullptr;
+  decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
+  decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+  std::string error;  // why it could not be opened; empty when it was
+};
+
+template <typename F>
+bool Bind(void* library, const char* name, F* out) {
+  *out = reinterpret_cast<F>(dlsym(library, name));
+  return *out != nullptr;
+}
+
+const Curl& LoadCurl() {
+  static const Curl curl = [] {
+    Curl c;
+    void* library = nullptr;
+    for (const char* name : {"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"}) {
+      library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+      if (library != nullptr) break;
+    }
+    if (library == nullptr) {
+      const char* why = dlerror();
+      c.error =
+          std::string("no network library (libcurl.so.4)") + (why ? ": " + std::string(why) : "");
+      return c;
+    }
+    const bool all = Bind(library, "curl_global_init", &c.global_init) &&
+                     Bind(library, "curl_easy_init", &c.easy_init) &&
+                     Bind(library, "curl_easy_setopt", &c.easy_setopt) &&
+                     Bind(library, "curl_easy_getinfo", &c.easy_getinfo) &&
+                     Bind(library, "curl_easy_strerror", &c.easy_strerror) &&
+                     Bind(library, "curl_easy_cleanup", &c.easy_cleanup) &&
+                     Bind(library, "curl_multi_init", &c.multi_init) &&
+                     Bind(library, "curl_multi_add_handle", &c.multi_add_handle) &&
+                     Bind(library, "curl_multi_remove_handle", &c.multi_remove_handle) &&
+                     Bind(library, "curl_multi_perform", &c.multi_perform) &&
+                     Bind(library, "curl_multi_info_read", &c.multi_info_read) &&
+                     Bind(library, "curl_multi_poll", &c.multi_poll) &&
+                     Bind(library, "curl_multi_wakeup", &c.multi_wakeup) &&
+                     Bind(library, "curl_multi_cleanup", &c.multi_cleanup);
+    if (!all) {
+      c = Curl{};
+      c.error = "the network library is too old (libcurl 7.68 or newer is needed)";
+      return c;
+    }
+    c.global_init(CURL_GLOBAL_DEFAULT);
+    return c;
+  }();
+  return curl;
 }
 
 constexpr long kMaxRedirects = 5;
@@ -78,7 +140,8 @@ struct HttpClient::Impl {
   void Submit(JobPtr job) {
     pending.fetch_add(1);
     if (!EnsureStarted()) {
-      job->result.error = "cannot start the network worker";
+      const std::string& why = LoadCurl().error;
+      job->result.error = why.empty() ? "cannot start the network worker" : why;
       std::lock_guard<std::mutex> lock(mutex);
       finished.push_back(std::move(job));
       return;
@@ -87,20 +150,21 @@ struct HttpClient::Impl {
       std::lock_guard<std::mutex> lock(mutex);
       incoming.push_back(std::move(job));
     }
-    curl_multi_wakeup(multi);
+    LoadCurl().multi_wakeup(multi);
   }
 
   bool EnsureStarted() {
     std::lock_guard<std::mutex> lock(startMutex);
     if (started) return multi != nullptr;
     started = true;
-    GlobalInit();
-    multi = curl_multi_init();
+    const Curl& curl = LoadCurl();
+    if (!curl.error.empty()) return false;
+    multi = curl.multi_init();
     if (!multi) return false;
     try {
       worker = std::thread([this] { Run(); });
     } catch (const std::system_error&) {
-      curl_multi_cleanup(multi);
+      curl.multi_cleanup(multi);
       multi = nullptr;
       return false;
     }
@@ -112,10 +176,10 @@ struct HttpClient::Impl {
       std::lock_guard<std::mutex> lock(mutex);
       stopping = true;
     }
-    if (multi) curl_multi_wakeup(multi);
+    if (multi) LoadCurl().multi_wakeup(multi);
     if (worker.joinable()) worker.join();
     if (multi) {
-      curl_multi_cleanup(multi);
+      LoadCurl().multi_cleanup(multi);
       multi = nullptr;
     }
     // No callback after this point; requests read as failed so nothing waits on them.
@@ -134,9 +198,10 @@ struct HttpClient::Impl {
   }
 
   CURLcode Configure(CURL* easy, Job& job) {
+    const Curl& curl = LoadCurl();
     CURLcode rc = CURLE_OK;
     auto set = [&](CURLoption opt, auto value) {
-      if (rc == CURLE_OK) rc = curl_easy_setopt(easy, opt, value);
+      if (rc == CURLE_OK) rc = curl.easy_setopt(easy, opt, value);
     };
     set(CURLOPT_URL, job.url.c_str());
     set(CURLOPT_PRIVATE, static_cast<void*>(&job));
@@ -170,16 +235,17 @@ struct HttpClient::Impl {
   }
 
   static void Complete(CURL* easy, Job& job, CURLcode code) {
+    const Curl& curl = LoadCurl();
     HttpResult& r = job.result;
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     r.status = status;
     if (code != CURLE_OK) {
       r.ok = false;
       if (job.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         r.error = "response larger than " + std::to_string(job.maxBody) + " bytes";
       } else {
-        r.error = job.errorBuffer[0] ? job.errorBuffer : curl_easy_strerror(code);
+        r.error = job.errorBuffer[0] ? job.errorBuffer : curl.easy_strerror(code);
       }
       return;
     }
@@ -194,6 +260,7 @@ struct HttpClient::Impl {
   }
 
   void Run() {
+    const Curl& curl = LoadCurl();
     std::unordered_map<CURL*, JobPtr> running;
     for (;;) {
       std::deque<JobPtr> fresh;
@@ -203,13 +270,13 @@ struct HttpClient::Impl {
         fresh.swap(incoming);
       }
       for (auto& job : fresh) {
-        CURL* easy = curl_easy_init();
+        CURL* easy = curl.easy_init();
         CURLcode rc = easy ? Configure(easy, *job) : CURLE_OUT_OF_MEMORY;
-        if (rc == CURLE_OK && curl_multi_add_handle(multi, easy) != CURLM_OK)
+        if (rc == CURLE_OK && curl.multi_add_handle(multi, easy) != CURLM_OK)
           rc = CURLE_FAILED_INIT;
         if (rc != CURLE_OK) {
-          job->result.error = curl_easy_strerror(rc);
-          if (easy) curl_easy_cleanup(easy);
+          job->result.error = curl.easy_strerror(rc);
+          if (easy) curl.easy_cleanup(easy);
           Finish(std::move(job));
           continue;
         }
@@ -217,30 +284,30 @@ struct HttpClient::Impl {
       }
 
       int active = 0;
-      curl_multi_perform(multi, &active);
+      curl.multi_perform(multi, &active);
       int queued = 0;
-      while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+      while (CURLMsg* msg = curl.multi_info_read(multi, &queued)) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURL* easy = msg->easy_handle;
         const CURLcode code = msg->data.result;
         auto it = running.find(easy);
-        curl_multi_remove_handle(multi, easy);
+        curl.multi_remove_handle(multi, easy);
         if (it != running.end()) {
           Complete(easy, *it->second, code);
           Finish(std::move(it->second));
           running.erase(it);
         }
-        curl_easy_cleanup(easy);
+        curl.easy_cleanup(easy);
       }
       // Short waits so a stop or a new request is seen at once (wakeup) or soon.
-      if (curl_multi_poll(multi, nullptr, 0, kPollWaitMs, nullptr) != CURLM_OK)
+      if (curl.multi_poll(multi, nullptr, 0, kPollWaitMs, nullptr) != CURLM_OK)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 
     std::lock_guard<std::mutex> lock(mutex);
     for (auto& [easy, job] : running) {
-      curl_multi_remove_handle(multi, easy);
-      curl_easy_cleanup(easy);
+      curl.multi_remove_handle(multi, easy);
+      curl.easy_cleanup(easy);
       abandoned.push_back(std::move(job));
     }
   }

@@ -32,6 +32,14 @@ void Tint(SDL_Texture* texture, SDL_Color c) {
   SDL_SetTextureAlphaMod(texture, c.a);
 }
 
+// A wholly opaque texture drawn at full alpha is copied rather than
+// blended: the same pixels, far less work for a software renderer.
+void TintAtlas(const Atlas& atlas, SDL_Texture* texture, SDL_Color c) {
+  Tint(texture, c);
+  SDL_SetTextureBlendMode(
+      texture, c.a == 255 && atlas.Opaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 // How a local rectangle lands on the screen: its pixel size, the turn of its
@@ -284,6 +292,11 @@ std::vector<SDL_Rect> JoinRects(const std::vector<SDL_Rect>& in, std::size_t max
   return rects;
 }
 
+// Each shown rectangle is one more upload to the window; the kept layer's
+// rectangles cost only a walk of the list each.
+constexpr std::size_t kMaxDamageRects = 6;
+constexpr std::size_t kMaxRepairRects = 16;
+
 bool Overlaps(const SDL_Rect& r, const std::vector<SDL_Rect>& rects) {
   for (const SDL_Rect& q : rects) {
     if (SDL_HasIntersection(&r, &q)) return true;
@@ -369,7 +382,7 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
   } else {
     UpdateBase(drawables, frame, &now, &stale);
     if (!changed.empty()) {
-      const std::vector<SDL_Rect> rects = JoinRects(changed, 4);
+      const std::vector<SDL_Rect> rects = JoinRects(changed, kMaxDamageRects);
       atlas_.BeginFrame();
       text_.BeginFrame();
       std::vector<char> skip = Covered(drawables, frame);
@@ -450,8 +463,8 @@ void Renderer::UpdateBase(const std::vector<Drawable>& drawables, const Frame& f
   std::vector<SDL_Rect> rects;
   const SDL_Point output = OutputSize();
   if (base_ == nullptr) {
-    base_ = SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, output.x,
-                              output.y);
+    base_ =
+        SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, output.x, output.y);
     if (base_ == nullptr) {
       for (Painted& p : *now) p.inBase = false;
       return;
@@ -459,7 +472,7 @@ void Renderer::UpdateBase(const std::vector<Drawable>& drawables, const Frame& f
     SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
     rects.push_back({0, 0, output.x, output.y});
   } else {
-    rects = JoinRects(*stale, 4);
+    rects = JoinRects(*stale, kMaxRepairRects);
   }
   atlas_.BeginFrame();
   text_.BeginFrame();
@@ -676,7 +689,7 @@ void Renderer::DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& 
                           seen.h};
     SDL_Texture* part = atlas_.GetRegion(sprite.spriteName, tw, th, region);
     if (part == nullptr) return;
-    Tint(part, tint);
+    TintAtlas(atlas_, part, tint);
     SDL_RenderCopyEx(renderer_, part, nullptr, &seen, 0, nullptr,
                      static_cast<SDL_RendererFlip>(flip));
     return;
@@ -717,7 +730,13 @@ void Renderer::DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& 
                  static_cast<float>(src.h)};
   // Turn about the whole sprite's centre, not the part's.
   SDL_FPoint pivot{dst.w / 2 - shownX, dst.h / 2 - shownY};
-  Tint(texture, tint);
+  if (p.angle == 0) {
+    TintAtlas(atlas_, texture, tint);
+  } else {
+    // Turned, what lies outside the texture's corners must stay as it is.
+    Tint(texture, tint);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
   SDL_RenderCopyExF(renderer_, texture, &src, &part, p.angle, &pivot,
                     static_cast<SDL_RendererFlip>(flip));
 }
@@ -781,6 +800,7 @@ void Renderer::DrawRadial(SDL_Texture* texture, const Sprite& sprite, const Affi
   }
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                      nullptr, 0);
 }
