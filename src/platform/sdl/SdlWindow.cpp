@@ -1,7 +1,9 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/DragPanel.h"
 #include "platform/DrawList.h"
@@ -315,11 +317,13 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
       }
     }
     if (quit_) break;
-    // Sleep until the next frame is due. Events wait in SDL's queue: the
-    // engine takes input once per frame anyway, and SDL_WaitEventTimeout
-    // polls every millisecond on drivers that cannot block.
-    const Uint32 waitMs = static_cast<Uint32>(std::ceil(pacer.UntilNext() * 1000.0));
-    if (waitMs > 0) SDL_Delay(waitMs);
+    // Sleep until the next frame is due, to the microsecond: whole
+    // milliseconds rounded up would make frames late by up to one. Events
+    // wait in SDL's queue; the engine takes input once per frame anyway.
+    const double wait =
+        pacer.UntilNext() - static_cast<double>(SDL_GetPerformanceCounter() - last) * tick;
+    if (wait > 0)
+      std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long long>(wait * 1e6)));
   }
   // Closing behaves as the application leaving the foreground.
   SetPaused(engine, true);
