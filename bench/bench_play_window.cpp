@@ -9,14 +9,20 @@
 //   over_20ms    frames that took longer than 20 ms
 //   presents     pictures drawn
 // The argument is the number of engine frames played. It uses the real
-// display when there is one, else SDL's offscreen driver.
+// display when there is one, else SDL's offscreen driver. Like the game it
+// makes its sounds and music and feeds an audio device (SDL's dummy one);
+// the bot plays in a child process, so none of its memory is counted.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -29,7 +35,9 @@
 #include "platform/InputSystem.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlWindow.h"
+#include "progress/SoundTool.h"
 
 namespace {
 
@@ -54,6 +62,38 @@ double CpuSeconds() {
          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// The bot's swaps for a play of stage 1, worked out in a child process.
+std::vector<AutoPlayer::PointerEvent> BotEvents(int frames, std::uint64_t seed) {
+  std::vector<AutoPlayer::PointerEvent> events;
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return events;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    std::vector<AutoPlayer::PointerEvent> made;
+    AutoPlayer::Play(1, seed, &made, frames);
+    const auto* bytes = reinterpret_cast<const char*>(made.data());
+    std::size_t left = made.size() * sizeof(AutoPlayer::PointerEvent);
+    while (left > 0) {
+      const ssize_t n = write(pipeEnds[1], bytes, left);
+      if (n <= 0) break;
+      bytes += n;
+      left -= static_cast<std::size_t>(n);
+    }
+    _exit(0);
+  }
+  close(pipeEnds[1]);
+  std::vector<char> bytes;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  close(pipeEnds[0]);
+  if (child > 0) waitpid(child, nullptr, 0);
+  events.resize(bytes.size() / sizeof(AutoPlayer::PointerEvent));
+  std::memcpy(events.data(), bytes.data(), events.size() * sizeof(AutoPlayer::PointerEvent));
+  return events;
+}
+
 void BM_PlayWindow(benchmark::State& state) {
   if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -64,9 +104,10 @@ void BM_PlayWindow(benchmark::State& state) {
   constexpr std::uint64_t kSeed = 7;
   for (auto _ : state) {
     state.PauseTiming();
-    std::vector<AutoPlayer::PointerEvent> events;
-    AutoPlayer::Play(1, kSeed, &events, static_cast<int>(frames));
-    Game::ClearAllInstances();
+    const std::vector<AutoPlayer::PointerEvent> events = BotEvents(static_cast<int>(frames), kSeed);
+    // As the game's main does.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    SoundTool::PrepareAll();
 
     platform::FakeClock clock;
     const auto start = clock.Now();
@@ -80,6 +121,8 @@ void BM_PlayWindow(benchmark::State& state) {
       state.SkipWithError(("no window: " + window.error()).c_str());
       break;
     }
+    platform::SdlAudioDevice audio;
+    audio.Open(&engine.audio());
     StageScene::Build(engine.scene(), 1);
     window.Present(engine);
     const auto presentedBefore = window.framesPresented();
