@@ -81,14 +81,15 @@ std::shared_ptr<const platform::AudioClip> ClickClip() {
   clip->name = "button_click";
   clip->sampleRate = 22050;
   const int n = clip->sampleRate / 12;
-  clip->samples.resize(static_cast<std::size_t>(n));
+  std::vector<float> samples(static_cast<std::size_t>(n));
   double phase = 0;
   for (int i = 0; i < n; ++i) {
     const double t = static_cast<double>(i) / clip->sampleRate;
     phase += 2 * 3.141592653589793 * (900.0 - 4000.0 * t) / clip->sampleRate;
-    clip->samples[static_cast<std::size_t>(i)] =
+    samples[static_cast<std::size_t>(i)] =
         static_cast<float>(0.7 * std::exp(-t * 60) * std::sin(phase));
   }
+  clip->SetSamples(samples);
   return clip;
 }
 

@@ -5,6 +5,18 @@
 
 namespace platform {
 
+void AudioClip::SetSamples(std::span<const float> samples) {
+  pcm.resize(samples.size());
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
+}
+
+std::vector<float> AudioClip::Samples() const {
+  std::vector<float> out(pcm.size());
+  for (std::size_t i = 0; i < pcm.size(); ++i) out[i] = Sample(i);
+  return out;
+}
+
 namespace {
 AudioMixer* g_currentMixer = nullptr;
 
@@ -126,7 +138,7 @@ void AudioMixer::Mix(float* out, int frames, int channels, int sampleRate) {
     auto source = weak.lock();
     if (!source || !source->playing_ || !source->clip_) continue;
     const AudioClip& clip = *source->clip_;
-    const auto length = static_cast<double>(clip.samples.size());
+    const auto length = static_cast<double>(clip.size());
     if (length == 0 || clip.sampleRate <= 0) {
       source->playing_ = false;
       continue;
@@ -149,12 +161,12 @@ void AudioMixer::Mix(float* out, int frames, int channels, int sampleRate) {
       if (audible) {
         const auto i = static_cast<std::size_t>(cursor);
         const double frac = cursor - static_cast<double>(i);
-        const float a = clip.samples[i];
+        const float a = clip.Sample(i);
         float b = 0.0f;
-        if (i + 1 < clip.samples.size()) {
-          b = clip.samples[i + 1];
+        if (i + 1 < clip.size()) {
+          b = clip.Sample(i + 1);
         } else if (source->loop_) {
-          b = clip.samples[0];
+          b = clip.Sample(0);
         }
         const float sample = static_cast<float>(a + (b - a) * frac) * gain;
         float* frame = out + static_cast<std::size_t>(f) * channels;

@@ -1,20 +1,30 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace platform {
 
-// A sound held in memory: mono float samples in [-1, 1].
+// A sound held in memory: mono 16-bit samples, as a sound card plays them
+// and at half the memory of floats (the music loops are long).
 struct AudioClip {
   std::string name;
   int sampleRate = 44100;
-  std::vector<float> samples;
+  std::vector<std::int16_t> pcm;
+
+  std::size_t size() const { return pcm.size(); }
+  // Sample i in [-1, 1].
+  float Sample(std::size_t i) const { return static_cast<float>(pcm[i]) / 32767.0f; }
+  // Stores samples in [-1, 1]; louder ones are clipped.
+  void SetSamples(std::span<const float> samples);
+  std::vector<float> Samples() const;
 
   float LengthSeconds() const {
-    return sampleRate > 0 ? static_cast<float>(samples.size()) / sampleRate : 0.0f;
+    return sampleRate > 0 ? static_cast<float>(pcm.size()) / sampleRate : 0.0f;
   }
 };
 

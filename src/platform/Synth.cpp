@@ -201,21 +201,22 @@ std::shared_ptr<AudioClip> Synth::ToClip(const std::string& name, float peak) co
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
   clip->sampleRate = sampleRate_;
-  clip->samples = samples_;
+  std::vector<float> samples = samples_;
   float loudest = 0.0f;
-  for (float s : clip->samples) loudest = std::max(loudest, std::fabs(s));
+  for (float s : samples) loudest = std::max(loudest, std::fabs(s));
   if (loudest > peak && loudest > 0) {
     const float scale = peak / loudest;
-    for (float& s : clip->samples) s *= scale;
+    for (float& s : samples) s *= scale;
   }
   if (!wrap_) {
-    const std::size_t fade = std::min<std::size_t>(sampleRate_ / 500, clip->samples.size() / 2);
+    const std::size_t fade = std::min<std::size_t>(sampleRate_ / 500, samples.size() / 2);
     for (std::size_t i = 0; i < fade; ++i) {
       const float g = static_cast<float>(i) / static_cast<float>(fade);
-      clip->samples[i] *= g;
-      clip->samples[clip->samples.size() - 1 - i] *= g;
+      samples[i] *= g;
+      samples[samples.size() - 1 - i] *= g;
     }
   }
+  clip->SetSamples(samples);
   return clip;
 }
 

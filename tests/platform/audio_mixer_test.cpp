@@ -21,11 +21,12 @@ std::shared_ptr<const AudioClip> Tone(const std::string& name, int samples,
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
   clip->sampleRate = 44100;
-  clip->samples.resize(static_cast<std::size_t>(samples));
+  std::vector<float> wave(static_cast<std::size_t>(samples));
   for (int i = 0; i < samples; ++i) {
-    clip->samples[static_cast<std::size_t>(i)] =
+    wave[static_cast<std::size_t>(i)] =
         amplitude * std::sin(2.0f * 3.14159265f * 440.0f * static_cast<float>(i) / 44100.0f);
   }
+  clip->SetSamples(wave);
   return clip;
 }
 

@@ -107,7 +107,7 @@ TEST_F(HeadlessRunnerTest, CapturesLogLinesAndSoundCuesAndRestoresTheLog) {
     HeadlessRunner runner(engine_);
     auto clip = std::make_shared<AudioClip>();
     clip->name = "pop";
-    clip->samples.assign(100, 0.5f);
+    clip->SetSamples(std::vector<float>(100, 0.5f));
     auto source = engine_.audio().CreateSource();
     source->SetClip(clip);
     source->SetVolume(0.4f);

@@ -179,7 +179,10 @@ TEST_F(RedrawTest, WhatHasSettledIsDrawnOnceAndChangesStillMatchAFullDraw) {
     std::function<void()> change;
   };
   const std::vector<Case> cases = {
-      {"the one beneath moves", [&] { a_->gameObject()->SetLocalPosition({-70, 110, 0}); }},
+      {"the one beneath moves",
+       [&] {
+         a_->gameObject()->SetLocalPosition({-70, 110, 0});
+       }},
       {"the background changes", [&] { back_->color = Color(0.6f, 0.5f, 0.5f); }},
       {"text changes", [&] { label_->text = "98765"; }},
       {"order swaps", [&] { a_->gameObject()->SetDepth(5); }},

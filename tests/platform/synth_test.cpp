@@ -158,18 +158,18 @@ TEST(SynthTest, ClipsAreLimitedAndStartAndEndSilent) {
   auto clip = s.ToClip("loud", 0.9f);
   EXPECT_EQ(clip->name, "loud");
   EXPECT_EQ(clip->sampleRate, 22050);
-  ASSERT_EQ(clip->samples.size(), s.Samples().size());
-  EXPECT_NEAR(Peak(clip->samples), 0.9f, 1e-4);
-  EXPECT_EQ(clip->samples.front(), 0.0f);
-  EXPECT_NEAR(clip->samples.back(), 0.0f, 0.03f);
+  ASSERT_EQ(clip->size(), s.Samples().size());
+  EXPECT_NEAR(Peak(clip->Samples()), 0.9f, 1e-4);
+  EXPECT_EQ(clip->Sample(0), 0.0f);
+  EXPECT_NEAR(clip->Sample(clip->size() - 1), 0.0f, 0.03f);
 
   Synth quiet(0.1f, 22050);
   quiet.Add(Held(Synth::Wave::Sine, 300.0f, 0.1f, 0.2f), 0);
-  EXPECT_NEAR(Peak(quiet.ToClip("quiet")->samples), 0.2f, 0.01f);  // not raised
+  EXPECT_NEAR(Peak(quiet.ToClip("quiet")->Samples()), 0.2f, 0.01f);  // not raised
 
   Synth empty(0.0f);
   empty.Add(Held(Synth::Wave::Sine, 300.0f, 0.1f, 0.2f), 0);
-  EXPECT_TRUE(empty.ToClip("empty")->samples.empty());
+  EXPECT_EQ(empty.ToClip("empty")->size(), 0u);
 }
 
 TEST(SynthTest, NotesAreEqualTempered) {

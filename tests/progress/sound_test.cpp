@@ -281,8 +281,8 @@ TEST(SoundClips, AskedForFromManyThreadsAtOnceEachIsMadeOnce) {
 // Average rate of sign changes: a rough, robust measure of how high a sound is.
 double Brightness(const platform::AudioClip& clip) {
   int crossings = 0;
-  for (std::size_t i = 1; i < clip.samples.size(); ++i) {
-    if ((clip.samples[i - 1] < 0) != (clip.samples[i] < 0)) ++crossings;
+  for (std::size_t i = 1; i < clip.size(); ++i) {
+    if ((clip.pcm[i - 1] < 0) != (clip.pcm[i] < 0)) ++crossings;
   }
   return crossings / (2.0 * clip.LengthSeconds());
 }
@@ -302,7 +302,7 @@ TEST(SoundClips, EverySoundIsMadeShortAudibleAndDistinct) {
   for (const auto& [name, clip] : clips) names.insert(name);
   EXPECT_EQ(names, expected);
 
-  std::set<std::vector<float>> distinct;
+  std::set<std::vector<std::int16_t>> distinct;
   for (const auto& [name, clip] : clips) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(clip);
@@ -312,7 +312,7 @@ TEST(SoundClips, EverySoundIsMadeShortAudibleAndDistinct) {
     EXPECT_LT(clip->LengthSeconds(), music ? 16.0f : 1.5f);
     float peak = 0;
     double energy = 0;
-    for (float s : clip->samples) {
+    for (float s : clip->Samples()) {
       ASSERT_TRUE(std::isfinite(s));
       peak = std::max(peak, std::fabs(s));
       energy += s * s;
@@ -322,11 +322,11 @@ TEST(SoundClips, EverySoundIsMadeShortAudibleAndDistinct) {
     EXPECT_GT(energy, 0.0);
     if (music) {
       // The loop point joins without a jump.
-      EXPECT_NEAR(clip->samples.back(), clip->samples.front(), 0.1f);
+      EXPECT_NEAR(clip->Sample(clip->size() - 1), clip->Sample(0), 0.1f);
     } else {
-      EXPECT_NEAR(clip->samples.back(), 0.0f, 0.02f);  // ends without a click
+      EXPECT_NEAR(clip->Sample(clip->size() - 1), 0.0f, 0.02f);  // ends without a click
     }
-    distinct.insert(clip->samples);
+    distinct.insert(clip->pcm);
   }
   EXPECT_EQ(distinct.size(), clips.size());
 
