@@ -94,4 +94,46 @@ TEST(TextCache, TextsAreCachedPerStyleAndChurnStaysWithinBudget) {
   }
 }
 
+TEST(TextCache, AnOutlineGrowsTheTextByItsRadiusWithASoftEdge) {
+  // A 1-pixel dot in the middle of a 9 x 9 white surface.
+  SDL_Surface* dot = SDL_CreateRGBSurfaceWithFormat(0, 9, 9, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(dot, nullptr);
+  auto* px = static_cast<Uint32*>(dot->pixels);
+  const int stride = dot->pitch / 4;
+  for (int i = 0; i < 9 * stride; ++i) px[i] = 0x00ffffffu;
+  px[4 * stride + 4] = 0xffffffffu;
+  auto alphaAt = [](SDL_Surface* s, int x, int y) {
+    return static_cast<int>(static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] >> 24);
+  };
+  struct Case {
+    int radius;
+    int dx, dy;  // from the dot
+    int minAlpha, maxAlpha;
+  };
+  const Case cases[] = {
+      {1, 0, 0, 255, 255}, {1, 1, 0, 255, 255}, {1, 1, 1, 1, 254}, {1, 2, 0, 0, 0},
+      {2, 2, 0, 255, 255}, {2, 0, 3, 0, 0},     {2, 2, 2, 1, 80},  {3, 3, 0, 255, 255},
+      {3, 2, 2, 150, 255}, {3, 4, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("radius " + std::to_string(c.radius) + " at " + std::to_string(c.dx) + "," +
+                 std::to_string(c.dy));
+    SDL_Surface* out = TextCache::Outline(dot, c.radius);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->w, 9 + 2 * c.radius);
+    EXPECT_EQ(out->h, 9 + 2 * c.radius);
+    const int centre = 4 + c.radius;
+    const int a = alphaAt(out, centre + c.dx, centre + c.dy);
+    EXPECT_GE(a, c.minAlpha);
+    EXPECT_LE(a, c.maxAlpha);
+    EXPECT_EQ(alphaAt(out, 0, 0), 0) << "the corners stay clear";
+    EXPECT_EQ(static_cast<Uint32*>(out->pixels)[centre * (out->pitch / 4) + centre] & 0xffffffu,
+              0xffffffu)
+        << "white, to be tinted when drawn";
+    SDL_FreeSurface(out);
+  }
+  EXPECT_EQ(TextCache::Outline(dot, 0), nullptr);
+  SDL_FreeSurface(dot);
+}
+
 }  // namespace

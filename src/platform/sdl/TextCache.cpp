@@ -1,6 +1,8 @@
 #include "platform/sdl/TextCache.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "platform/Log.h"
@@ -17,6 +19,58 @@ SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
 }
 }  // namespace
 
+SDL_Surface* TextCache::Outline(SDL_Surface* glyphs, int radius) {
+  // The glyphs' coverage grown by radius pixels on every side, with a soft
+  // edge: a font outline made from the text already rendered, so that one
+  // font (and its cached glyphs) serves both.
+  SDL_Surface* in = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (in == nullptr || radius < 1) {
+    if (in != nullptr) SDL_FreeSurface(in);
+    return nullptr;
+  }
+  const int w = in->w, h = in->h, ow = w + 2 * radius, oh = h + 2 * radius;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out == nullptr) {
+    SDL_FreeSurface(in);
+    return nullptr;
+  }
+  struct Tap {
+    int dx, dy;
+    int weight;  // of 256: how much of the pixel lies within the radius
+  };
+  std::vector<Tap> taps;
+  for (int dy = -radius; dy <= radius; ++dy) {
+    for (int dx = -radius; dx <= radius; ++dx) {
+      const double cover = radius + 1.0 - std::sqrt(static_cast<double>(dx * dx + dy * dy));
+      if (cover > 0)
+        taps.push_back({dx, dy, static_cast<int>(std::lround(std::min(cover, 1.0) * 256))});
+    }
+  }
+  std::vector<std::uint8_t> alpha(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(in->pixels) + y * in->pitch);
+    for (int x = 0; x < w; ++x)
+      alpha[static_cast<std::size_t>(y) * w + x] = static_cast<std::uint8_t>(row[x] >> 24);
+  }
+  SDL_FreeSurface(in);
+  for (int y = 0; y < oh; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < ow; ++x) {
+      // Pixel (x, y) of the outline lies over (x - radius, y - radius) of the glyphs.
+      int best = 0;
+      for (const Tap& t : taps) {
+        const int gx = x - radius + t.dx, gy = y - radius + t.dy;
+        if (gx < 0 || gy < 0 || gx >= w || gy >= h) continue;
+        const int a = alpha[static_cast<std::size_t>(gy) * w + gx] * t.weight;
+        if (a > best) best = a;
+      }
+      row[x] = (static_cast<Uint32>((best + 128) >> 8) << 24) | 0x00ffffffu;
+    }
+  }
+  return out;
+}
+
 const char* TextCache::RegularFontPath() {
   return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
@@ -31,7 +85,7 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
   }
   ttfInit_ = true;
   ready_ = true;
-  if (Font(24, false, 0) == nullptr) {
+  if (Font(24, false) == nullptr) {
     Log::Write("Fonts",
                std::string("no text, cannot open ") + RegularFontPath() + ": " + TTF_GetError());
     ready_ = false;
@@ -45,9 +99,9 @@ TextCache::~TextCache() {
   if (ttfInit_) TTF_Quit();
 }
 
-TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
+TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   pixelSize = std::clamp(pixelSize, 4, 512);
-  auto key = std::make_tuple(pixelSize, bold, outline);
+  auto key = std::make_pair(pixelSize, bold);
   if (auto it = fonts_.find(key); it != fonts_.end()) {
     it->second.lastUsed = frame_;
     return it->second.font;
@@ -62,9 +116,6 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
   TTF_Font* font = TTF_OpenFont(bold ? BoldFontPath() : RegularFontPath(), pixelSize);
   if (font == nullptr && bold) font = TTF_OpenFont(RegularFontPath(), pixelSize);
   if (font == nullptr) return nullptr;
-  // Changing a font's outline empties its glyph cache, so each outline
-  // width has a font of its own.
-  if (outline > 0) TTF_SetFontOutline(font, outline);
   fonts_[key] = OpenFont{font, frame_};
   return font;
 }
@@ -77,25 +128,25 @@ TextCache::Text TextCache::Get(const std::string& text, const TextStyle& style) 
     it->second.lastUsed = frame_;
     return it->second.text;
   }
-  TTF_Font* font = Font(style.pixelSize, style.bold, 0);
+  TTF_Font* font = Font(style.pixelSize, style.bold);
   if (font == nullptr) return {};
   const SDL_Color white{255, 255, 255, 255};
   const int align = style.align == 1   ? TTF_WRAPPED_ALIGN_CENTER
                     : style.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                        : TTF_WRAPPED_ALIGN_LEFT;
+  TTF_SetFontWrappedAlign(font, align);
   const Uint32 wrap = static_cast<Uint32>(std::max(0, style.wrapWidth));
-  auto render = [&](TTF_Font* f) {
-    TTF_SetFontWrappedAlign(f, align);
-    return Upload(renderer_, TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, wrap));
-  };
+  SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, wrap);
+  if (glyphs == nullptr) return {};
   Text out;
-  out.glyphs = render(font);
-  if (out.glyphs == nullptr) return {};
-  SDL_QueryTexture(out.glyphs, nullptr, nullptr, &out.width, &out.height);
-  if (style.outline > 0) {
-    if (TTF_Font* outlined = Font(style.pixelSize, style.bold, std::min(style.outline, 16)))
-      out.outline = render(outlined);
+  if (style.outline > 0)
+    out.outline = Upload(renderer_, Outline(glyphs, std::min(style.outline, 16)));
+  out.glyphs = Upload(renderer_, glyphs);
+  if (out.glyphs == nullptr) {
+    if (out.outline != nullptr) SDL_DestroyTexture(out.outline);
+    return {};
   }
+  SDL_QueryTexture(out.glyphs, nullptr, nullptr, &out.width, &out.height);
   std::size_t bytes = static_cast<std::size_t>(out.width) * out.height * 4;
   if (out.outline != nullptr) {
     int ow = 0, oh = 0;

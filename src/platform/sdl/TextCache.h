@@ -52,13 +52,16 @@ class TextCache {
   void ReleaseUnused();
   void Clear();
   std::size_t Bytes() const { return bytes_; }
-  static constexpr std::size_t kBudgetBytes = 512u << 10;
+  static constexpr std::size_t kBudgetBytes = 192u << 10;
 
   static const char* RegularFontPath();
   static const char* BoldFontPath();
+  // White text's outline: its coverage grown by radius pixels on every
+  // side, a new surface radius pixels larger all round (nullptr on failure).
+  static SDL_Surface* Outline(SDL_Surface* glyphs, int radius);
 
  private:
-  TTF_Font* Font(int pixelSize, bool bold, int outline);
+  TTF_Font* Font(int pixelSize, bool bold);
 
   struct Entry {
     Text text;
@@ -74,8 +77,8 @@ class TextCache {
   };
   // A text growing in a tween passes through many sizes; only a few stay
   // open.
-  static constexpr std::size_t kMaxOpenFonts = 8;
-  std::map<std::tuple<int, bool, int>, OpenFont> fonts_;
+  static constexpr std::size_t kMaxOpenFonts = 6;
+  std::map<std::pair<int, bool>, OpenFont> fonts_;
   std::map<std::tuple<std::string, int, bool, int, int, int>, Entry> cache_;
   std::uint64_t frame_ = 0;
   std::size_t bytes_ = 0;
