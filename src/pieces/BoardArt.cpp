@@ -447,4 +447,6 @@ void BoardArt::Register() {
   ProceduralArt::RegisterPrefix("CubeMushroom", DrawMushroom);
   ProceduralArt::RegisterPrefix("TileBorder_", DrawBorder);
   ProceduralArt::Register("GameBackground", DrawBackground);
+  // A gradient and faint glows: half the resolution shows no difference.
+  ProceduralArt::SetCoarse("GameBackground", 2);
 }

@@ -206,6 +206,35 @@ TEST_F(RedrawTest, WhatHasSettledIsDrawnOnceAndChangesStillMatchAFullDraw) {
   }
 }
 
+TEST_F(RedrawTest, CoarseArtTakesTheSameTexelsHoweverThePictureIsCut) {
+  // A ramp in both directions, so that every texel differs from its
+  // neighbours, drawn at a third of an odd size from an odd corner.
+  ProceduralArt::Register("r_ramp", [](cairo_t* cr, int w, int h, std::string_view) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, h);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.1, 0.9, 0.2);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.8, 0.1, 0.7);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  });
+  ProceduralArt::SetCoarse("r_ramp", 3);
+  back_->spriteName = "r_ramp";
+  back_->width = 401;
+  back_->height = 599;
+  back_->gameObject()->SetLocalPosition({-7.5f, 3.5f, 0});
+  DrawChanges();
+  ASSERT_TRUE(MatchesFullDraw());
+  EXPECT_LT(kept_.atlas().Bytes(), 401u * 599 * 4 / 2)
+      << "the ramp is drawn at a third of its size";
+  for (int step = 0; step < 14; ++step) {
+    a_->gameObject()->SetLocalPosition({-100.0f + step * 7, 100.0f - step * 5, 0});
+    a_->color.a = step % 2 ? 1.0f : 0.5f;
+    DrawChanges();
+    ASSERT_TRUE(MatchesFullDraw()) << "step " << step;
+  }
+}
+
 TEST_F(RedrawTest, OnlyTheChangedPlaceIsDrawnAndNothingWhenNothingChanged) {
   EXPECT_EQ(Area(DrawChanges()), 640LL * 960) << "the first picture is whole";
   EXPECT_TRUE(DrawChanges().empty());

@@ -29,13 +29,17 @@ SDL_Texture* Atlas::GetRegion(const std::string& name, int width, int height, SD
     return it->second.texture;
   }
   // Drawn and converted in one buffer: a full-screen sprite is megabytes.
-  const int tw = region.w, th = region.h;
+  // Coarse art is drawn smaller, to be stretched when drawn.
+  const int coarse = ProceduralArt::Coarseness(name);
+  const int tw = (region.w + coarse - 1) / coarse, th = (region.h + coarse - 1) / coarse;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, th);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     return nullptr;
   }
   cairo_t* cr = cairo_create(surface);
+  if (coarse > 1)
+    cairo_scale(cr, static_cast<double>(tw) / region.w, static_cast<double>(th) / region.h);
   cairo_translate(cr, -region.x, -region.y);
   ProceduralArt::Draw(cr, name, width, height);
   cairo_destroy(cr);

@@ -20,6 +20,8 @@ class Atlas {
   Atlas& operator=(const Atlas&) = delete;
 
   // The texture of name at width x height pixels; nullptr for an empty size.
+  // Art drawn coarse gives a texture 1/factor of that size, rounded up, to
+  // be stretched over it.
   SDL_Texture* Get(const std::string& name, int width, int height);
   // Only the part `region` (texture pixels) of name drawn at width x
   // height: for sprites far larger than the screen, such as a fade mask.

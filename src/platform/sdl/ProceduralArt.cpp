@@ -13,6 +13,7 @@ struct Registry {
   std::map<std::string, ProceduralArt::DrawFn, std::less<>> exact;
   std::map<std::string, ProceduralArt::DrawFn, std::less<>> prefixes;
   std::map<std::string, std::pair<float, float>, std::less<>> sizes;
+  std::map<std::string, int, std::less<>> coarse;
 };
 
 Registry& TheRegistry() {
@@ -81,6 +82,17 @@ void ProceduralArt::ClearRegistry() {
   TheRegistry().exact.clear();
   TheRegistry().prefixes.clear();
   TheRegistry().sizes.clear();
+  TheRegistry().coarse.clear();
+}
+
+void ProceduralArt::SetCoarse(const std::string& name, int factor) {
+  TheRegistry().coarse[name] = std::clamp(factor, 1, 8);
+}
+
+int ProceduralArt::Coarseness(std::string_view name) {
+  const auto& coarse = TheRegistry().coarse;
+  auto it = coarse.find(name);
+  return it == coarse.end() ? 1 : it->second;
 }
 
 void ProceduralArt::SetNaturalSize(const std::string& name, float width, float height) {

@@ -43,6 +43,12 @@ class ProceduralArt {
   static void SetNaturalSize(const std::string& name, float width, float height);
   static bool NaturalSize(std::string_view name, float* width, float* height);
 
+  // Smooth art (gradients, soft glows) that loses nothing drawn at 1/factor
+  // of its size and stretched: a full-screen backdrop then costs a quarter
+  // or less of the memory. 1 by default.
+  static void SetCoarse(const std::string& name, int factor);
+  static int Coarseness(std::string_view name);
+
   // Draws name into cr (width x height at the origin).
   static void Draw(cairo_t* cr, std::string_view name, int width, int height);
   // Draws name into a fresh pixmap; sizes below 1 give an empty pixmap.

@@ -13,6 +13,7 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/Texture.h"
+#include "platform/sdl/ProceduralArt.h"
 
 namespace platform {
 
@@ -678,7 +679,7 @@ void Renderer::DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& 
   // A sprite far larger than what can show (a fade mask over everything)
   // is drawn only where it is seen.
   const bool partialFill = filled && fill < 1.0f;
-  if (p.angle == 0 && !partialFill &&
+  if (p.angle == 0 && !partialFill && ProceduralArt::Coarseness(sprite.spriteName) == 1 &&
       static_cast<double>(tw) * th > 2.0 * std::max(clip_.w, 1) * std::max(clip_.h, 1)) {
     const SDL_Rect full{static_cast<int>(std::lround(p.centre.x - tw / 2.0f)),
                         static_cast<int>(std::lround(p.centre.y - th / 2.0f)), tw, th};
@@ -697,6 +698,15 @@ void Renderer::DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& 
 
   SDL_Texture* texture = atlas_.Get(sprite.spriteName, tw, th);
   if (texture == nullptr) return;
+
+  const int coarse = ProceduralArt::Coarseness(sprite.spriteName);
+  if (coarse > 1 && p.angle == 0 && !partialFill && flip == SDL_FLIP_NONE) {
+    const SDL_Rect whole{static_cast<int>(std::round(p.centre.x - tw / 2.0f)),
+                         static_cast<int>(std::round(p.centre.y - th / 2.0f)), tw, th};
+    TintAtlas(atlas_, texture, tint);
+    DrawCoarse(texture, whole, coarse);
+    return;
+  }
 
   if (filled && fill < 1.0f &&
       (sprite.fillDirection == Sprite::FillDirection::Radial90 ||
@@ -739,6 +749,52 @@ void Renderer::DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& 
   }
   SDL_RenderCopyExF(renderer_, texture, &src, &part, p.angle, &pivot,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::DrawCoarse(SDL_Texture* texture, const SDL_Rect& whole, int factor) {
+  // Texel (i, j) covers the factor x factor pixels from whole's corner (the
+  // last ones fewer). Only the visible part is drawn, in pieces that each
+  // stretch whole texels by a whole factor, so that a pixel takes the same
+  // texel however the picture is cut into damaged rectangles.
+  SDL_Rect seen;
+  if (!SDL_IntersectRect(&whole, &clip_, &seen)) return;
+  if (limited_ && !SDL_IntersectRect(&seen, &limit_, &seen)) return;
+  struct Span {
+    int texel0, texels;  // source
+    int pixel0, pixels;  // destination
+  };
+  // Up to three spans along one axis: the rest of a first cut texel, whole
+  // texels, the start of a last cut (or short) one.
+  auto spans = [factor](int origin, int size, int from, int to) {
+    std::vector<Span> out;
+    const int full = size / factor;  // texels a whole factor wide
+    int x = from;
+    if ((x - origin) % factor != 0) {
+      const int t = (x - origin) / factor;
+      const int end = std::min({origin + (t + 1) * factor, origin + size, to});
+      out.push_back({t, 1, x, end - x});
+      x = end;
+    }
+    if (x < to) {
+      const int t = (x - origin) / factor;
+      const int k = std::min((to - origin) / factor, full);
+      if (k > t) {
+        out.push_back({t, k - t, x, (k - t) * factor});
+        x = origin + k * factor;
+      }
+    }
+    if (x < to) out.push_back({(x - origin) / factor, 1, x, to - x});
+    return out;
+  };
+  const std::vector<Span> across = spans(whole.x, whole.w, seen.x, seen.x + seen.w);
+  const std::vector<Span> down = spans(whole.y, whole.h, seen.y, seen.y + seen.h);
+  for (const Span& r : down) {
+    for (const Span& c : across) {
+      const SDL_Rect src{c.texel0, r.texel0, c.texels, r.texels};
+      const SDL_Rect dst{c.pixel0, r.pixel0, c.pixels, r.pixels};
+      SDL_RenderCopy(renderer_, texture, &src, &dst);
+    }
+  }
 }
 
 void Renderer::DrawRadial(SDL_Texture* texture, const Sprite& sprite, const Affine2& toPixels,

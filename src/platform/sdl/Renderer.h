@@ -79,6 +79,8 @@ class Renderer {
   // The output pixels d can touch, empty when none.
   SDL_Rect BoundsOf(const Drawable& d, const Frame& frame);
   void DrawTexture(const Drawable& d, const Texture& texture, const Frame& frame);
+  // Coarse art's texture stretched over whole (its pixels on the output).
+  void DrawCoarse(SDL_Texture* texture, const SDL_Rect& whole, int factor);
   void DrawRadial(SDL_Texture* texture, const Sprite& sprite, const Affine2& toPixels, Rect rect,
                   SDL_Color tint);
   bool ApplyClip(const Drawable& d, const Frame& frame);
