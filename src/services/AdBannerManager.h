@@ -3,7 +3,8 @@
 #include "platform/Behaviour.h"
 
 // The ad manager as the screens reach it. Until the ad services exist it
-// shows no banner and takes the first-view notice without acting on it.
+// shows no banner and no interstitial, and takes the first-view notice
+// without acting on it.
 class AdBannerManager : public platform::Behaviour {
  public:
   ~AdBannerManager() override;
@@ -17,6 +18,9 @@ class AdBannerManager : public platform::Behaviour {
 
   virtual bool WillDisplayAD() const { return false; }
   virtual void NotifyFirstViewLoaded() {}
+  // Asked for right after a board is torn down: a won stage's closing
+  // sequence and the lost-stage sequence.
+  virtual void ShowInterstitialAD() {}
 
  private:
   static AdBannerManager* instance_;

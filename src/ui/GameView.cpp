@@ -12,6 +12,7 @@
 #include "progress/MusicManager.h"
 #include "progress/StageManager.h"
 #include "progress/UserManager.h"
+#include "services/AdBannerManager.h"
 #include "ui/AdDisplay.h"
 #include "ui/GameTopBannerView.h"
 #include "ui/MapPanel.h"
@@ -215,6 +216,7 @@ void GameView::NotifyGameClearFinish() {
   // The clearing run may have added to the score since the win.
   RecordStageWon();
   if (GameEngine* engine = GameEngine::GetInstance()) engine->GameDestroy();
+  if (AdBannerManager* ads = AdBannerManager::GetInstance()) ads->ShowInterstitialAD();
   if (s < MapPanel::STAGE_NUM) {
     UserManager::GetInstance()->SetStage(s + 1);
     StageManager::GetInstance()->ReInitStageData(s + 1);
@@ -268,6 +270,7 @@ platform::Routine GameView::ShowLoseCo() {
   if (GameView* view = GetInstance()) view->_showAnimFlag = true;
   if (GameEngine* engine = GameEngine::GetInstance()) engine->GameDestroy();
   ShowView(UIManager::VIEW_SPLASH);
+  if (AdBannerManager* ads = AdBannerManager::GetInstance()) ads->ShowInterstitialAD();
 }
 
 // ---- the view's own pause panel and older endings ----

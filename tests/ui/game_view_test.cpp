@@ -11,6 +11,7 @@
 #include "platform/Sprite.h"
 #include "progress/StageManager.h"
 #include "progress/UserManager.h"
+#include "services/AdBannerManager.h"
 #include "ui/GameView.h"
 #include "ui/MapPanel.h"
 #include "ui/MessageWindow.h"
@@ -62,6 +63,13 @@ class GameViewTest : public UiFixture {
     return out;
   }
   GameView* view_ = nullptr;
+};
+
+// Counts the interstitials asked for.
+class CountingAds : public AdBannerManager {
+ public:
+  void ShowInterstitialAD() override { ++asked; }
+  int asked = 0;
 };
 
 TEST_F(GameViewTest, ComboScoreShowsThePlusTextAndAPraiseBySize) {
@@ -216,6 +224,24 @@ TEST_F(GameViewTest, ClearedStageStartsTheNextOneUpToTheLast) {
   ASSERT_NE(warning, nullptr);
   EXPECT_EQ(warning->FindDescendant("Delay-Message-Label")->GetComponent<platform::Label>()->text,
             "Congratulations! You finished all levels! New levels is coming soon!");
+}
+
+TEST_F(GameViewTest, AnInterstitialIsAskedForOnceEachBoardIsTornDownAtTheEndOfAStage) {
+  EnterStage(4);
+  auto* ads = scene().CreateObject("CountingAds")->AddComponent<CountingAds>();
+  Step(1);
+  ASSERT_EQ(AdBannerManager::GetInstance(), ads);
+  view_->NotifyGameClearFinish();
+  EXPECT_EQ(ads->asked, 1) << "after a won stage's closing sequence";
+  Step(150);
+  ASSERT_TRUE(GameEngine::GetInstance()->GameTimePlaying());
+  view_->StageLose();
+  view_->StageFailed();
+  Step(100);
+  EXPECT_EQ(ads->asked, 1) << "not while the lose sequence runs";
+  Step(50);
+  EXPECT_FALSE(GameEngine::GetInstance()->GameTimePlaying());
+  EXPECT_EQ(ads->asked, 2) << "once the lost stage's board is gone";
 }
 
 TEST_F(GameViewTest, FailWindowCloseRunsTheLoseSequenceToTheTitle) {
