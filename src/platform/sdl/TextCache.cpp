@@ -46,27 +46,32 @@ SDL_Surface* TextCache::Outline(SDL_Surface* glyphs, int radius) {
         taps.push_back({dx, dy, static_cast<int>(std::lround(std::min(cover, 1.0) * 256))});
     }
   }
-  std::vector<std::uint8_t> alpha(static_cast<std::size_t>(w) * h);
+  // Each covered glyph pixel spreads its coverage over the disc around it;
+  // the outline keeps the strongest. The outline is radius pixels larger on
+  // every side, so no tap falls outside it.
+  std::vector<std::uint16_t> grown(static_cast<std::size_t>(ow) * oh, 0);
+  std::vector<std::ptrdiff_t> offsets;
+  for (const Tap& t : taps) offsets.push_back(static_cast<std::ptrdiff_t>(t.dy) * ow + t.dx);
   for (int y = 0; y < h; ++y) {
     const auto* row =
         reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(in->pixels) + y * in->pitch);
-    for (int x = 0; x < w; ++x)
-      alpha[static_cast<std::size_t>(y) * w + x] = static_cast<std::uint8_t>(row[x] >> 24);
+    std::uint16_t* centre = grown.data() + static_cast<std::size_t>(y + radius) * ow + radius;
+    for (int x = 0; x < w; ++x) {
+      const int a = static_cast<int>(row[x] >> 24);
+      if (a == 0) continue;
+      for (std::size_t k = 0; k < taps.size(); ++k) {
+        const auto v = static_cast<std::uint16_t>(a * taps[k].weight);
+        std::uint16_t& cell = centre[x + offsets[k]];
+        if (v > cell) cell = v;
+      }
+    }
   }
   SDL_FreeSurface(in);
   for (int y = 0; y < oh; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
-    for (int x = 0; x < ow; ++x) {
-      // Pixel (x, y) of the outline lies over (x - radius, y - radius) of the glyphs.
-      int best = 0;
-      for (const Tap& t : taps) {
-        const int gx = x - radius + t.dx, gy = y - radius + t.dy;
-        if (gx < 0 || gy < 0 || gx >= w || gy >= h) continue;
-        const int a = alpha[static_cast<std::size_t>(gy) * w + gx] * t.weight;
-        if (a > best) best = a;
-      }
-      row[x] = (static_cast<Uint32>((best + 128) >> 8) << 24) | 0x00ffffffu;
-    }
+    const std::uint16_t* src = grown.data() + static_cast<std::size_t>(y) * ow;
+    for (int x = 0; x < ow; ++x)
+      row[x] = (static_cast<Uint32>((src[x] + 128) >> 8) << 24) | 0x00ffffffu;
   }
   return out;
 }
