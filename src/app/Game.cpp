@@ -27,6 +27,7 @@
 #include "ui/GameHint.h"
 #include "ui/GameTopBannerView.h"
 #include "ui/GameView.h"
+#include "ui/GameWindow.h"
 #include "ui/MainView.h"
 #include "ui/MapPanel.h"
 #include "ui/MessageWindow.h"
@@ -79,6 +80,7 @@ void Game::ClearAllInstances() {
   GameHint::ClearInstance();
   GameTopBannerView::ClearInstance();
   GameView::ClearInstance();
+  GameWindow::ClearInstance();
   MainView::ClearInstance();
   MapPanel::ClearInstance();
   MessageWindow::ClearInstance();

@@ -19,6 +19,7 @@ int Input::TouchCount() { return System() ? System()->touchCount() : 0; }
 bool Input::GetKeyDown(Key key) { return System() && System()->GetKeyDown(key); }
 bool Input::GetKeyUp(Key key) { return System() && System()->GetKeyUp(key); }
 bool Input::GetKey(Key key) { return System() && System()->GetKey(key); }
+std::string Input::TypedText() { return System() ? System()->typedText() : std::string(); }
 int Input::ScreenWidth() { return System() ? System()->screenWidth() : 640; }
 int Input::ScreenHeight() { return System() ? System()->screenHeight() : 960; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Math.h"
 
 namespace platform {
@@ -17,6 +19,8 @@ class Input {
   static bool GetKeyDown(Key key);
   static bool GetKeyUp(Key key);
   static bool GetKey(Key key);
+  // The text typed during this frame (UTF-8), empty when none.
+  static std::string TypedText();
   static int ScreenWidth();
   static int ScreenHeight();
   static Vec2 ScreenToWorld(Vec2 screen);

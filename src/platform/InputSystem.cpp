@@ -59,6 +59,13 @@ void InputSystem::QueueKey(Key key, bool down) {
   queue_.push_back(e);
 }
 
+void InputSystem::QueueText(const std::string& utf8) {
+  if (utf8.empty()) return;
+  Event e{Event::Type::Text, {}};
+  e.text = utf8;
+  queue_.push_back(std::move(e));
+}
+
 Vec2 InputSystem::ToScreen(Vec2 windowPixels) const {
   return {windowPixels.x, static_cast<float>(height_) - windowPixels.y};
 }
@@ -81,6 +88,7 @@ GameObject* InputSystem::HitTest(const Scene& scene, int screenWidth, int screen
 void InputSystem::Dispatch(Scene& scene) {
   keyDown_.fill(false);
   keyUp_.fill(false);
+  typed_.clear();
   std::vector<Event> events = std::move(queue_);
   queue_.clear();
   for (const Event& e : events) Handle(scene, e);
@@ -88,6 +96,9 @@ void InputSystem::Dispatch(Scene& scene) {
 
 void InputSystem::Handle(Scene& scene, const Event& e) {
   switch (e.type) {
+    case Event::Type::Text:
+      typed_ += e.text;
+      return;
     case Event::Type::Key: {
       int k = Index(e.key);
       if (e.down) {

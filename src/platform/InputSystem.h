@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/DragPanel.h"
@@ -39,6 +40,8 @@ class InputSystem {
   void QueuePointerMove(Vec2 windowPixels);
   void QueuePointerUp(Vec2 windowPixels);
   void QueueKey(Key key, bool down);
+  // Text the user typed (UTF-8), apart from the keys that typed it.
+  void QueueText(const std::string& utf8);
 
   // Engine side: clears the frame's key edges and delivers the queue.
   void Dispatch(Scene& scene);
@@ -50,6 +53,8 @@ class InputSystem {
   bool GetKeyDown(Key key) const { return keyDown_[Index(key)]; }
   bool GetKeyUp(Key key) const { return keyUp_[Index(key)]; }
   bool GetKey(Key key) const { return keyHeld_[Index(key)]; }
+  // Typed during this frame, in order; empty when none.
+  const std::string& typedText() const { return typed_; }
   int screenWidth() const { return width_; }
   int screenHeight() const { return height_; }
   GameObject* pressedTarget() const { return target_.get(); }
@@ -59,10 +64,11 @@ class InputSystem {
 
  private:
   struct Event {
-    enum class Type { Down, Move, Up, Key } type;
+    enum class Type { Down, Move, Up, Key, Text } type;
     Vec2 position;
     Key key = Key::Other;
     bool down = false;
+    std::string text{};
   };
   static constexpr int kKeyCount = static_cast<int>(Key::Other) + 1;
   static int Index(Key k) { return static_cast<int>(k); }
@@ -81,6 +87,7 @@ class InputSystem {
   std::array<bool, kKeyCount> keyDown_{};
   std::array<bool, kKeyCount> keyUp_{};
   std::array<bool, kKeyCount> keyHeld_{};
+  std::string typed_;
 };
 
 }  // namespace platform

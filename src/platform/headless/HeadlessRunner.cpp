@@ -61,6 +61,12 @@ void HeadlessRunner::KeyEvent(std::int64_t frame, Key key, bool down) {
   Queue(frame, e);
 }
 
+void HeadlessRunner::TypeText(std::int64_t frame, const std::string& utf8) {
+  Event e{Event::Type::Text, {}};
+  e.text = utf8;
+  Queue(frame, std::move(e));
+}
+
 void HeadlessRunner::StepOnce() {
   const std::int64_t frame = engine_.frameCount();
   // Events scripted for a frame already past are delivered now, in order.
@@ -79,6 +85,9 @@ void HeadlessRunner::StepOnce() {
         break;
       case Event::Type::Key:
         input.QueueKey(e.key, e.down);
+        break;
+      case Event::Type::Text:
+        input.QueueText(e.text);
         break;
     }
     script_.erase(script_.begin());

@@ -196,6 +196,9 @@ void SdlWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
       input.QueueKey(KeyOf(code), down);
       break;
     }
+    case SDL_TEXTINPUT:
+      input.QueueText(e.text.text);
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.button != SDL_BUTTON_LEFT || fingerActive_) break;
