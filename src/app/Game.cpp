@@ -32,6 +32,7 @@
 #include "ui/MapPanel.h"
 #include "ui/MessageWindow.h"
 #include "ui/MyUIRoot.h"
+#include "ui/PauseWindow.h"
 #include "ui/StageCompletePanel.h"
 #include "ui/StageDescPanel.h"
 #include "ui/StagePassPanel.h"
@@ -84,6 +85,7 @@ void Game::ClearAllInstances() {
   MainView::ClearInstance();
   MapPanel::ClearInstance();
   MessageWindow::ClearInstance();
+  PauseWindow::ClearInstance();
   MyUIRoot::ClearInstance();
   StageCompletePanel::ClearInstance();
   StageDescPanel::ClearInstance();

@@ -24,6 +24,7 @@
 #include "ui/MapPanel.h"
 #include "ui/MessageWindow.h"
 #include "ui/MyUIRoot.h"
+#include "ui/PauseWindow.h"
 #include "ui/PlayButtonClickScript.h"
 #include "ui/StageClickScript.h"
 #include "ui/StageNextButton.h"
@@ -324,6 +325,7 @@ GameObject* ScreenBuilder::Build(platform::Scene& scene) {
   GameObject* templates = scene.CreateObject("WindowTemplates", root);
   templates->SetActive(false);
   WindowTemplates::Build(templates, *mw);
+  PauseWindow::Build(root);
 
   GameObject* mask = AddSprite(root, "CameraMask", "ui_black", 4000, 4000, {0, 0, -30}, kMaskDepth);
   mask->GetComponent<platform::Sprite>()->color = {0, 0, 0, 1};

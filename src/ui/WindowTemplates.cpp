@@ -16,6 +16,7 @@
 #include "ui/MessageOKButton.h"
 #include "ui/MessageWindow.h"
 #include "ui/MessageWindowBlankClick.h"
+#include "ui/PauseButtons.h"
 #include "ui/PlayGameButton.h"
 #include "ui/PopWindowMaskSprite.h"
 #include "ui/PopupWindowBodyScript.h"
@@ -163,6 +164,29 @@ GameObject* StageFail(GameObject* holder) {
   return t;
 }
 
+// Resume, restart for coins, give up; the close button resumes too.
+GameObject* Pause(GameObject* holder) {
+  GameObject* t = Popup(holder, "PauseWindow", Type::POPUP_WINDOW_PAUSE, 520, 540,
+                        Text(LangManager::STR_ID_SYSTEM_MENU), [] {});
+  t->FindChild("windowCloseButton")->GetComponent<platform::Button>()->onClick.clear();
+  t->FindChild("windowCloseButton")->AddComponent<PauseResumeButton>();
+  ScreenBuilder::AddButton(t, "Delay-Resume", "btn_green", Text(LangManager::STR_ID_CONTINUE_GAME),
+                           380, 104, {0, 105, 0}, 5)
+      ->AddComponent<PauseResumeButton>();
+  GameObject* restart =
+      ScreenBuilder::AddButton(t, "Delay-Restart", "btn_orange", "", 380, 104, {0, -20, 0}, 5);
+  restart->AddComponent<PauseRestartButton>();
+  ScreenBuilder::AddLabel(restart, "text", Text(LangManager::STR_ID_PLAY_AGAIN), 34, {-50, 6, 0},
+                          6);
+  ScreenBuilder::AddSprite(restart, "coin", "icon_coin", 44, 44, {95, 6, 0}, 6);
+  ScreenBuilder::AddLabel(restart, "price", std::to_string(PauseRestartButton::RESTART_PRICE), 30,
+                          {145, 6, 0}, 6);
+  ScreenBuilder::AddButton(t, "Delay-GiveUp", "btn_blue", Text(LangManager::STR_ID_BACK_MAIN_MENU),
+                           380, 104, {0, -145, 0}, 5)
+      ->AddComponent<PauseBackButton>();
+  return t;
+}
+
 // A sliding window: no popup body; the manager moves it.
 GameObject* Sliding(GameObject* holder, const std::string& name, const std::string& title,
                     const std::string& icon, std::function<void()> close) {
@@ -215,11 +239,7 @@ void WindowTemplates::Build(GameObject* holder, MessageWindow& m) {
         ClickSound();
         if (auto* w = mw()) w->CloseSettingWindow();
       });
-  m.pauseWindowTemplate =
-      simple("PauseWindow", Type::POPUP_WINDOW_PAUSE, LangManager::STR_ID_SYSTEM_MENU, [mw] {
-        ClickSound();
-        if (auto* w = mw()) w->ClosePauseWindow();
-      });
+  m.pauseWindowTemplate = Pause(holder);
   m.houseAdWindowTemplate =
       simple("HouseAdWindow", Type::POPUP_WINDOW_HOUSE_AD, LangManager::STR_ID_THE_ABOUT, [mw] {
         if (auto* w = mw()) w->CloseHouseAdWindow();
