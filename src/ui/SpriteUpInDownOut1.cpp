@@ -3,7 +3,6 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
-#include "platform/Time.h"
 #include "platform/Tween.h"
 
 void SpriteUpInDownOut1::Start() {
@@ -19,20 +18,26 @@ void SpriteUpInDownOut1::Start() {
   const platform::Vec3 rest = o->localPosition();
   o->SetLocalPosition({rest.x, rest.y + inYOffsetStarPos, rest.z});
   platform::Tween::MoveTo(o, rest, inTime).SetEase(platform::Ease::EaseOutBack);
+  StartCoroutine(PhaseCo());
+}
+
+platform::Routine SpriteUpInDownOut1::PhaseCo() {
+  currentState = 1;
+  co_await platform::WaitSeconds(inTime);
+  currentState = 2;
+  co_await platform::WaitSeconds(lastTime);
+  currentState = 3;
 }
 
 void SpriteUpInDownOut1::Update() {
   auto* sprite = GetComponent<platform::Sprite>();
-  age_ += platform::Time::DeltaTime();
-  if (currentState == 1 && age_ >= inTime) currentState = 2;
-  if (currentState == 2 && age_ >= inTime + lastTime) currentState = 3;
   if (sprite == nullptr) return;
   if (currentState < 3) {
     if (sprite->alpha() <= 1.0f) sprite->SetAlpha(sprite->alpha() + alphaStep);
     return;
   }
   platform::GameObject* o = gameObject();
-  platform::Vec3 p = o->localPosition();
+  const platform::Vec3 p = o->localPosition();
   o->SetLocalPosition({p.x, p.y - 1.0f, p.z});
   sprite->SetAlpha(sprite->alpha() - outAlphaStep);
   if (sprite->alpha() <= 0.0f) platform::Destroy(o);

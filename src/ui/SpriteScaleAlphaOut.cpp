@@ -1,0 +1,20 @@
+#include "ui/SpriteScaleAlphaOut.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/Time.h"
+
+void SpriteScaleAlphaOut::Start() {
+  gameObject()->SetLocalScale({startUpSizeW, startUpSizeH, 1.0f});
+}
+
+void SpriteScaleAlphaOut::Update() {
+  const float dt = platform::Time::DeltaTime();
+  platform::GameObject* o = gameObject();
+  o->SetLocalScale(o->localScale() + platform::Vec3{scaleFactorX * dt, scaleFactorY * dt, 0.0f});
+  auto* sprite = GetComponent<platform::Sprite>();
+  if (sprite == nullptr) return;
+  sprite->SetAlpha(sprite->alpha() - alphaStep * dt);
+  if (sprite->alpha() <= 0.0f) platform::Destroy(o);
+}
