@@ -152,6 +152,9 @@ class GameEngine : public platform::Behaviour {
   // ---- platform events ----
   void Start() override;
   void Update() override;  // the per-frame step
+  // The GUI step: the back key on every view. It runs at the head of each
+  // frame's step, ahead of anything that could end the step early.
+  void OnGUI();
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
@@ -477,6 +480,8 @@ class GameEngine : public platform::Behaviour {
   int _flyEggNumber = 0;
   int _whiteJewelsFlying = 0;
   int _cubePower1Direction = 0;
+  // The back key went down and its release is not handled yet.
+  bool escPressed = false;
 
   // Row builder.
   int _gameInitIndexX = 0;
@@ -516,6 +521,8 @@ class GameEngine : public platform::Behaviour {
   // Every per-stage flag, counter and flight count back to its start value;
   // used by both GameStart and GameDestroy so nothing runs on across stages.
   void ResetStageState();
+  // Acts on a back-key release; false when the view has no use for it.
+  bool HandleBackKey();
   void BuildRowStep();
   // A fruit kind for the cell; while building, none that completes a line.
   int DrawKind(int xCo, int yCo, bool notEggKind);

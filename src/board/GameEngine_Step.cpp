@@ -15,6 +15,8 @@
 #include "ui/MessageWindow.h"
 
 void GameEngine::Update() {
+  OnGUI();
+
   // 1. Board shake.
   if (_shaking) {
     ++shakeFrameIndex;
@@ -130,7 +132,7 @@ void GameEngine::Update() {
       return;
     }
     if (GameClock* clock = GameClock::GetInstance())
-      clock->UpdateTimeEx(static_cast<std::int64_t>(timeLimit - _timeBonusValue) * 1000, timeLimit);
+      clock->UpdateTimeEx((timeLimit - _timeBonusValue) * 1000.0, timeLimit);
     if (_timeBonusValue % _timeBonusStep == 0) {
       UserManager::GetInstance()->AddCorns(1);
       if (_timeFrameIndex % 20 == 0) {
@@ -187,7 +189,8 @@ void GameEngine::Update() {
     const TimePoint now = Now();
     const std::int64_t ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(now - _gameStartTime).count();
-    if (GameClock* clock = GameClock::GetInstance()) clock->UpdateTime(ms, timeLimit);
+    if (GameClock* clock = GameClock::GetInstance())
+      clock->UpdateTime(static_cast<double>(ms), timeLimit);
     if (ms > static_cast<std::int64_t>(timeLimit) * 1000) {
       Trace("GameEngine ||||| time out");
       GamePause();

@@ -1,7 +1,59 @@
 #include "pieces/GameClock.h"
 
-GameClock* GameClock::instance_ = nullptr;
+#include <cmath>
+#include <cstdio>
+
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/Slider.h"
+#include "platform/Sprite.h"
+#include "progress/MusicManager.h"
+
+GameClock* GameClock::_instance = nullptr;
 
 GameClock::~GameClock() {
-  if (instance_ == this) instance_ = nullptr;
+  if (_instance == this) _instance = nullptr;
 }
+
+void GameClock::Start(platform::GameObject* object) {
+  _instance = this;
+  if (object != nullptr) {
+    if (platform::GameObject* child = object->FindChild("Label"))
+      _timeLabel = child->GetComponent<platform::Label>();
+    _slider = object->GetComponent<platform::Slider>();
+  }
+  if (_timeLabel) _timeLabel->text = "0";
+  _lastSecond = 60;
+}
+
+int GameClock::RemainingSeconds(double mSecs, int totalTime) {
+  return totalTime - static_cast<int>(std::floor(mSecs / 1000.0));
+}
+
+std::string GameClock::FormatTime(int remaining) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d:%02d", remaining / 60, remaining % 60);
+  return text;
+}
+
+void GameClock::Show(double mSecs, int totalTime) {
+  _ms = static_cast<std::int64_t>(mSecs);
+  _limit = totalTime;
+  if (_fillSprite && totalTime > 0)
+    _fillSprite->fillAmount = static_cast<float>(mSecs / (totalTime * 1000.0));
+  if (_timeLabel) _timeLabel->text = FormatTime(RemainingSeconds(mSecs, totalTime));
+}
+
+void GameClock::UpdateTime(double mSecs, int totalTime) {
+  Show(mSecs, totalTime);
+  const int r = RemainingSeconds(mSecs, totalTime);
+  if (r > WARNING_SECONDS || r == _lastSecond) return;
+  _lastSecond = r;
+  // Every other second, down to 2; the last second is left quiet.
+  if (r % 2 == 0 && r != 0) {
+    if (MusicManager* music = MusicManager::GetInstance())
+      music->PlaySE(MusicManager::SE_CLIP_WARNING, 100, 2);
+  }
+}
+
+void GameClock::UpdateTimeEx(double mSecs, int totalTime) { Show(mSecs, totalTime); }

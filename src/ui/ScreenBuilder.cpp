@@ -14,7 +14,6 @@
 #include "platform/Sprite.h"
 #include "progress/LangManager.h"
 #include "progress/MusicManager.h"
-#include "ui/BackKeyListener.h"
 #include "ui/BackgroundPanel.h"
 #include "ui/ContinueBackButton.h"
 #include "ui/CornsLabel.h"
@@ -321,7 +320,6 @@ GameObject* ScreenBuilder::Build(platform::Scene& scene) {
 
   GameObject* windows = scene.CreateObject("MessageWindow", root);
   auto* mw = windows->AddComponent<MessageWindow>();
-  windows->AddComponent<BackKeyListener>();
   GameObject* templates = scene.CreateObject("WindowTemplates", root);
   templates->SetActive(false);
   WindowTemplates::Build(templates, *mw);

@@ -1,0 +1,66 @@
+#include "board/GameEngine.h"
+#include "platform/Input.h"
+#include "progress/MusicManager.h"
+#include "progress/SettingManager.h"
+#include "ui/FacebookLeaderboardPannel.h"
+#include "ui/MainView.h"
+#include "ui/MessageWindow.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+void PlayClickSound() {
+  if (!SettingManager::GetInstance()->IsSEEnable()) return;
+  if (MusicManager* music = MusicManager::GetInstance()) music->PlayButtonClickSound();
+}
+
+}  // namespace
+
+void GameEngine::OnGUI() {
+  if (platform::Input::GetKeyDown(platform::Key::Escape)) escPressed = true;
+  // Only a release after a press this engine saw acts, and only once.
+  if (platform::Input::GetKeyUp(platform::Key::Escape) && escPressed) {
+    escPressed = false;
+    if (HandleBackKey()) return;
+  }
+  // The line-connect drag would go on here; it has nothing to do without a
+  // line drag under way.
+}
+
+bool GameEngine::HandleBackKey() {
+  MessageWindow* window = MessageWindow::GetInstance();
+  if (window != nullptr && window->IsMessageWindowOn()) {
+    PlayClickSound();
+    window->Hide();
+    return true;
+  }
+  UIManager* ui = UIManager::GetInstance();
+  if (ui == nullptr) return false;
+  switch (ui->CurrentView()) {
+    case UIManager::VIEW_MAIN:
+    case UIManager::VIEW_SPLASH: {
+      PlayClickSound();
+      MainView* main = MainView::GetInstance();
+      if (main == nullptr || !main->stageViewShow) {
+        if (window != nullptr)
+          window->ShowMessage("Quit game?", MessageWindow::MESSAGE_QUIT_GAME,
+                              MessageWindow::MESSAGE_WINDOW_QUIT_GAME);
+      } else {
+        if (window != nullptr) window->CloseStageDescWindow();
+        if (FacebookLeaderboardPannel* social = FacebookLeaderboardPannel::GetInstance())
+          social->HideWindow();
+      }
+      return true;
+    }
+    case UIManager::VIEW_GAME:
+      PlayClickSound();
+      if (window != nullptr) window->ShowPauseWindow();
+      return true;
+    case UIManager::VIEW_ABOUT:
+      PlayClickSound();
+      ui->ShowView(UIManager::VIEW_SPLASH);
+      return true;
+    default:
+      return false;
+  }
+}
