@@ -25,6 +25,8 @@
 #include "ui/FacebookLeaderboardPannel.h"
 #include "ui/GameBottomViewBanner.h"
 #include "ui/GameHint.h"
+#include "ui/GameMessage.h"
+#include "ui/GameTipManager.h"
 #include "ui/GameTopBannerView.h"
 #include "ui/GameView.h"
 #include "ui/GameWindow.h"
@@ -79,6 +81,8 @@ void Game::ClearAllInstances() {
   FacebookLeaderboardPannel::ClearInstance();
   GameBottomViewBanner::ClearInstance();
   GameHint::ClearInstance();
+  GameMessage::ClearInstance();
+  GameTipManager::ClearInstance();
   GameTopBannerView::ClearInstance();
   GameView::ClearInstance();
   GameWindow::ClearInstance();

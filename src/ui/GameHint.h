@@ -1,28 +1,49 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
-// The hint pointer that moves between the two cells of a possible swap.
-class GameHint {
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+
+namespace platform {
+class Sprite;
+}
+
+// The pointer that shows a possible move: it glides from the first cell of
+// the hint through the others, jumps back and repeats until hidden.
+class GameHint : public platform::Behaviour {
  public:
-  virtual ~GameHint();
+  GameHint() = default;
+  GameHint(const GameHint& o) : Behaviour(o), tweenTime(o.tweenTime) {}
+  ~GameHint() override;
 
-  static GameHint* GetInstance() { return instance_; }
-  static void ClearInstance() { instance_ = nullptr; }
-  void Start() { instance_ = this; }
+  static GameHint* GetInstance() { return _instance; }
+  static void ClearInstance() { _instance = nullptr; }
 
-  // points: row and column of the first cell, then of the second.
-  virtual void Show(const std::array<int, 4>& points) {
-    _points = points;
-    _showing = true;
-  }
-  virtual void Hide() { _showing = false; }
+  void OnEnable() override { FirstEnable(); }
+  void Start() override { FirstEnable(); }
 
-  bool Showing() const { return _showing; }
-  const std::array<int, 4>& Points() const { return _points; }
+  // pointsArray: row and column of each cell, at least two cells.
+  virtual void Show(const std::vector<int>& pointsArray);
+  virtual void Hide();
+
+  bool Showing() const { return display; }
+  const std::vector<int>& Points() const { return points; }
+
+  float tweenTime = 0.5f;
+  bool display = false;
+  int displayIndex = 1;
+  std::vector<int> points;
 
  private:
-  static GameHint* instance_;
-  std::array<int, 4> _points{};
-  bool _showing = false;
+  void FirstEnable();
+  void TweenToNext();
+  void tweenCompleteHandle();
+  void PlaceAt(int index);
+
+  static GameHint* _instance;
+  platform::Ref<platform::Sprite> _sprite;
+  platform::Vec3 _origRotation;
+  bool _enabledOnce = false;
 };

@@ -1,5 +1,7 @@
 #include "ui/GameScreenBuilder.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -13,9 +15,13 @@
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
+#include "platform/sdl/ProceduralArt.h"
+#include "ui/GameHint.h"
+#include "ui/GameMessage.h"
 #include "ui/GameScreenArt.h"
 #include "ui/GameTopBannerView.h"
 #include "ui/GameView.h"
+#include "ui/GameViewStageLabel.h"
 #include "ui/NextStageClick.h"
 #include "ui/NumberLabel.h"
 #include "ui/ScreenBuilder.h"
@@ -214,6 +220,54 @@ void BuildTemplates(GameObject* root, GameView& view, GameTopBannerView& banner)
   banner.whiteSquareFlashTemplate = flash;
 }
 
+// Keeps a layer over the board's cells as they scroll and shake; the board
+// empties its own cell panel, so the hint lives beside it.
+class FollowPanel : public platform::Behaviour {
+ public:
+  explicit FollowPanel(GameObject* panel) : panel_(panel) {}
+  void Update() override {
+    if (panel_) gameObject()->SetLocalPosition(panel_->localPosition());
+  }
+
+ private:
+  platform::Ref<GameObject> panel_;
+};
+
+// A glowing ring that rides over the cells of a possible move.
+void HintRing(cairo_t* cr, int w, int h, std::string_view) {
+  const double r = std::min(w, h) / 2.0;
+  platform::ProceduralArt::FillRadialGlow(cr, w / 2.0, h / 2.0, r, {1, 1, 0.8, 0.55},
+                                          {1, 0.9, 0.4, 0});
+  platform::ProceduralArt::Circle(cr, w / 2.0, h / 2.0, r * 0.72);
+  cairo_set_line_width(cr, r * 0.14);
+  platform::ProceduralArt::SetColour(cr, {1, 0.97, 0.75, 0.95});
+  cairo_stroke(cr);
+}
+
+// The hint rides on the board's cell panel, in its cell coordinates; the
+// message line and the stage's number sit around the board.
+void BuildHintAndTexts(GameObject* root, GameObject* top) {
+  platform::Scene& scene = root->scene();
+  if (!platform::ProceduralArt::IsRegistered("game_hint"))
+    platform::ProceduralArt::Register("game_hint", HintRing);
+  GameObject* board = scene.Find("GameEngine");
+  GameObject* cells = board != nullptr ? board->FindDescendant("GamePanel") : nullptr;
+  if (cells != nullptr && cells->parent() != nullptr) {
+    GameObject* layer = scene.CreateObject("HintPanel", cells->parent());
+    layer->AddComponent<FollowPanel>(cells);
+    GameObject* hint =
+        ScreenBuilder::AddSprite(layer, "GameHint", "game_hint", 96, 96, {40, 40, -1}, 100);
+    hint->AddComponent<GameHint>();
+  }
+  Label* message = AddLabel(root, "GameMessage-Label", "", 24, {0, -310, -1}, kBannerDepth);
+  message->width = 600;
+  message->effect = Label::Effect::None;
+  message->SetAlpha(0.0f);
+  message->gameObject()->AddComponent<GameMessage>();
+  Label* stage = AddLabel(top, "GameStage-Label", "Stage 1", 24, {0, -190, 0}, kBannerDepth);
+  stage->gameObject()->AddComponent<GameViewStageLabel>();
+}
+
 }  // namespace
 
 GameObject* GameScreenBuilder::Build(platform::Scene& scene, GameView& view,
@@ -235,6 +289,7 @@ GameObject* GameScreenBuilder::Build(platform::Scene& scene, GameView& view,
   view._gameoverPanel = over;
   BuildNextStagePanel(root, view);
   BuildTemplates(root, view, banner);
+  BuildHintAndTexts(root, top);
 
   view._scoreLabel = root->FindDescendant("GameScore-Label")->GetComponent<Label>();
   view._scoreScript = root->FindDescendant("GameScore-Label")->GetComponent<NumberLabel>();
