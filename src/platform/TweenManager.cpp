@@ -52,9 +52,11 @@ Vec4 TweenManager::Read(const TweenState& t) const {
   return {};
 }
 
-void TweenManager::Apply(TweenState& t, float progress) {
+void TweenManager::Apply(TweenState& t, float progress, bool end) {
   GameObject* o = t.target.get();
-  Vec4 v = progress >= 1.0f ? t.to : Lerp(t.from, t.to, progress);
+  // Only the end lands exactly on the target: on the way, easings such as
+  // back and elastic overshoot it.
+  Vec4 v = end ? t.to : Lerp(t.from, t.to, progress);
   switch (t.property) {
     case TweenProperty::Position:
       if (t.world) {
@@ -113,13 +115,13 @@ void TweenManager::Advance(float dt) {
     }
     double progress = t->duration <= 0.0f ? 1.0 : local / t->duration;
     if (progress >= 1.0 - 1e-6) {
-      Apply(*t, 1.0f);
+      Apply(*t, 1.0f, true);
       t->finished = true;
       auto done = std::move(t->onComplete);
       t->onComplete = nullptr;
       if (done && (!t->hasOwner || t->owner)) done();
     } else {
-      Apply(*t, Easing::Evaluate(t->ease, static_cast<float>(progress)));
+      Apply(*t, Easing::Evaluate(t->ease, static_cast<float>(progress)), false);
     }
   }
   std::erase_if(tweens_, [](const auto& t) { return t->finished; });

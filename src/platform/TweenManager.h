@@ -44,7 +44,8 @@ class TweenManager {
   int runningCount() const;
 
  private:
-  void Apply(TweenState& t, float progress);
+  // progress is the eased fraction (it may pass 1); end lands on the target.
+  void Apply(TweenState& t, float progress, bool end);
   Vec4 Read(const TweenState& t) const;
 
   std::vector<std::shared_ptr<TweenState>> tweens_;

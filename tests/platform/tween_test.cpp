@@ -105,6 +105,19 @@ TEST_F(TweenTest, MoveEndsOnTimeAndCallsBackOnceAfterTheFinalValue) {
   EXPECT_FALSE(Tween::IsTweening(obj, TweenProperty::Position));
 }
 
+TEST_F(TweenTest, AnOvershootingCurvePassesTheTargetOnTheWayAndEndsOnIt) {
+  Tween::ScaleTo(obj, {2, 2, 1}, 0.5f).SetEase(Ease::EaseOutBack);
+  float largest = 0;
+  for (int i = 0; i < 29; ++i) {
+    engine.Step();
+    largest = std::max(largest, obj->localScale().x);
+  }
+  // 1 + 10 % of the way from 1 to 2.
+  EXPECT_NEAR(largest, 2.1f, 0.01f);
+  engine.Step();
+  EXPECT_EQ(obj->localScale(), Vec3(2, 2, 1));
+}
+
 TEST_F(TweenTest, ReplacedHalfWayFiresOnlyTheNewCompletion) {
   int oldCalls = 0, newCalls = 0;
   TweenHandle first = Tween::MoveTo(obj, {100, 0, 0}, 1.0f).OnComplete([&] { ++oldCalls; });
