@@ -15,9 +15,13 @@ Viewport::Viewport(int screenWidth, int screenHeight, Vec2 center, float unitsPe
       unitsPerPixel_(unitsPerPixel) {}
 
 Viewport Viewport::For(const Scene& scene, int screenWidth, int screenHeight) {
+  return For(scene.MainCamera(), screenWidth, screenHeight);
+}
+
+Viewport Viewport::For(const Camera* cam, int screenWidth, int screenHeight) {
   float w = static_cast<float>(std::max(screenWidth, 1));
   float h = static_cast<float>(std::max(screenHeight, 1));
-  if (const Camera* cam = scene.MainCamera()) {
+  if (cam != nullptr) {
     return Viewport(screenWidth, screenHeight, cam->gameObject()->WorldPosition().xy(),
                     2.0f * cam->orthographicSize / h);
   }

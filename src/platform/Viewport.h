@@ -4,6 +4,7 @@
 
 namespace platform {
 
+class Camera;
 class Scene;
 
 // The mapping between screen pixels (origin bottom-left, y up) and world
@@ -16,6 +17,8 @@ class Viewport {
   Viewport() = default;
   Viewport(int screenWidth, int screenHeight, Vec2 center, float unitsPerPixel);
   static Viewport For(const Scene& scene, int screenWidth, int screenHeight);
+  // The same for a camera already found (nullptr: the design area).
+  static Viewport For(const Camera* camera, int screenWidth, int screenHeight);
 
   Vec2 ScreenToWorld(Vec2 screen) const;
   Vec2 WorldToScreen(Vec2 world) const;

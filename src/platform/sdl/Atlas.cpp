@@ -11,6 +11,16 @@ Atlas::Atlas(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 Atlas::~Atlas() { Clear(); }
 
+void Atlas::SetOutputFormat(Uint32 format) {
+  // Only a layout that reads the same bytes as ARGB8888 with the alpha
+  // ignored can take the drawn pixels as they are.
+  const Uint32 opaque =
+      format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+  if (opaque == opaqueFormat_) return;
+  opaqueFormat_ = opaque;
+  Clear();
+}
+
 SDL_Texture* Atlas::Get(const std::string& name, int width, int height) {
   width = std::min(width, kMaxSide);
   height = std::min(height, kMaxSide);
@@ -55,8 +65,9 @@ SDL_Texture* Atlas::GetRegion(const std::string& name, int width, int height, SD
     }
     UnpremultiplyInto(row, stride, tw, 1, reinterpret_cast<std::uint32_t*>(row));
   }
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th);
+  // Opaque art in the output's own layout is copied without conversion.
+  const Uint32 format = opaque ? opaqueFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, tw, th);
   if (texture != nullptr) SDL_UpdateTexture(texture, nullptr, data, stride);
   cairo_surface_destroy(surface);
   if (texture == nullptr) return nullptr;

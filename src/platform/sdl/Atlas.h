@@ -31,6 +31,9 @@ class Atlas {
   // in the last frame are freed, oldest first, so the many sizes a scale
   // tween passes through do not pile up.
   void BeginFrame();
+  // The pixel format drawing lands in; wholly opaque art is kept in it when
+  // it can be.
+  void SetOutputFormat(Uint32 format);
   // Frees everything the latest frame did not draw (once the picture has
   // settled, the in-between sizes of its animations are of no more use).
   void ReleaseUnused();
@@ -56,6 +59,7 @@ class Atlas {
   std::unordered_set<SDL_Texture*> opaque_;
   std::uint64_t frame_ = 0;
   std::size_t bytes_ = 0;
+  Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
 };
 
 }  // namespace platform

@@ -310,6 +310,7 @@ bool Overlaps(const SDL_Rect& r, const std::vector<SDL_Rect>& rects) {
 void Renderer::SetOutputFormat(Uint32 format) {
   if (format == outputFormat_ || format == SDL_PIXELFORMAT_UNKNOWN) return;
   outputFormat_ = format;
+  atlas_.SetOutputFormat(format);
   DropBase();
 }
 
@@ -359,6 +360,8 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
         now[i].bounds = was.bounds;
         now[i].age = std::min(was.age + 1, 1 << 20);
         now[i].inBase = was.inBase;
+        now[i].cover = was.cover;
+        now[i].coverRect = was.coverRect;
         continue;
       }
       clip_ = frame.picture;
@@ -386,7 +389,7 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
       const std::vector<SDL_Rect> rects = JoinRects(changed, kMaxDamageRects);
       atlas_.BeginFrame();
       text_.BeginFrame();
-      std::vector<char> skip = Covered(drawables, frame);
+      std::vector<char> skip = Covered(drawables, frame, &now);
       for (std::size_t i = 0; i < now.size(); ++i) skip[i] = skip[i] || now[i].inBase;
       for (const SDL_Rect& r : rects) {
         SDL_RenderSetClipRect(renderer_, &r);
@@ -554,7 +557,8 @@ bool Renderer::ApplyClip(const Drawable& d, const Frame& frame) {
   return true;
 }
 
-std::vector<char> Renderer::Covered(const std::vector<Drawable>& drawables, const Frame& frame) {
+std::vector<char> Renderer::Covered(const std::vector<Drawable>& drawables, const Frame& frame,
+                                    std::vector<Painted>* painted) {
   // Walked from the top down: the opaque sprites met so far hide whatever
   // lies wholly beneath one of them, which is then neither drawn nor made.
   constexpr std::size_t kMaxCovers = 16;
@@ -602,10 +606,22 @@ std::vector<char> Renderer::Covered(const std::vector<Drawable>& drawables, cons
       continue;
     }
     if (covers.size() >= kMaxCovers) continue;
-    clip_ = clip;
+    // What an unchanged drawable covers was worked out when it appeared.
+    Painted* known = painted != nullptr ? &(*painted)[i] : nullptr;
     SDL_Rect cover;
-    if (OpaqueCover(d, sprite, frame, &cover) && SDL_IntersectRect(&cover, &clip, &cover))
-      covers.push_back(cover);
+    bool opaque = false;
+    if (known != nullptr && known->cover >= 0) {
+      opaque = known->cover == 1;
+      cover = known->coverRect;
+    } else {
+      clip_ = clip;
+      opaque = OpaqueCover(d, sprite, frame, &cover);
+      if (known != nullptr) {
+        known->cover = opaque ? 1 : 0;
+        known->coverRect = cover;
+      }
+    }
+    if (opaque && SDL_IntersectRect(&cover, &clip, &cover)) covers.push_back(cover);
   }
   return hidden;
 }

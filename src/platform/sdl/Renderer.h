@@ -86,8 +86,11 @@ class Renderer {
   bool ApplyClip(const Drawable& d, const Frame& frame);
   // The output pixels d may draw in; false when none.
   static bool ClipOf(const Drawable& d, const Frame& frame, SDL_Rect* clip);
+  struct Painted;
   // Per drawable, whether an opaque sprite above it hides it wholly.
-  std::vector<char> Covered(const std::vector<Drawable>& drawables, const Frame& frame);
+  // painted, when given, remembers what each drawable covers.
+  std::vector<char> Covered(const std::vector<Drawable>& drawables, const Frame& frame,
+                            std::vector<Painted>* painted = nullptr);
   // The pixels that sprite d fills with a wholly opaque texture, if it does.
   bool OpaqueCover(const Drawable& d, const Sprite& sprite, const Frame& frame, SDL_Rect* cover);
   // False when the local rectangle lands wholly outside the clip: nothing
@@ -113,6 +116,8 @@ class Renderer {
     SDL_Rect bounds{0, 0, 0, 0};
     int age = 0;          // pictures in a row it has stayed the same
     bool inBase = false;  // drawn in base_ rather than over it
+    int cover = -1;       // whether it hides what lies under coverRect; -1 not known yet
+    SDL_Rect coverRect{0, 0, 0, 0};
   };
   void UpdateBase(const std::vector<Drawable>& drawables, const Frame& frame,
                   std::vector<Painted>* now, std::vector<SDL_Rect>* stale);

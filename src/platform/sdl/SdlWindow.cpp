@@ -5,6 +5,7 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/Camera.h"
 #include "platform/DragPanel.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
@@ -259,14 +260,15 @@ void SdlWindow::Present(Engine& engine) {
 void SdlWindow::Show(Engine& engine, const std::vector<Drawable>& drawables, bool full) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
-  const Viewport viewport = Viewport::For(engine.scene(), ow, oh);
+  const Camera* camera = engine.scene().MainCamera();
+  const Viewport viewport = Viewport::For(camera, ow, oh);
   if (!partial_) {
-    renderer_->Draw(drawables, viewport, engine.scene().MainCamera());
+    renderer_->Draw(drawables, viewport, camera);
     SDL_RenderPresent(sdlRenderer_);
     return;
   }
   damage_.clear();
-  renderer_->DrawChanges(drawables, viewport, engine.scene().MainCamera(), full, &damage_);
+  renderer_->DrawChanges(drawables, viewport, camera, full, &damage_);
   SDL_RenderFlush(sdlRenderer_);
   if (!damage_.empty())
     SDL_UpdateWindowSurfaceRects(window_, damage_.data(), static_cast<int>(damage_.size()));
