@@ -899,6 +899,22 @@ bool Renderer::LayOutLabel(const Drawable& d, const Label& label, const Frame& f
       std::max(std::fabs(label.effectDistance.x) * sx, std::fabs(label.effectDistance.y) * sy);
   if (label.effect == Label::Effect::Outline)
     style.outline = std::max(1, static_cast<int>(std::lround(effectPixels)));
+  Color effect = label.effectColor;
+  effect.a *= d.color.a;
+  SDL_Color glyphTint = ToSdl(d.color), effectTint = ToSdl(effect);
+  // The colours go into the cached text (a shadow reuses the glyphs in its
+  // own colour, so it keeps white ones); only alpha is left to the tint.
+  if (label.effect != Label::Effect::Shadow) {
+    auto rgb = [](SDL_Color c) {
+      return (static_cast<std::uint32_t>(c.r) << 16) | (static_cast<std::uint32_t>(c.g) << 8) | c.b;
+    };
+    style.glyphRgb = rgb(glyphTint);
+    glyphTint = {255, 255, 255, glyphTint.a};
+    if (style.outline > 0) {
+      style.outlineRgb = rgb(effectTint);
+      effectTint = {255, 255, 255, effectTint.a};
+    }
+  }
   const TextCache::Text text = text_.Get(label.text, style);
   if (text.glyphs == nullptr) return false;
 
@@ -920,13 +936,11 @@ bool Renderer::LayOutLabel(const Drawable& d, const Label& label, const Frame& f
   const SDL_FRect dst{std::round(p.centre.x - text.width / 2.0f),
                       std::round(p.centre.y - text.height / 2.0f), static_cast<float>(text.width),
                       static_cast<float>(text.height)};
-  Color effect = label.effectColor;
-  effect.a *= d.color.a;
   out->text = text;
   out->dst = dst;
   out->angle = p.angle;
-  out->effectTint = ToSdl(effect);
-  out->glyphTint = ToSdl(d.color);
+  out->effectTint = effectTint;
+  out->glyphTint = glyphTint;
   out->shadow = out->outline = false;
   if (label.effect == Label::Effect::Shadow) {
     out->shadow = true;

@@ -19,7 +19,7 @@ SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
 }
 }  // namespace
 
-SDL_Surface* TextCache::Outline(SDL_Surface* glyphs, int radius) {
+SDL_Surface* TextCache::Outline(SDL_Surface* glyphs, int radius, std::uint32_t rgb) {
   // The glyphs' coverage grown by radius pixels on every side, with a soft
   // edge: a font outline made from the text already rendered, so that one
   // font (and its cached glyphs) serves both.
@@ -71,7 +71,7 @@ SDL_Surface* TextCache::Outline(SDL_Surface* glyphs, int radius) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
     const std::uint16_t* src = grown.data() + static_cast<std::size_t>(y) * ow;
     for (int x = 0; x < ow; ++x)
-      row[x] = (static_cast<Uint32>((src[x] + 128) >> 8) << 24) | 0x00ffffffu;
+      row[x] = (static_cast<Uint32>((src[x] + 128) >> 8) << 24) | (rgb & 0x00ffffffu);
   }
   return out;
 }
@@ -128,24 +128,26 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
 TextCache::Text TextCache::Get(const std::string& text, const TextStyle& style) {
   if (!ready_ || text.empty()) return {};
   auto key = std::make_tuple(text, style.pixelSize, style.bold, style.wrapWidth, style.align,
-                             style.outline);
+                             style.outline, style.glyphRgb, style.outlineRgb);
   if (auto it = cache_.find(key); it != cache_.end()) {
     it->second.lastUsed = frame_;
     return it->second.text;
   }
   TTF_Font* font = Font(style.pixelSize, style.bold);
   if (font == nullptr) return {};
-  const SDL_Color white{255, 255, 255, 255};
+  const SDL_Color colour{static_cast<Uint8>(style.glyphRgb >> 16),
+                         static_cast<Uint8>(style.glyphRgb >> 8),
+                         static_cast<Uint8>(style.glyphRgb), 255};
   const int align = style.align == 1   ? TTF_WRAPPED_ALIGN_CENTER
                     : style.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                        : TTF_WRAPPED_ALIGN_LEFT;
   TTF_SetFontWrappedAlign(font, align);
   const Uint32 wrap = static_cast<Uint32>(std::max(0, style.wrapWidth));
-  SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, wrap);
+  SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, wrap);
   if (glyphs == nullptr) return {};
   Text out;
   if (style.outline > 0)
-    out.outline = Upload(renderer_, Outline(glyphs, std::min(style.outline, 16)));
+    out.outline = Upload(renderer_, Outline(glyphs, std::min(style.outline, 16), style.outlineRgb));
   out.glyphs = Upload(renderer_, glyphs);
   if (out.glyphs == nullptr) {
     if (out.outline != nullptr) SDL_DestroyTexture(out.outline);

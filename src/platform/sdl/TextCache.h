@@ -18,6 +18,10 @@ struct TextStyle {
   int wrapWidth = 0;  // pixels; 0 keeps each line whole
   int align = 0;      // 0 left, 1 centre, 2 right (lines within the block)
   int outline = 0;    // pixels of outline drawn behind the glyphs
+  // Colours (0xRRGGBB) drawn into the glyphs and the outline. A text drawn
+  // in its own colour needs no tint, the software renderer's slow path.
+  std::uint32_t glyphRgb = 0xffffff;
+  std::uint32_t outlineRgb = 0xffffff;
 };
 
 // Labels in DejaVu Sans through SDL_ttf, rendered white at the size they
@@ -56,9 +60,10 @@ class TextCache {
 
   static const char* RegularFontPath();
   static const char* BoldFontPath();
-  // White text's outline: its coverage grown by radius pixels on every
-  // side, a new surface radius pixels larger all round (nullptr on failure).
-  static SDL_Surface* Outline(SDL_Surface* glyphs, int radius);
+  // A text's outline: its coverage grown by radius pixels on every side, in
+  // colour rgb, a new surface radius pixels larger all round (nullptr on
+  // failure).
+  static SDL_Surface* Outline(SDL_Surface* glyphs, int radius, std::uint32_t rgb = 0xffffff);
 
  private:
   TTF_Font* Font(int pixelSize, bool bold);
@@ -79,7 +84,8 @@ class TextCache {
   // open.
   static constexpr std::size_t kMaxOpenFonts = 6;
   std::map<std::pair<int, bool>, OpenFont> fonts_;
-  std::map<std::tuple<std::string, int, bool, int, int, int>, Entry> cache_;
+  std::map<std::tuple<std::string, int, bool, int, int, int, std::uint32_t, std::uint32_t>, Entry>
+      cache_;
   std::uint64_t frame_ = 0;
   std::size_t bytes_ = 0;
 };
