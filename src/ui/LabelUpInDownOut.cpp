@@ -17,26 +17,13 @@ void LabelUpInDownOut::Start() {
   const platform::Vec3 rest = o->localPosition();
   o->SetLocalPosition({rest.x, rest.y + inYOffsetStarPos, rest.z});
   platform::Tween::MoveTo(o, rest, inTime).SetEase(platform::Ease::EaseOutBack);
-  StartCoroutine(PhaseCo());
+  StartPhases();
 }
 
-platform::Routine LabelUpInDownOut::PhaseCo() {
-  currentState = 1;
-  co_await platform::WaitSeconds(inTime);
-  currentState = 2;
-  co_await platform::WaitSeconds(lastTime);
-  currentState = 3;
-}
-
-void LabelUpInDownOut::Update() {
-  auto* label = GetComponent<platform::Label>();
-  if (label == nullptr) return;
-  if (currentState < 3) {
-    if (label->alpha() <= 1.0f) label->SetAlpha(label->alpha() + alphaStep);
-    return;
-  }
+void LabelUpInDownOut::Out(platform::Widget& widget) {
+  // A text swells in place as it fades.
   thisScale += 0.05f;
   gameObject()->SetLocalScale(restScale_ * thisScale);
-  label->SetAlpha(label->alpha() - outAlphaStep);
-  if (label->alpha() <= 0.0f) platform::Destroy(gameObject());
+  widget.SetAlpha(widget.alpha() - outAlphaStep);
+  if (widget.alpha() <= 0.0f) platform::Destroy(gameObject());
 }

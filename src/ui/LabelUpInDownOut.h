@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "platform/Behaviour.h"
 #include "platform/Math.h"
-#include "platform/Routine.h"
+#include "ui/InHoldOutEffect.h"
 
 // A text that drops in from above with a slight overshoot, holds, then
 // swells while it fades and removes itself. The caller sets the text and
 // depth before it starts.
-class LabelUpInDownOut : public platform::Behaviour {
+class LabelUpInDownOut : public InHoldOutEffect {
  public:
+  LabelUpInDownOut() : InHoldOutEffect(0.05f, 0.05f, 0.8f, 1.0f) {}
   void Start() override;
-  void Update() override;
 
   void SetInTime(float seconds) { inTime = seconds; }
   void SetLastTime(float seconds) { lastTime = seconds; }
@@ -26,16 +25,9 @@ class LabelUpInDownOut : public platform::Behaviour {
   std::string labelText;
   int depth = 0;
   float inYOffsetStarPos = 400.0f;
-  float startAlpha = 0.05f;
-  float alphaStep = 0.05f;
-  float outAlphaStep = 0.06f;
-  float inTime = 0.8f;
-  float lastTime = 1.0f;
   float thisScale = 1.0f;
-  int currentState = 1;  // 1 in, 2 hold, 3 out
 
  private:
-  platform::Routine PhaseCo();
-
+  void Out(platform::Widget& widget) override;
   platform::Vec3 restScale_{1, 1, 1};
 };
