@@ -6,10 +6,10 @@
 #include "app/AutoPlayer.h"
 #include "app/StageScene.h"
 #include "board/GameEngine.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "progress/StageManager.h"
-#include "progress/UserManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/Clock.h"
+#include "player/UserManager.h"
+#include "stages/StageManager.h"
 
 namespace {
 

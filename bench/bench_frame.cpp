@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/DrawList.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
-#include "platform/Tween.h"
-#include "platform/TweenManager.h"
+#include "platform/draw/DrawList.h"
+#include "platform/motion/Tween.h"
+#include "platform/motion/TweenManager.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/Sprite.h"
 
 namespace {
 

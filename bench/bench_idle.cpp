@@ -28,10 +28,10 @@
 #include <vector>
 
 #include "app/StartScene.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/services/Log.h"
 
 extern char** environ;
 

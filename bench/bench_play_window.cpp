@@ -30,14 +30,14 @@
 #include "app/AutoPlayer.h"
 #include "app/Game.h"
 #include "app/StageScene.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/InputSystem.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/input/InputSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlWindow.h"
-#include "progress/SoundTool.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Log.h"
+#include "sound/SoundTool.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "app/StageScene.h"
 #include "board/GameEngine.h"
 #include "pieces/GameCube.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "progress/StageManager.h"
-#include "progress/UserManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Log.h"
+#include "player/UserManager.h"
+#include "stages/StageManager.h"
 
 namespace {
 

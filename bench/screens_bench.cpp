@@ -11,14 +11,14 @@
 #include <filesystem>
 
 #include "app/GameScene.h"
-#include "platform/DragPanel.h"
-#include "platform/DrawList.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "ui/MapPanel.h"
-#include "ui/MessageWindow.h"
-#include "ui/UIManager.h"
+#include "platform/draw/DrawList.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Log.h"
+#include "platform/widgets/DragPanel.h"
+#include "ui/map/MapPanel.h"
+#include "ui/views/UIManager.h"
+#include "ui/windows/MessageWindow.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/Synth.h"
-#include "progress/SoundTool.h"
+#include "platform/services/Synth.h"
+#include "sound/SoundTool.h"
 
 // Every cue and music track, as made once at start-up.
 static void BM_SynthesizeAllSounds(benchmark::State& state) {

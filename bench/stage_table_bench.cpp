@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "progress/StageData.h"
-#include "progress/StageManager.h"
+#include "stages/StageData.h"
+#include "stages/StageManager.h"
 
 namespace {
 

@@ -16,15 +16,15 @@
 #include "app/StageScene.h"
 #include "board/GameEngine.h"
 #include "pieces/GameCube.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Random.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "progress/StageManager.h"
-#include "progress/UserManager.h"
-#include "ui/GameView.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Random.h"
+#include "player/UserManager.h"
+#include "stages/StageManager.h"
+#include "ui/game/GameView.h"
 
 namespace {
 

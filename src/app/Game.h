@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 // One game: the engine with its scene, and every manager instance the game's
 // code reaches through GetInstance. Making a game drops whatever an earlier

@@ -3,11 +3,11 @@
 #include "app/StageSceneServices.h"
 #include "board/GameEngine.h"
 #include "pieces/BoardArt.h"
-#include "platform/ClipPanel.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
-#include "ui/GameScreenBuilder.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/ClipPanel.h"
+#include "platform/widgets/Sprite.h"
+#include "ui/game/GameScreenBuilder.h"
 
 using platform::GameObject;
 

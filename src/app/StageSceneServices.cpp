@@ -2,11 +2,11 @@
 
 #include "board/GameEngine.h"
 #include "pieces/GameClock.h"
-#include "progress/UserManager.h"
-#include "ui/GameBottomViewBanner.h"
-#include "ui/GameHint.h"
-#include "ui/GameTopBannerView.h"
-#include "ui/GameView.h"
+#include "player/UserManager.h"
+#include "ui/game/GameBottomViewBanner.h"
+#include "ui/game/GameHint.h"
+#include "ui/game/GameTopBannerView.h"
+#include "ui/game/GameView.h"
 
 StageSceneServices::StageSceneServices(int stage)
     : stage_(stage),

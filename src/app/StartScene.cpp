@@ -4,15 +4,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/Audio.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
-#include "platform/Tween.h"
+#include "platform/motion/Tween.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/sdl/ProceduralArt.h"
+#include "platform/services/Audio.h"
+#include "platform/services/Log.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 
 using platform::Color;
 using platform::GameObject;

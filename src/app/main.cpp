@@ -16,16 +16,16 @@
 #include "app/GameScene.h"
 #include "app/StageScene.h"
 #include "app/StartScene.h"
-#include "platform/Audio.h"
-#include "platform/Engine.h"
-#include "platform/SettingsStore.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/scene/Engine.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SoftwareTarget.h"
 #include "platform/sdl/WidgetMeasures.h"
-#include "progress/SoundTool.h"
+#include "platform/services/Audio.h"
+#include "platform/services/SettingsStore.h"
+#include "sound/SoundTool.h"
 
 namespace {
 

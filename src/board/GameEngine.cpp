@@ -1,13 +1,13 @@
 #include "board/GameEngine.h"
 
 #include "pieces/GameCube.h"
-#include "platform/Clock.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
-#include "progress/UserManager.h"
-#include "ui/GameView.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Log.h"
+#include "platform/services/Random.h"
+#include "player/UserManager.h"
+#include "ui/game/GameView.h"
 
 GameEngine* GameEngine::instance = nullptr;
 

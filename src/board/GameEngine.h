@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "board/CellGrid.h"
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/draw/Math.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Object.h"
 
 namespace platform {
 class GameObject;

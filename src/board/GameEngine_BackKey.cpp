@@ -1,11 +1,11 @@
 #include "board/GameEngine.h"
-#include "platform/Input.h"
-#include "progress/MusicManager.h"
-#include "progress/SettingManager.h"
-#include "ui/FacebookLeaderboardPannel.h"
-#include "ui/MainView.h"
-#include "ui/MessageWindow.h"
-#include "ui/UIManager.h"
+#include "platform/input/Input.h"
+#include "player/SettingManager.h"
+#include "sound/MusicManager.h"
+#include "ui/map/FacebookLeaderboardPannel.h"
+#include "ui/map/MainView.h"
+#include "ui/views/UIManager.h"
+#include "ui/windows/MessageWindow.h"
 
 namespace {
 

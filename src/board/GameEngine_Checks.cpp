@@ -1,6 +1,6 @@
 #include "board/GameEngine.h"
 #include "pieces/GameCube.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 // Board checks whose rules come with the matching, hint, obstacle and power
 // code. Until then a board always has a move and never a line.

@@ -4,12 +4,12 @@
 #include "board/GameEngine.h"
 #include "pieces/CubeImageButton.h"
 #include "pieces/GameCube.h"
-#include "platform/BoxCollider.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
-#include "progress/StageManager.h"
-#include "ui/GameView.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/Sprite.h"
+#include "stages/StageManager.h"
+#include "ui/game/GameView.h"
 
 // Holes left by destroyed pieces: the column above falls straight down and
 // new pieces are born above the top edge.

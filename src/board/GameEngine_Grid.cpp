@@ -3,8 +3,8 @@
 
 #include "board/GameEngine.h"
 #include "pieces/GameCube.h"
-#include "platform/GameObject.h"
-#include "progress/StageManager.h"
+#include "platform/scene/GameObject.h"
+#include "stages/StageManager.h"
 
 using platform::GameObject;
 using platform::Vec3;

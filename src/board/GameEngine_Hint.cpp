@@ -2,11 +2,11 @@
 
 #include "board/GameEngine.h"
 #include "pieces/GameCube.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "progress/StageData.h"
-#include "progress/StageManager.h"
-#include "ui/GameHint.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/Random.h"
+#include "stages/StageData.h"
+#include "stages/StageManager.h"
+#include "ui/game/GameHint.h"
 
 // Is there still a swap that makes a line? The first one found is the hint;
 // a board without one is reshuffled.

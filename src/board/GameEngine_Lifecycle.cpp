@@ -4,17 +4,17 @@
 
 #include "board/GameEngine.h"
 #include "pieces/GameCube.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "progress/MusicManager.h"
-#include "progress/SkillManager.h"
-#include "progress/StageManager.h"
-#include "progress/UserManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "player/SkillManager.h"
+#include "player/UserManager.h"
 #include "services/AppsFlyerManager.h"
-#include "ui/GameHint.h"
-#include "ui/GameTopBannerView.h"
-#include "ui/GameView.h"
-#include "ui/MessageWindow.h"
+#include "sound/MusicManager.h"
+#include "stages/StageManager.h"
+#include "ui/game/GameHint.h"
+#include "ui/game/GameTopBannerView.h"
+#include "ui/game/GameView.h"
+#include "ui/windows/MessageWindow.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "board/GameEngine.h"
 #include "pieces/GameCube.h"
-#include "platform/GameObject.h"
-#include "progress/SkillManager.h"
-#include "progress/StageManager.h"
-#include "ui/GameTopBannerView.h"
-#include "ui/MessageWindow.h"
+#include "platform/scene/GameObject.h"
+#include "player/SkillManager.h"
+#include "stages/StageManager.h"
+#include "ui/game/GameTopBannerView.h"
+#include "ui/windows/MessageWindow.h"
 
 // Lines of three or more along a column or a row, their destruction and the
 // score factor they raise.

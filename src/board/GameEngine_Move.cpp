@@ -3,12 +3,12 @@
 #include "board/GameEngine.h"
 #include "pieces/ComboManager.h"
 #include "pieces/GameCube.h"
-#include "platform/GameObject.h"
-#include "progress/StageManager.h"
-#include "progress/UserManager.h"
-#include "ui/GameHint.h"
-#include "ui/GameTopBannerView.h"
-#include "ui/MessageWindow.h"
+#include "platform/scene/GameObject.h"
+#include "player/UserManager.h"
+#include "stages/StageManager.h"
+#include "ui/game/GameHint.h"
+#include "ui/game/GameTopBannerView.h"
+#include "ui/windows/MessageWindow.h"
 
 // The road of one move: the press, the drag and its refusals, the drops, the
 // swap and its swap back, and every arrival until the board is still.

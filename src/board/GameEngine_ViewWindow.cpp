@@ -4,11 +4,11 @@
 
 #include "board/GameEngine.h"
 #include "pieces/GameCube.h"
-#include "platform/ClipPanel.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "progress/StageManager.h"
-#include "ui/GameTopBannerView.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/ClipPanel.h"
+#include "stages/StageManager.h"
+#include "ui/game/GameTopBannerView.h"
 
 using platform::GameObject;
 

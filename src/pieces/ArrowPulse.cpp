@@ -1,8 +1,8 @@
 #include "pieces/ArrowPulse.h"
 
-#include "platform/GameObject.h"
-#include "platform/Sprite.h"
-#include "platform/Tween.h"
+#include "platform/motion/Tween.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Sprite.h"
 
 void ArrowPulse::Start() {
   tweenTime = 0.2f;

@@ -1,9 +1,9 @@
 #include "pieces/ComboManager.h"
 
-#include "platform/Object.h"
-#include "platform/Sprite.h"
-#include "platform/Time.h"
-#include "ui/GameView.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Time.h"
+#include "platform/widgets/Sprite.h"
+#include "ui/game/GameView.h"
 
 namespace {
 std::unique_ptr<ComboManager>& Slot() {

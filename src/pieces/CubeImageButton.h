@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Button.h"
+#include "platform/widgets/Button.h"
 
 // The button a piece takes its touches with. Its three state pictures follow
 // the piece's picture.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Sprite.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Sprite.h"
 
 void CubeLineAnimScript::Start() { _sprite = gameObject()->GetComponent<platform::Sprite>(); }
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "board/GameEngine.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Label.h"
 
 void CubeTestScript::Start() { _label = gameObject()->GetComponent<platform::Label>(); }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/Scene.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/Label.h"
 
 using platform::GameObject;
 

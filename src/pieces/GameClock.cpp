@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/Slider.h"
-#include "platform/Sprite.h"
-#include "progress/MusicManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Sprite.h"
+#include "sound/MusicManager.h"
 
 GameClock* GameClock::_instance = nullptr;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 
 namespace platform {
 class GameObject;

@@ -5,14 +5,14 @@
 
 #include "board/GameEngine.h"
 #include "pieces/CubeImageButton.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
-#include "progress/MusicManager.h"
-#include "ui/GameBottomViewBanner.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Log.h"
+#include "platform/services/Random.h"
+#include "platform/widgets/Sprite.h"
+#include "sound/MusicManager.h"
+#include "ui/game/GameBottomViewBanner.h"
 
 using platform::GameObject;
 using platform::Vec3;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "pieces/ChangeCountedFlag.h"
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/draw/Math.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Object.h"
 
 namespace platform {
 class GameObject;

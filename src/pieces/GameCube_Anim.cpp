@@ -3,12 +3,12 @@
 #include "board/GameEngine.h"
 #include "pieces/GameCube.h"
 #include "pieces/MoveArt.h"
-#include "platform/Easing.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
-#include "platform/Tween.h"
-#include "progress/UserManager.h"
+#include "platform/motion/Easing.h"
+#include "platform/motion/Tween.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/Sprite.h"
+#include "player/UserManager.h"
 
 using platform::GameObject;
 using platform::Vec3;

@@ -1,8 +1,8 @@
 #include "pieces/WhiteSquareScaleOut.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/Sprite.h"
 
 void WhiteSquareScaleOut::Start() { origScale_ = gameObject()->localScale(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
+#include "platform/draw/Math.h"
+#include "platform/scene/Behaviour.h"
 
 // The square that flashes over a changed counter: grows to twice its size
 // while it fades over 25 frames, then removes itself.

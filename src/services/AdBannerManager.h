@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 // The ad manager as the screens reach it. Until the ad services exist it
 // shows no banner and no interstitial, and takes the first-view notice

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 
 namespace {
 std::unique_ptr<AppsFlyerManager>& Slot() {

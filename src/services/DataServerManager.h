@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 // Client of the maker's data server. For now it holds only the operations the
 // player record calls; the requests themselves come with the online services.

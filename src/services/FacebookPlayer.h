@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 // The player's avatar on the stage map. Until the social features exist it
 // only remembers the stage it was sent to.

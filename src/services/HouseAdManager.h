@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 // House ads for the maker's other games, as the title view reaches them.
 // Until the house-ad service exists no window is due.

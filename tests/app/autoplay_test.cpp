@@ -7,9 +7,9 @@
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "board/MovesFixture.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 

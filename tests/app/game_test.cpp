@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/GameScene.h"
-#include "platform/Clock.h"
-#include "progress/LifeManager.h"
-#include "progress/UserManager.h"
+#include "platform/services/Clock.h"
+#include "player/LifeManager.h"
+#include "player/UserManager.h"
 #include "support/TempDir.h"
-#include "ui/MessageWindow.h"
-#include "ui/UIManager.h"
+#include "ui/views/UIManager.h"
+#include "ui/windows/MessageWindow.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include "app/AutoPlayer.h"
 #include "app/Game.h"
 #include "app/StageScene.h"
-#include "platform/Clock.h"
-#include "platform/DrawList.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/Viewport.h"
+#include "platform/draw/DrawList.h"
+#include "platform/draw/Viewport.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SoftwareTarget.h"
+#include "platform/services/Clock.h"
 
 namespace {
 

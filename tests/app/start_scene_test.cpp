@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/StartScene.h"
-#include "platform/DrawList.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/draw/DrawList.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 

@@ -11,15 +11,15 @@
 #include "app/StageScene.h"
 #include "board/GameEngine.h"
 #include "pieces/GameCube.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "progress/StageManager.h"
-#include "progress/UserManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Log.h"
+#include "player/UserManager.h"
 #include "services/AppsFlyerManager.h"
-#include "ui/GameView.h"
+#include "stages/StageManager.h"
+#include "ui/game/GameView.h"
 
 // A game screen that records what the board tells it.
 class RecordingGameView : public GameView {

@@ -6,7 +6,7 @@
 
 #include "board/BoardFixture.h"
 #include "pieces/GameCube.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 // Stage 2 (9 rows of 8, walls in the four corners, five kinds, no move
 // limit) with its pieces repainted to a chosen layout.

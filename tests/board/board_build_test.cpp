@@ -4,8 +4,8 @@
 #include <string>
 
 #include "board/BoardFixture.h"
-#include "platform/Sprite.h"
-#include "progress/StageData.h"
+#include "platform/widgets/Sprite.h"
+#include "stages/StageData.h"
 
 namespace {
 

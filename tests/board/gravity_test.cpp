@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/MovesFixture.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 

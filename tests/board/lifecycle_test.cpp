@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "board/BoardFixture.h"
-#include "ui/GameHint.h"
-#include "ui/MessageWindow.h"
+#include "ui/game/GameHint.h"
+#include "ui/windows/MessageWindow.h"
 
 using namespace std::chrono_literals;
 

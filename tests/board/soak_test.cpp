@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "board/MovesFixture.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/Random.h"
 
 namespace {
 

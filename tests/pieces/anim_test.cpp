@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "board/MovesFixture.h"
-#include "platform/GameObject.h"
-#include "platform/Sprite.h"
-#include "progress/UserManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Sprite.h"
+#include "player/UserManager.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "pieces/ComboManager.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "ui/GameView.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/Clock.h"
+#include "ui/game/GameView.h"
 
 namespace {
 

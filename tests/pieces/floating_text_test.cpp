@@ -3,11 +3,11 @@
 #include <string>
 
 #include "pieces/FloatingTextManager.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/Scene.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Clock.h"
+#include "platform/widgets/Label.h"
 
 namespace {
 

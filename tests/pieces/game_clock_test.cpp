@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "pieces/GameClock.h"
-#include "platform/Audio.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/Scene.h"
-#include "platform/Slider.h"
-#include "platform/Sprite.h"
-#include "progress/MusicManager.h"
-#include "progress/SettingManager.h"
-#include "progress/SoundTool.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Audio.h"
+#include "platform/services/Clock.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Sprite.h"
+#include "player/SettingManager.h"
+#include "sound/MusicManager.h"
+#include "sound/SoundTool.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "app/StageScene.h"
 #include "board/BoardFixture.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "ui/GameBottomViewBanner.h"
+#include "ui/game/GameBottomViewBanner.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "board/BoardFixture.h"
 #include "pieces/CubeImageButton.h"
-#include "platform/Sprite.h"
+#include "platform/widgets/Sprite.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "pieces/ArrowPulse.h"
 #include "pieces/CubeLineAnimScript.h"
 #include "pieces/WenHaoSniff.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Clock.h"
+#include "platform/widgets/Sprite.h"
 
 namespace {
 

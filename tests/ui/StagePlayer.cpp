@@ -5,12 +5,12 @@
 
 #include "board/GameEngine.h"
 #include "pieces/GameCube.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "progress/StageData.h"
-#include "progress/StageManager.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "stages/StageData.h"
+#include "stages/StageManager.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "progress/StageData.h"
-#include "progress/StageTableCheck.h"
+#include "stages/StageData.h"
+#include "stages/StageTableCheck.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Random.h"
-#include "progress/StageData.h"
-#include "progress/StageTableCheck.h"
+#include "platform/services/Random.h"
+#include "stages/StageData.h"
+#include "stages/StageTableCheck.h"
 
 namespace {
 

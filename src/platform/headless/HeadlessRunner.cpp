@@ -2,13 +2,13 @@
 
 #include <iostream>
 
-#include "platform/DragPanel.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/InputSystem.h"
+#include "platform/input/InputSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SoftwareTarget.h"
 #include "platform/sdl/WidgetMeasures.h"
+#include "platform/widgets/DragPanel.h"
 
 namespace platform {
 

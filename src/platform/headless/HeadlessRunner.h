@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Math.h"
+#include "platform/draw/Math.h"
+#include "platform/input/Input.h"
+#include "platform/services/Audio.h"
+#include "platform/services/Log.h"
 
 namespace platform {
 

@@ -7,13 +7,13 @@
 #include <malloc.h>
 #endif
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
-#include "platform/Texture.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/sdl/ProceduralArt.h"
+#include "platform/widgets/Camera.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/Texture.h"
 
 namespace platform {
 

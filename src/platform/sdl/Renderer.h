@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/DrawList.h"
-#include "platform/Math.h"
-#include "platform/Viewport.h"
+#include "platform/draw/DrawList.h"
+#include "platform/draw/Math.h"
+#include "platform/draw/Viewport.h"
 #include "platform/sdl/Atlas.h"
 #include "platform/sdl/TextCache.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/Audio.h"
-#include "platform/Log.h"
+#include "platform/services/Audio.h"
+#include "platform/services/Log.h"
 
 namespace platform {
 

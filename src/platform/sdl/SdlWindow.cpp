@@ -5,17 +5,17 @@
 #include <cmath>
 #include <thread>
 
-#include "platform/Camera.h"
-#include "platform/DragPanel.h"
-#include "platform/DrawList.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/InputSystem.h"
-#include "platform/Scene.h"
-#include "platform/Viewport.h"
+#include "platform/draw/DrawList.h"
+#include "platform/draw/Viewport.h"
+#include "platform/input/InputSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/WidgetMeasures.h"
+#include "platform/widgets/Camera.h"
+#include "platform/widgets/DragPanel.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/sdl/SoftwareTarget.h"
 
-#include "platform/Log.h"
 #include "platform/sdl/PngWriter.h"
+#include "platform/services/Log.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 
 namespace platform {
 

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "platform/Label.h"
-#include "platform/Sprite.h"
 #include "platform/sdl/ProceduralArt.h"
 #include "platform/sdl/TextCache.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 
 namespace platform {
 

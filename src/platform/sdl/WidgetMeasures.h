@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Math.h"
+#include "platform/draw/Math.h"
 
 namespace platform {
 

@@ -1,0 +1,218 @@
+#include "platform/draw/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/ClipPanel.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Widget.h"
+
+namespace platform {
+namespace {
+
+struct Frame {
+  Affine2 matrix;
+  float z = 0.0f;
+  float zScale = 1.0f;
+  Vec2 scale{1.0f, 1.0f};
+  float rotation = 0.0f;
+  Color tint;
+  float panelAlpha = 1.0f;
+  bool clipped = false;
+  Rect clip;
+};
+
+// Visits active objects in tree order with their accumulated state.
+template <class Fn>
+void Walk(const GameObject* o, const Frame& parent, int& order, Fn& fn) {
+  if (!o->activeSelf() || !o->IsAlive()) return;
+  Frame f;
+  f.matrix = parent.matrix * o->LocalMatrix();
+  const Vec3& lp = o->localPosition();
+  const Vec3& ls = o->localScale();
+  f.z = parent.z + parent.zScale * lp.z;
+  f.zScale = parent.zScale * ls.z;
+  f.scale = {parent.scale.x * ls.x, parent.scale.y * ls.y};
+  f.rotation = parent.rotation + o->localEulerAngles().z;
+  f.tint = parent.tint * o->color();
+  f.panelAlpha = parent.panelAlpha;
+  f.clipped = parent.clipped;
+  f.clip = parent.clip;
+  if (const ClipPanel* panel = DrawList::ClipOf(o)) {
+    f.panelAlpha *= panel->alpha;
+    if (panel->clips()) {
+      Vec2 c = f.matrix.Apply({panel->clipRange.x, panel->clipRange.y});
+      Vec2 size{std::fabs(panel->clipRange.z * f.scale.x),
+                std::fabs(panel->clipRange.w * f.scale.y)};
+      Rect r = Rect::FromCenter(c, size);
+      f.clip = f.clipped ? f.clip.Intersect(r) : r;
+      f.clipped = true;
+    }
+  }
+  fn(o, f, order++);
+  for (int i = 0; i < o->childCount(); ++i) Walk(o->GetChild(i), f, order, fn);
+}
+
+template <class Fn>
+void WalkScene(const Scene& scene, Fn fn) {
+  Frame root;
+  int order = 0;
+  for (int i = 0; i < scene.rootCount(); ++i) Walk(scene.GetRoot(i), root, order, fn);
+}
+
+void Mix(std::uint64_t& h, const void* data, std::size_t size) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    h = (h ^ w) * 1099511628211ULL;
+    h ^= h >> 29;
+  }
+  for (; i < size; ++i) h = (h ^ p[i]) * 1099511628211ULL;
+}
+
+}  // namespace
+
+const std::vector<Widget*>& DrawList::WidgetsOf(const GameObject* o) { return o->widgets_; }
+
+const ClipPanel* DrawList::ClipOf(const GameObject* o) {
+  return o->clipPanel_ != nullptr && o->clipPanel_->IsAlive() ? o->clipPanel_ : nullptr;
+}
+
+std::vector<Drawable> DrawList::Collect(const Scene& scene) {
+  std::vector<Drawable> out;
+  out.reserve(256);
+  WalkScene(scene, [&out](const GameObject* o, const Frame& f, int) {
+    for (const Widget* w : DrawList::WidgetsOf(o)) {
+      if (!w->IsAlive()) continue;
+      Drawable d;
+      d.widget = w;
+      d.object = o;
+      d.matrix = f.matrix;
+      d.worldPosition = {f.matrix.tx, f.matrix.ty, f.z};
+      d.worldScale = f.scale;
+      d.worldRotation = f.rotation;
+      Color c = f.tint * w->color;
+      c.a *= f.panelAlpha;
+      d.color = c;
+      d.clipped = f.clipped;
+      d.clip = f.clip;
+      d.depth = o->depth();
+      out.push_back(d);
+    }
+  });
+  // By depth, ties in walk order; sorting keys moves less than drawables.
+  auto byDepth = [](const Drawable& a, const Drawable& b) { return a.depth < b.depth; };
+  if (std::is_sorted(out.begin(), out.end(), byDepth)) return out;
+  std::vector<std::pair<int, int>> keys(out.size());
+  for (size_t i = 0; i < out.size(); ++i) keys[i] = {out[i].depth, static_cast<int>(i)};
+  std::sort(keys.begin(), keys.end());
+  std::vector<Drawable> sorted;
+  sorted.reserve(out.size());
+  for (const auto& k : keys) sorted.push_back(out[k.second]);
+  return sorted;
+}
+
+std::vector<HitTarget> DrawList::CollectHitTargets(const Scene& scene) {
+  struct Entry {
+    HitTarget target;
+    int depth;
+  };
+  std::vector<Entry> entries;
+  WalkScene(scene, [&entries](const GameObject* o, const Frame& f, int) {
+    const BoxCollider* box = o->GetComponent<BoxCollider>();
+    if (box != nullptr && !box->enabled) box = nullptr;
+    const Button* button = o->GetComponent<Button>();
+    if (button != nullptr && !button->enabled()) button = nullptr;
+    if (box == nullptr && button == nullptr) return;
+    HitTarget t;
+    t.object = const_cast<GameObject*>(o);
+    t.matrix = f.matrix;
+    if (box != nullptr && (box->size.x != 0.0f || box->size.y != 0.0f)) {
+      t.localRect = Rect::FromCenter(box->center, box->size);
+    } else if (const Widget* w = o->GetComponent<Widget>()) {
+      t.localRect = w->LocalRect();
+      // An unsized label is as large as its text.
+      const auto* label = dynamic_cast<const Label*>(w);
+      if (t.localRect.Empty() && label != nullptr) {
+        Vec2 size = label->MeasuredSize();
+        t.localRect = Widget::PivotRect(label->pivot, size.x, size.y);
+      }
+    } else {
+      t.localRect = Rect::FromCenter({}, {1.0f, 1.0f});
+    }
+    t.clipped = f.clipped;
+    t.clip = f.clip;
+    entries.push_back({t, o->depth()});
+  });
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+  std::vector<HitTarget> out;
+  out.reserve(entries.size());
+  for (auto& e : entries) out.push_back(e.target);
+  return out;
+}
+
+std::uint64_t DrawList::HashOf(const Drawable& d) {
+  std::uint64_t h = 14695981039346656037ULL;
+  Mix(h, &d.widget, sizeof d.widget);
+  const float fields[] = {d.matrix.a,
+                          d.matrix.b,
+                          d.matrix.c,
+                          d.matrix.d,
+                          d.matrix.tx,
+                          d.matrix.ty,
+                          d.worldPosition.z,
+                          d.color.r,
+                          d.color.g,
+                          d.color.b,
+                          d.color.a,
+                          static_cast<float>(d.depth),
+                          d.clipped ? 1.0f : 0.0f,
+                          d.clipped ? d.clip.xMin : 0.0f,
+                          d.clipped ? d.clip.yMin : 0.0f,
+                          d.clipped ? d.clip.xMax : 0.0f,
+                          d.clipped ? d.clip.yMax : 0.0f,
+                          0.0f};
+  Mix(h, fields, sizeof fields);
+  d.widget->HashInto(h);
+  return h;
+}
+
+std::uint64_t DrawList::Hash(const std::vector<Drawable>& drawables) {
+  std::uint64_t h = 14695981039346656037ULL;
+  for (const Drawable& d : drawables) {
+    Mix(h, &d.widget, sizeof d.widget);
+    const float fields[] = {d.matrix.a,
+                            d.matrix.b,
+                            d.matrix.c,
+                            d.matrix.d,
+                            d.matrix.tx,
+                            d.matrix.ty,
+                            d.worldPosition.z,
+                            d.color.r,
+                            d.color.g,
+                            d.color.b,
+                            d.color.a,
+                            static_cast<float>(d.depth),
+                            d.clipped ? 1.0f : 0.0f,
+                            d.clipped ? d.clip.xMin : 0.0f,
+                            d.clipped ? d.clip.yMin : 0.0f,
+                            d.clipped ? d.clip.xMax : 0.0f,
+                            d.clipped ? d.clip.yMax : 0.0f,
+                            0.0f};
+    Mix(h, fields, sizeof fields);
+    d.widget->HashInto(h);
+  }
+  std::size_t n = drawables.size();
+  Mix(h, &n, sizeof n);
+  return h;
+}
+
+}  // namespace platform

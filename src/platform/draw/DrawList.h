@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/draw/Math.h"
+
+namespace platform {
+
+class ClipPanel;
+class GameObject;
+class Scene;
+class Widget;
+
+// One widget to draw, with everything the renderer needs.
+struct Drawable {
+  const Widget* widget = nullptr;
+  const GameObject* object = nullptr;
+  Affine2 matrix;              // widget local units to world units
+  Vec3 worldPosition;          // of the object
+  Vec2 worldScale;             // product of scales up the tree
+  float worldRotation = 0.0f;  // degrees about z
+  Color color;                 // tint chain x panel alpha x widget colour
+  bool clipped = false;
+  Rect clip;  // world rectangle, when clipped
+  int depth = 0;
+};
+
+// A pointer target, in the same order as drawing.
+struct HitTarget {
+  GameObject* object = nullptr;
+  Affine2 matrix;  // object local units to world units
+  Rect localRect;  // area in object local units
+  bool clipped = false;
+  Rect clip;
+};
+
+// Walks the active tree. Order: by depth, ties by tree (pre)order; the
+// last entry is drawn on top.
+class DrawList {
+ public:
+  static std::vector<Drawable> Collect(const Scene& scene);
+  static std::vector<HitTarget> CollectHitTargets(const Scene& scene);
+  // Changes whenever anything drawn changes.
+  static std::uint64_t Hash(const std::vector<Drawable>& drawables);
+  // Changes whenever anything about this one drawable changes (its widget
+  // included), whatever else is drawn.
+  static std::uint64_t HashOf(const Drawable& d);
+
+  // The widgets and the clip panel of one object, without a search.
+  static const std::vector<Widget*>& WidgetsOf(const GameObject* o);
+  static const ClipPanel* ClipOf(const GameObject* o);
+};
+
+}  // namespace platform

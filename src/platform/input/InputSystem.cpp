@@ -1,0 +1,155 @@
+#include "platform/input/InputSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/draw/DrawList.h"
+#include "platform/draw/Viewport.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/DragPanel.h"
+
+namespace platform {
+namespace {
+
+// The object whose behaviours receive the events of a target: the target
+// itself, or its nearest ancestor that has an enabled behaviour.
+GameObject* Receiver(GameObject* target) {
+  for (GameObject* o = target; o != nullptr; o = o->parent()) {
+    for (int i = 0; i < o->componentCount(); ++i) {
+      auto* b = dynamic_cast<Behaviour*>(o->GetComponentAt(i));
+      if (b != nullptr && b->IsAlive() && b->enabled()) return o;
+    }
+  }
+  return nullptr;
+}
+
+template <class Fn>
+void Send(GameObject* target, Fn fn) {
+  GameObject* o = Receiver(target);
+  if (o == nullptr) return;
+  Ref<GameObject> keep(o);
+  std::vector<Ref<Behaviour>> list;
+  for (int i = 0; i < o->componentCount(); ++i) {
+    if (auto* b = dynamic_cast<Behaviour*>(o->GetComponentAt(i))) list.emplace_back(b);
+  }
+  for (auto& r : list) {
+    Behaviour* b = r.get();
+    if (b == nullptr || !b->enabled()) continue;
+    fn(b);
+  }
+}
+
+}  // namespace
+
+void InputSystem::SetScreenSize(int width, int height) {
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+}
+
+void InputSystem::QueuePointerDown(Vec2 p) { queue_.push_back({Event::Type::Down, p}); }
+void InputSystem::QueuePointerMove(Vec2 p) { queue_.push_back({Event::Type::Move, p}); }
+void InputSystem::QueuePointerUp(Vec2 p) { queue_.push_back({Event::Type::Up, p}); }
+
+void InputSystem::QueueKey(Key key, bool down) {
+  Event e{Event::Type::Key, {}};
+  e.key = key;
+  e.down = down;
+  queue_.push_back(e);
+}
+
+void InputSystem::QueueText(const std::string& utf8) {
+  if (utf8.empty()) return;
+  Event e{Event::Type::Text, {}};
+  e.text = utf8;
+  queue_.push_back(std::move(e));
+}
+
+Vec2 InputSystem::ToScreen(Vec2 windowPixels) const {
+  return {windowPixels.x, static_cast<float>(height_) - windowPixels.y};
+}
+
+GameObject* InputSystem::HitTest(const Scene& scene, int screenWidth, int screenHeight,
+                                 Vec2 screen) {
+  Vec2 world = Viewport::For(scene, screenWidth, screenHeight).ScreenToWorld(screen);
+  std::vector<HitTarget> targets = DrawList::CollectHitTargets(scene);
+  for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
+    if (it->clipped && !it->clip.Contains(world)) continue;
+    // Scaled to nothing (a collapsed panel): it covers no point.
+    const Affine2& m = it->matrix;
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) continue;
+    Vec2 local = it->matrix.Inverse().Apply(world);
+    if (it->localRect.Contains(local)) return it->object;
+  }
+  return nullptr;
+}
+
+void InputSystem::Dispatch(Scene& scene) {
+  keyDown_.fill(false);
+  keyUp_.fill(false);
+  typed_.clear();
+  std::vector<Event> events = std::move(queue_);
+  queue_.clear();
+  for (const Event& e : events) Handle(scene, e);
+}
+
+void InputSystem::Handle(Scene& scene, const Event& e) {
+  switch (e.type) {
+    case Event::Type::Text:
+      typed_ += e.text;
+      return;
+    case Event::Type::Key: {
+      int k = Index(e.key);
+      if (e.down) {
+        if (!keyHeld_[k]) keyDown_[k] = true;
+        keyHeld_[k] = true;
+      } else {
+        if (keyHeld_[k]) keyUp_[k] = true;
+        keyHeld_[k] = false;
+      }
+      return;
+    }
+    case Event::Type::Down: {
+      if (pressed_) Handle(scene, {Event::Type::Up, e.position});
+      pointer_ = ToScreen(e.position);
+      pressed_ = true;
+      downAt_ = pointer_;
+      travel_ = 0.0f;
+      GameObject* target = HitTest(scene, width_, height_, pointer_);
+      target_ = Ref<GameObject>(target);
+      dragPanel_ = Ref<DragPanel>(target ? target->GetComponentInParent<DragPanel>() : nullptr);
+      if (DragPanel* panel = dragPanel_.get()) panel->Press(true);
+      if (target) Send(target, [](Behaviour* b) { b->OnPress(true); });
+      return;
+    }
+    case Event::Type::Move:
+    case Event::Type::Up: {
+      Vec2 next = ToScreen(e.position);
+      Vec2 delta = next - pointer_;
+      pointer_ = next;
+      if (!pressed_) return;
+      travel_ = std::max(travel_, (pointer_ - downAt_).Length());
+      if (delta.x != 0.0f || delta.y != 0.0f) {
+        if (GameObject* t = target_.get()) Send(t, [delta](Behaviour* b) { b->OnDrag(delta); });
+        if (DragPanel* panel = dragPanel_.get(); panel && panel->enabled()) panel->Drag(delta);
+      }
+      if (e.type == Event::Type::Move) return;
+      pressed_ = false;
+      if (GameObject* t = target_.get()) {
+        Send(t, [](Behaviour* b) { b->OnPress(false); });
+        Ref<GameObject> pressed = target_;
+        if (pressed && travel_ <= kClickThreshold &&
+            HitTest(scene, width_, height_, pointer_) == pressed.get()) {
+          Send(pressed.get(), [](Behaviour* b) { b->OnClick(); });
+        }
+      }
+      if (DragPanel* panel = dragPanel_.get()) panel->Press(false);
+      target_.reset();
+      dragPanel_.reset();
+      return;
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,170 @@
+#include "platform/motion/TweenManager.h"
+
+#include <algorithm>
+
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Widget.h"
+
+namespace platform {
+namespace {
+
+Vec4 FromVec3(const Vec3& v) { return {v.x, v.y, v.z, 0.0f}; }
+Vec4 FromColor(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+Vec3 ToVec3(const Vec4& v) { return {v.x, v.y, v.z}; }
+Color ToColor(const Vec4& v) { return {v.x, v.y, v.z, v.w}; }
+
+Vec4 Lerp(const Vec4& a, const Vec4& b, float t) {
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+          a.w + (b.w - a.w) * t};
+}
+
+bool Matches(const TweenState& t, const GameObject* target, TweenProperty property) {
+  return !t.finished && t.target.get() == target && t.property == property;
+}
+
+}  // namespace
+
+std::shared_ptr<TweenState> TweenManager::Add(GameObject* target, TweenProperty property,
+                                              const Vec4& to, float seconds) {
+  Stop(target, property);
+  auto t = std::make_shared<TweenState>();
+  t->target = Ref<GameObject>(target);
+  t->property = property;
+  t->to = to;
+  t->duration = seconds > 0.0f ? seconds : 0.0f;
+  (advancing_ ? added_ : tweens_).push_back(t);
+  return t;
+}
+
+Vec4 TweenManager::Read(const TweenState& t) const {
+  GameObject* o = t.target.get();
+  switch (t.property) {
+    case TweenProperty::Position:
+      return FromVec3(t.world ? o->WorldPosition() : o->localPosition());
+    case TweenProperty::Scale:
+      return FromVec3(o->localScale());
+    case TweenProperty::Rotation:
+      return FromVec3(o->localEulerAngles());
+    case TweenProperty::Color:
+      if (const Widget* w = o->GetComponent<Widget>()) return FromColor(w->color);
+      return FromColor(o->color());
+  }
+  return {};
+}
+
+void TweenManager::Apply(TweenState& t, float progress, bool end) {
+  GameObject* o = t.target.get();
+  // Only the end lands exactly on the target: on the way, easings such as
+  // back and elastic overshoot it.
+  Vec4 v = end ? t.to : Lerp(t.from, t.to, progress);
+  switch (t.property) {
+    case TweenProperty::Position:
+      if (t.world) {
+        o->SetWorldPosition(ToVec3(v));
+      } else {
+        o->SetLocalPosition(ToVec3(v));
+      }
+      break;
+    case TweenProperty::Scale:
+      o->SetLocalScale(ToVec3(v));
+      break;
+    case TweenProperty::Rotation:
+      o->SetLocalEulerAngles(ToVec3(v));
+      break;
+    case TweenProperty::Color: {
+      Widget* w = o->GetComponent<Widget>();
+      Color c = w ? w->color : o->color();
+      if (t.alphaOnly) {
+        c.a = v.w;
+      } else {
+        c = ToColor(v);
+      }
+      if (w) {
+        w->color = c;
+      } else {
+        o->SetColor(c);
+      }
+      break;
+    }
+  }
+}
+
+void TweenManager::Advance(float dt) {
+  advancing_ = true;
+  const size_t n = tweens_.size();
+  for (size_t i = 0; i < n; ++i) {
+    std::shared_ptr<TweenState> t = tweens_[i];
+    if (t->finished) continue;
+    if (!t->target) {
+      t->finished = true;  // died with its object: no completion
+      continue;
+    }
+    ++t->steps;
+    double local = static_cast<double>(t->steps) * dt - t->delay;
+    if (local < 1e-6) continue;
+    if (!t->begun) {
+      t->begun = true;
+      if (!t->hasFrom) {
+        Vec4 now = Read(*t);
+        if (t->alphaOnly) {
+          t->from.w = now.w;
+        } else {
+          t->from = now;
+        }
+      }
+    }
+    double progress = t->duration <= 0.0f ? 1.0 : local / t->duration;
+    if (progress >= 1.0 - 1e-6) {
+      Apply(*t, 1.0f, true);
+      t->finished = true;
+      auto done = std::move(t->onComplete);
+      t->onComplete = nullptr;
+      if (done && (!t->hasOwner || t->owner)) done();
+    } else {
+      Apply(*t, Easing::Evaluate(t->ease, static_cast<float>(progress)), false);
+    }
+  }
+  std::erase_if(tweens_, [](const auto& t) { return t->finished; });
+  for (auto& t : added_) {
+    if (!t->finished) tweens_.push_back(std::move(t));
+  }
+  added_.clear();
+  advancing_ = false;
+}
+
+void TweenManager::Stop(const GameObject* target) {
+  for (auto* list : {&tweens_, &added_}) {
+    for (auto& t : *list) {
+      if (!t->finished && t->target.get() == target) t->finished = true;
+    }
+  }
+}
+
+void TweenManager::Stop(const GameObject* target, TweenProperty property) {
+  for (auto* list : {&tweens_, &added_}) {
+    for (auto& t : *list) {
+      if (Matches(*t, target, property)) t->finished = true;
+    }
+  }
+}
+
+bool TweenManager::IsTweening(const GameObject* target, TweenProperty property) const {
+  for (const auto* list : {&tweens_, &added_}) {
+    for (const auto& t : *list) {
+      if (Matches(*t, target, property)) return true;
+    }
+  }
+  return false;
+}
+
+int TweenManager::runningCount() const {
+  int n = 0;
+  for (const auto* list : {&tweens_, &added_}) {
+    for (const auto& t : *list) {
+      if (!t->finished && t->target) ++n;
+    }
+  }
+  return n;
+}
+
+}  // namespace platform

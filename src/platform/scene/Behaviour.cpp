@@ -1,0 +1,27 @@
+#include "platform/scene/Behaviour.h"
+
+#include "platform/scene/Scene.h"
+
+namespace platform {
+
+bool Behaviour::isActiveAndEnabled() const {
+  return enabled_ && gameObject() != nullptr && gameObject()->activeInHierarchy();
+}
+
+void Behaviour::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  if (gameObject() != nullptr) gameObject()->scene().Refresh(this);
+}
+
+void Behaviour::StartCoroutine(Routine routine) {
+  if (gameObject() == nullptr) return;
+  gameObject()->scene().StartRoutine(this, std::move(routine));
+}
+
+void Behaviour::StopAllCoroutines() {
+  if (gameObject() == nullptr) return;
+  gameObject()->scene().StopRoutines(this);
+}
+
+}  // namespace platform

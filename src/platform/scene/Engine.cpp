@@ -1,0 +1,69 @@
+#include "platform/scene/Engine.h"
+
+#include "platform/input/InputSystem.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Audio.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Random.h"
+#include "platform/services/SettingsStore.h"
+
+namespace platform {
+namespace {
+Engine* g_current = nullptr;
+}  // namespace
+
+Engine::Engine() : Engine(Options{}) {}
+
+Engine::Engine(Options options) : options_(std::move(options)) {
+  random_ = std::make_unique<Random>(options_.seed);
+  Random::SetCurrent(random_.get());
+  settings_ =
+      options_.dataDir.empty() ? SettingsStore::InMemory() : SettingsStore::Open(options_.dataDir);
+  SettingsStore::SetCurrent(settings_.get());
+  http_ = std::make_unique<HttpClient>(options_.http);
+  HttpClient::SetCurrent(http_.get());
+  audio_ = std::make_unique<AudioMixer>();
+  AudioMixer::SetCurrent(audio_.get());
+  if (options_.clock != nullptr) WallClock::SetCurrent(options_.clock);
+  clock_ = &WallClock::Current();
+  input_ = std::make_unique<InputSystem>();
+  input_->SetScreenSize(options_.screenWidth, options_.screenHeight);
+  scene_ = std::make_unique<Scene>();
+  previous_ = g_current;
+  g_current = this;
+}
+
+Engine::~Engine() {
+  // The scene's OnDestroy handlers may still use the services.
+  scene_.reset();
+  if (HttpClient::Current() == http_.get()) HttpClient::SetCurrent(nullptr);
+  http_.reset();
+  if (SettingsStore::Current() == settings_.get()) SettingsStore::SetCurrent(nullptr);
+  if (AudioMixer::Current() == audio_.get()) AudioMixer::SetCurrent(nullptr);
+  if (options_.clock != nullptr && &WallClock::Current() == options_.clock) {
+    WallClock::SetCurrent(nullptr);
+  }
+  if (&Random::Current() == random_.get()) Random::SetCurrent(nullptr);
+  if (g_current == this) g_current = previous_;
+}
+
+void Engine::Step() {
+  input_->Dispatch(*scene_);
+  scene_->RunStartPhase();
+  scene_->RunUpdatePhase();
+  scene_->AdvanceTweens();
+  scene_->RunRoutines();
+  http_->Poll();
+  scene_->EndFrame();
+}
+
+void Engine::SetApplicationPause(bool paused) {
+  paused_ = paused;
+  scene_->BroadcastApplicationPause(paused);
+}
+
+std::int64_t Engine::frameCount() const { return scene_->frameCount(); }
+
+Engine* Engine::Current() { return g_current; }
+
+}  // namespace platform

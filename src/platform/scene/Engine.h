@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "platform/services/Http.h"
+
+namespace platform {
+
+class AudioMixer;
+class InputSystem;
+class Random;
+class Scene;
+class SettingsStore;
+class WallClock;
+
+// Owns one game's scene and services and installs them as the Current()
+// ones while it lives (tests make a fresh Engine each). One Step() is one
+// frame:
+//   1. queued input events are delivered (InputSystem)
+//   2. new behaviours start
+//   3. active behaviours update, in creation order
+//   4. tweens advance
+//   5. routines resume
+//   6. HttpClient::Poll() delivers finished requests
+//   7. deferred destroys are applied; the frame count goes up by one
+class Engine {
+ public:
+  struct Options {
+    std::uint64_t seed = 1;
+    // Folder of the settings store; empty keeps the settings in memory.
+    std::filesystem::path dataDir;
+    // Not owned; nullptr uses the system clock.
+    WallClock* clock = nullptr;
+    HttpClient::Options http;
+    int screenWidth = 640;
+    int screenHeight = 960;
+  };
+
+  Engine();
+  explicit Engine(Options options);
+  ~Engine();  // destroys the scene first, then uninstalls the services
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  void Step();
+  // Calls OnApplicationPause on every active, enabled behaviour.
+  void SetApplicationPause(bool paused);
+  bool applicationPaused() const { return paused_; }
+
+  Scene& scene() { return *scene_; }
+  InputSystem& input() { return *input_; }
+  Random& random() { return *random_; }
+  SettingsStore& settings() { return *settings_; }
+  HttpClient& http() { return *http_; }
+  AudioMixer& audio() { return *audio_; }
+  WallClock& clock() { return *clock_; }
+  std::int64_t frameCount() const;
+
+  // The engine alive now, or nullptr.
+  static Engine* Current();
+
+ private:
+  Options options_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<HttpClient> http_;
+  std::unique_ptr<AudioMixer> audio_;
+  std::unique_ptr<InputSystem> input_;
+  std::unique_ptr<Scene> scene_;
+  WallClock* clock_ = nullptr;
+  Engine* previous_ = nullptr;
+  bool paused_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,243 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/draw/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
+namespace platform {
+
+class ClipPanel;
+class Scene;
+class Widget;
+
+// A node of the scene tree. Made by Scene::CreateObject or Instantiate;
+// owned by the scene. Rotation is Euler degrees; only z turns the 2D
+// picture, x and y are kept for the game to read back. The colour is a
+// tint that multiplies down the tree, so fading a parent fades its
+// children. Depth orders drawing (and hit tests): higher is drawn later,
+// ties go by tree order.
+class GameObject final : public Object {
+ public:
+  ~GameObject() override;
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  Scene& scene() const { return *scene_; }
+
+  // --- tree ---
+  GameObject* parent() const { return parent_; }
+  // Keeps local values unless worldPositionStays, which keeps the world
+  // position (not rotation or scale). nullptr makes it a root.
+  void SetParent(GameObject* parent, bool worldPositionStays = false);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  GameObject* GetChild(int index) const;
+  int siblingIndex() const;
+  void SetSiblingIndex(int index);
+  bool IsChildOf(const GameObject* ancestor) const;  // true for itself too
+
+  // Direct child by name; a path "a/b/c" walks down from here.
+  GameObject* FindChild(std::string_view nameOrPath) const;
+  // First match in a depth-first, child-order search of the descendants.
+  GameObject* FindDescendant(std::string_view name) const;
+
+  // --- state ---
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  // Behaviours below get Awake (the first time) and OnEnable when this
+  // makes them active, OnDisable when it makes them inactive.
+  void SetActive(bool active);
+
+  // --- transform ---
+  const Vec3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+  const Vec3& localScale() const { return localScale_; }
+  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+  const Vec3& localEulerAngles() const { return localEuler_; }
+  void SetLocalEulerAngles(const Vec3& e) { localEuler_ = e; }
+
+  Affine2 LocalMatrix() const;
+  Affine2 WorldMatrix() const;  // local units to world units
+  Vec3 WorldPosition() const;
+  void SetWorldPosition(const Vec3& p);
+  Vec3 WorldScale() const;  // product of the scales up the tree
+  float WorldRotationZ() const;
+  Vec3 TransformPoint(const Vec3& local) const;
+  Vec3 InverseTransformPoint(const Vec3& world) const;
+
+  // --- look ---
+  const Color& color() const { return color_; }
+  void SetColor(const Color& c) { color_ = c; }
+  float alpha() const { return color_.a; }
+  void SetAlpha(float a) { color_.a = a; }
+  Color TintInHierarchy() const;  // product of the colours up to the root
+  int depth() const { return depth_; }
+  void SetDepth(int depth) { depth_ = depth; }
+
+  // --- components ---
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  // This object first, then its ancestors.
+  template <class T>
+  T* GetComponentInParent() const;
+  // This object first, then descendants depth-first.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+  int componentCount() const { return static_cast<int>(components_.size()); }
+  Component* GetComponentAt(int index) const;
+
+ private:
+  friend class DrawList;
+  friend class Scene;
+  GameObject(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)) {}
+  void AttachComponent(std::shared_ptr<Component> c, bool awake);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+
+  Scene* scene_;
+  std::string name_;
+  GameObject* parent_ = nullptr;
+  std::vector<std::shared_ptr<GameObject>> children_;
+  std::vector<std::shared_ptr<Component>> components_;
+  // The drawing walk's view of components_, kept as components are added.
+  std::vector<Widget*> widgets_;
+  ClipPanel* clipPanel_ = nullptr;
+  bool active_ = true;
+  Vec3 localPosition_;
+  Vec3 localScale_{1.0f, 1.0f, 1.0f};
+  Vec3 localEuler_;
+  Color color_;
+  int depth_ = 0;
+};
+
+// Maps objects of an instantiated template to their clones.
+class CloneMap {
+ public:
+  GameObject* Map(const GameObject* original) const;
+  // A handle into the template's tree becomes the same object, or the
+  // component at the same place, in the clone; others are returned as-is.
+  template <class T>
+  Ref<T> Remap(const Ref<T>& ref) const;
+
+ private:
+  friend class Scene;
+  std::unordered_map<const GameObject*, GameObject*> pairs_;
+};
+
+// ---- template definitions ----
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
+  auto c = std::make_shared<T>(std::forward<Args>(args)...);
+  T* raw = c.get();
+  if constexpr (std::is_copy_constructible_v<T>) {
+    static_cast<Component*>(raw)->cloner_ = [](const Component& src) -> std::shared_ptr<Component> {
+      return std::make_shared<T>(static_cast<const T&>(src));
+    };
+  }
+  AttachComponent(std::move(c), true);
+  return raw;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (const auto& c : components_) {
+    if (!c->IsAlive()) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+  std::vector<T*> out;
+  for (const auto& c : components_) {
+    if (!c->IsAlive()) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+  for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+    if (T* t = o->GetComponent<T>()) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  if (T* t = GetComponent<T>()) return t;
+  for (const auto& child : children_) {
+    if (!includeInactive && !child->active_) continue;
+    if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  if (!includeInactive && !activeInHierarchy()) return out;
+  CollectInChildren(out, includeInactive);
+  return out;
+}
+
+template <class T>
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+  for (const auto& c : components_) {
+    if (!c->IsAlive()) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+  for (const auto& child : children_) {
+    if (!includeInactive && !child->active_) continue;
+    child->CollectInChildren(out, includeInactive);
+  }
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+T* Component::GetComponentInParent() const {
+  return gameObject_ ? gameObject_->GetComponentInParent<T>() : nullptr;
+}
+
+template <class T>
+Ref<T> CloneMap::Remap(const Ref<T>& ref) const {
+  T* p = ref.get();
+  if (p == nullptr) return ref;
+  if constexpr (std::is_base_of_v<GameObject, T>) {
+    GameObject* m = Map(p);
+    return m ? Ref<T>(static_cast<T*>(m)) : ref;
+  } else {
+    GameObject* owner = static_cast<Component*>(p)->gameObject();
+    GameObject* m = Map(owner);
+    if (m == nullptr) return ref;
+    for (int i = 0; i < owner->componentCount() && i < m->componentCount(); ++i) {
+      if (owner->GetComponentAt(i) == p) return Ref<T>(dynamic_cast<T*>(m->GetComponentAt(i)));
+    }
+    return ref;
+  }
+}
+
+}  // namespace platform

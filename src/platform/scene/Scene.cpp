@@ -1,0 +1,388 @@
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+#include <string>
+#include <typeinfo>
+
+#include "platform/motion/TweenManager.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/services/Log.h"
+#include "platform/widgets/Camera.h"
+
+namespace platform {
+
+Scene::Scene() : tweens_(std::make_unique<TweenManager>()) {}
+
+Scene::~Scene() {
+  destroying_ = true;
+  while (!roots_.empty()) DestroyImmediate(roots_.back().get());
+  for (auto& e : routines_) {
+    if (e->handle) e->handle.destroy();
+  }
+  routines_.clear();
+  tweens_.reset();
+  auto dead = std::move(graveyard_);
+  dead.clear();
+}
+
+std::shared_ptr<GameObject> Scene::MakeObject(std::string name) {
+  std::shared_ptr<GameObject> o(new GameObject(this, std::move(name)));
+  o->self_ = o;
+  return o;
+}
+
+void Scene::Attach(const std::shared_ptr<GameObject>& object, GameObject* parent, int index) {
+  object->parent_ = parent;
+  auto& list = parent ? parent->children_ : roots_;
+  if (index < 0 || index > static_cast<int>(list.size())) {
+    list.push_back(object);
+  } else {
+    list.insert(list.begin() + index, object);
+  }
+}
+
+std::shared_ptr<GameObject> Scene::Detach(GameObject* object) {
+  auto& list = object->parent_ ? object->parent_->children_ : roots_;
+  std::shared_ptr<GameObject> keep;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->get() == object) {
+      keep = *it;
+      list.erase(it);
+      break;
+    }
+  }
+  object->parent_ = nullptr;
+  return keep;
+}
+
+GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+  if (parent != nullptr && !parent->IsAlive()) parent = nullptr;
+  auto o = MakeObject(std::move(name));
+  Attach(o, parent);
+  return o.get();
+}
+
+std::shared_ptr<GameObject> Scene::CloneTree(const GameObject* src, CloneMap& map) {
+  auto o = MakeObject(src->name_);
+  o->active_ = src->active_;
+  o->localPosition_ = src->localPosition_;
+  o->localScale_ = src->localScale_;
+  o->localEuler_ = src->localEuler_;
+  o->color_ = src->color_;
+  o->depth_ = src->depth_;
+  map.pairs_[src] = o.get();
+  for (const auto& c : src->components_) {
+    if (!c->IsAlive()) continue;
+    if (c->cloner_ == nullptr) {
+      Log::Write("Scene", "Instantiate leaves out a component that cannot be copied (" +
+                              std::string(typeid(*c).name()) + " on " + src->name_ + ")");
+      continue;
+    }
+    o->AttachComponent(c->cloner_(*c), false);
+  }
+  for (const auto& child : src->children_) {
+    if (!child->IsAlive()) continue;
+    Attach(CloneTree(child.get(), map), o.get());
+  }
+  return o;
+}
+
+GameObject* Scene::Instantiate(const GameObject* original, GameObject* parent) {
+  if (original == nullptr || !original->IsAlive()) return nullptr;
+  if (parent != nullptr && !parent->IsAlive()) parent = nullptr;
+  CloneMap map;
+  auto root = CloneTree(original, map);
+  root->name_ += "(Clone)";
+  Attach(root, parent);
+  // Remap first so that Awake sees handles into the clone.
+  std::vector<GameObject*> order;
+  std::vector<GameObject*> stack{root.get()};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    order.push_back(o);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+      stack.push_back(it->get());
+  }
+  for (GameObject* o : order) {
+    for (const auto& c : o->components_) c->OnCloned(map);
+  }
+  Ref<GameObject> keep(root.get());
+  Refresh(root.get());
+  return keep.get();
+}
+
+void Scene::Destroy(GameObject* object) {
+  if (object == nullptr || !object->IsAlive()) return;
+  pendingDestroy_.emplace_back(object);
+}
+
+void Scene::DestroyImmediate(GameObject* object) {
+  if (object == nullptr || !object->IsAlive()) return;
+  // Flag the whole subtree first so that OnDestroy cannot destroy it twice.
+  std::vector<std::shared_ptr<GameObject>> subtree;
+  std::vector<GameObject*> stack{object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    // Already being destroyed (an OnDestroy destroying an ancestor): its
+    // own call handles it.
+    if (o != object && o->destroyed_) continue;
+    subtree.push_back(std::static_pointer_cast<GameObject>(o->self_.lock()));
+    o->destroyed_ = true;
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+      stack.push_back(it->get());
+  }
+  for (const auto& o : subtree) {
+    auto comps = o->components_;
+    for (const auto& c : comps) {
+      if (c->destroyed_) continue;
+      auto* b = dynamic_cast<Behaviour*>(c.get());
+      if (b == nullptr || !b->awoken_) continue;
+      if (b->live_) {
+        b->live_ = false;
+        b->OnDisable();
+      }
+      b->OnDestroy();
+    }
+  }
+  for (const auto& o : subtree) {
+    for (const auto& c : o->components_) c->destroyed_ = true;
+  }
+  StopRoutines(nullptr);
+  std::shared_ptr<GameObject> root = Detach(object);
+  if (root) graveyard_.push_back(std::move(root));
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  if (path.empty()) return nullptr;
+  size_t slash = path.find('/');
+  if (slash != std::string_view::npos) {
+    std::string_view rootName = path.substr(0, slash);
+    for (const auto& r : roots_) {
+      if (r->name_ != rootName) continue;
+      if (GameObject* found = r->FindChild(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+  }
+  for (const auto& r : roots_) {
+    if (r->name_ == path) return r.get();
+    if (GameObject* found = r->FindDescendant(path)) return found;
+  }
+  return nullptr;
+}
+
+GameObject* Scene::GetRoot(int index) const {
+  if (index < 0 || index >= rootCount()) return nullptr;
+  return roots_[index].get();
+}
+
+Camera* Scene::MainCamera() const {
+  std::vector<GameObject*> stack;
+  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (!o->active_) continue;
+    for (const auto& c : o->components_) {
+      auto* cam = dynamic_cast<Camera*>(c.get());
+      if (cam != nullptr && cam->IsAlive() && cam->enabled) return cam;
+    }
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+      stack.push_back(it->get());
+  }
+  return nullptr;
+}
+
+void Scene::RegisterBehaviour(Behaviour* b) { behaviours_.emplace_back(b); }
+
+void Scene::Wake(Behaviour* b) {
+  if (b->awoken_ || !b->IsAlive()) return;
+  b->awoken_ = true;
+  b->Awake();
+}
+
+void Scene::Refresh(Behaviour* b) {
+  if (b == nullptr || !b->IsAlive() || b->gameObject() == nullptr) return;
+  bool active = b->gameObject()->IsAlive() && b->gameObject()->activeInHierarchy();
+  if (active && !b->awoken_) {
+    Wake(b);
+    if (!b->IsAlive()) return;
+    active = b->gameObject()->activeInHierarchy();
+  }
+  bool live = active && b->awoken_ && b->enabled_;
+  if (live == b->live_) return;
+  b->live_ = live;
+  if (live) {
+    b->OnEnable();
+  } else {
+    b->OnDisable();
+  }
+}
+
+void Scene::Refresh(GameObject* root) {
+  // Tree order; a handler may change the tree, so everything is held by
+  // handle and each state is read afresh.
+  std::vector<Ref<GameObject>> stack{Ref<GameObject>(root)};
+  while (!stack.empty()) {
+    GameObject* o = stack.back().get();
+    stack.pop_back();
+    if (o == nullptr) continue;
+    std::vector<Ref<Behaviour>> list;
+    for (const auto& c : o->components_) {
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
+    }
+    for (auto& r : list) Refresh(r.get());
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+      stack.emplace_back(it->get());
+  }
+}
+
+void Scene::RunStartPhase() {
+  // Index loop: behaviours added by a Start also start this frame.
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i].get();
+    if (b == nullptr || b->started_ || !b->enabled_) continue;
+    if (!b->gameObject()->activeInHierarchy()) continue;
+    Refresh(b);
+    if (!b->IsAlive() || b->started_) continue;
+    b->started_ = true;
+    b->Start();
+  }
+}
+
+void Scene::RunUpdatePhase() {
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i].get();
+    if (b == nullptr || !b->started_ || !b->enabled_) continue;
+    if (!b->gameObject()->activeInHierarchy()) continue;
+    b->Update();
+  }
+}
+
+void Scene::AdvanceTweens() { tweens_->Advance(kFrameSeconds); }
+
+void Scene::StartRoutine(Object* owner, Routine routine) {
+  Routine::Handle h = routine.Release();
+  if (!h) return;
+  if (owner == nullptr || !owner->IsAlive() || destroying_) {
+    h.destroy();
+    return;
+  }
+  auto entry = std::make_unique<RoutineEntry>();
+  entry->owner = Ref<Object>(owner);
+  entry->handle = h;
+  RoutineEntry* e = entry.get();
+  routines_.push_back(std::move(entry));
+  e->running = true;
+  Routine::Begin(h, this);
+  e->running = false;
+  if (h.done()) e->cancelled = true;
+}
+
+void Scene::StopRoutines(const Object* owner) {
+  // nullptr: only those whose owner has died.
+  for (auto& e : routines_) {
+    Object* o = e->owner.get();
+    if (owner == nullptr ? o == nullptr : o == owner) e->cancelled = true;
+  }
+}
+
+int Scene::runningRoutineCount() const {
+  int n = 0;
+  for (const auto& e : routines_) {
+    if (!e->cancelled && e->owner) ++n;
+  }
+  return n;
+}
+
+void Scene::RunRoutines() {
+  const size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    RoutineEntry* e = routines_[i].get();
+    if (e->cancelled) continue;
+    if (!e->owner) {
+      e->cancelled = true;
+      continue;
+    }
+    e->running = true;
+    bool done = Routine::Tick(e->handle, frame_, e->owner.get());
+    e->running = false;
+    if (done) e->cancelled = true;
+  }
+  CompactRoutines();
+}
+
+void Scene::CompactRoutines() {
+  std::vector<Routine::Handle> dead;
+  std::vector<std::unique_ptr<RoutineEntry>> kept;
+  kept.reserve(routines_.size());
+  for (auto& e : routines_) {
+    if (!e->running && !e->owner) e->cancelled = true;
+    if (e->cancelled && !e->running) {
+      dead.push_back(e->handle);
+    } else {
+      kept.push_back(std::move(e));
+    }
+  }
+  routines_ = std::move(kept);
+  // Destroying a frame runs destructors of its locals; do it last.
+  for (auto h : dead) {
+    if (h) h.destroy();
+  }
+}
+
+void Scene::EndFrame() {
+  for (int guard = 0; guard < 64 && !pendingDestroy_.empty(); ++guard) {
+    auto list = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (auto& r : list) DestroyImmediate(r.get());
+  }
+  CompactRoutines();
+  std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+  auto dead = std::move(graveyard_);
+  graveyard_.clear();
+  dead.clear();
+  ++frame_;
+}
+
+void Scene::Step() {
+  RunStartPhase();
+  RunUpdatePhase();
+  AdvanceTweens();
+  RunRoutines();
+  EndFrame();
+}
+
+void Scene::BroadcastApplicationPause(bool paused) {
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i].get();
+    if (b == nullptr || !b->enabled_ || !b->gameObject()->activeInHierarchy()) continue;
+    b->OnApplicationPause(paused);
+  }
+}
+
+std::vector<Behaviour*> Scene::Behaviours() const {
+  std::vector<Behaviour*> out;
+  for (const auto& r : behaviours_) {
+    if (Behaviour* b = r.get()) out.push_back(b);
+  }
+  return out;
+}
+
+GameObject* Instantiate(const GameObject* original, GameObject* parent) {
+  return original ? original->scene().Instantiate(original, parent) : nullptr;
+}
+
+void Destroy(GameObject* object) {
+  if (object) object->scene().Destroy(object);
+}
+
+void DestroyImmediate(GameObject* object) {
+  if (object) object->scene().DestroyImmediate(object);
+}
+
+}  // namespace platform

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/motion/Routine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+
+namespace platform {
+
+class Behaviour;
+class Camera;
+class TweenManager;
+
+// The tree of game objects and what runs on it each frame. Engine::Step
+// calls the phases in order; tests may call Step() here for the scene part
+// alone.
+class Scene {
+ public:
+  // Game time advances by exactly this much per frame.
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+  Scene();
+  ~Scene();  // destroys every object (OnDestroy runs), then the routines
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+
+  // Deep copy of a template (its components, children, local values and
+  // active flags), named "<name>(Clone)"; children keep their names. The
+  // copies' Awake runs once the whole copy is built (if it is active).
+  GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
+
+  // Flags the object (and its subtree) for destruction at the end of the
+  // frame; it works normally until then.
+  void Destroy(GameObject* object);
+  // Destroys at once, children with it: every handle to them reads absent,
+  // OnDisable and OnDestroy run on their (awoken) behaviours, parent before
+  // child, they leave the tree, and their tweens and routines die unrun.
+  void DestroyImmediate(GameObject* object);
+
+  // First object, active or not, with this name (tree order), or a path
+  // "root/child/grandchild" starting at a root.
+  GameObject* Find(std::string_view nameOrPath) const;
+
+  int rootCount() const { return static_cast<int>(roots_.size()); }
+  GameObject* GetRoot(int index) const;
+
+  TweenManager& tweens() { return *tweens_; }
+
+  // The first enabled camera on an active object, in tree order.
+  Camera* MainCamera() const;
+
+  // The frame being run (or the next one, between steps).
+  std::int64_t frameCount() const { return frame_; }
+  // Game time at the start of this frame: frameCount() / 60.
+  double time() const { return static_cast<double>(frame_) / 60.0; }
+
+  // ---- frame phases, in this order ----
+  void RunStartPhase();
+  void RunUpdatePhase();
+  void AdvanceTweens();
+  void RunRoutines();
+  // Applies deferred destroys, frees destroyed objects, counts the frame.
+  void EndFrame();
+  // All of the above.
+  void Step();
+
+  void BroadcastApplicationPause(bool paused);
+
+  // Routines owned by an object or a component; dropped when it dies.
+  void StartRoutine(Object* owner, Routine routine);
+  void StopRoutines(const Object* owner);
+  int runningRoutineCount() const;
+
+  // Behaviours in creation order (alive ones), for the engine's dispatch.
+  std::vector<Behaviour*> Behaviours() const;
+
+ private:
+  friend class Behaviour;
+  friend class GameObject;
+
+  struct RoutineEntry {
+    Ref<Object> owner;
+    Routine::Handle handle;
+    bool running = false;    // inside resume right now
+    bool cancelled = false;  // free once it is no longer running
+  };
+
+  std::shared_ptr<GameObject> MakeObject(std::string name);
+  void Attach(const std::shared_ptr<GameObject>& object, GameObject* parent, int index = -1);
+  std::shared_ptr<GameObject> Detach(GameObject* object);
+  void RegisterBehaviour(Behaviour* b);
+  void Wake(Behaviour* b);
+  // Brings Awake / OnEnable / OnDisable up to date with the active and
+  // enabled state, for one behaviour or a whole subtree.
+  void Refresh(Behaviour* b);
+  void Refresh(GameObject* root);
+  std::shared_ptr<GameObject> CloneTree(const GameObject* src, CloneMap& map);
+  void CompactRoutines();
+
+  std::vector<std::shared_ptr<GameObject>> roots_;
+  std::vector<Ref<Behaviour>> behaviours_;
+  std::vector<Ref<GameObject>> pendingDestroy_;
+  std::vector<std::shared_ptr<Object>> graveyard_;
+  std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::int64_t frame_ = 0;
+  bool destroying_ = false;
+};
+
+// Shorthands on the object's own scene.
+GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
+void Destroy(GameObject* object);
+void DestroyImmediate(GameObject* object);
+
+}  // namespace platform

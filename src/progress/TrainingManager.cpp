@@ -1,7 +1,0 @@
-#include "progress/TrainingManager.h"
-
-TrainingManager* TrainingManager::instance_ = nullptr;
-
-TrainingManager::~TrainingManager() {
-  if (instance_ == this) instance_ = nullptr;
-}

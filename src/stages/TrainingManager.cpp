@@ -1,0 +1,7 @@
+#include "stages/TrainingManager.h"
+
+TrainingManager* TrainingManager::instance_ = nullptr;
+
+TrainingManager::~TrainingManager() {
+  if (instance_ == this) instance_ = nullptr;
+}

@@ -1,0 +1,10 @@
+#include "texts/LableInit.h"
+
+#include "platform/widgets/Label.h"
+#include "texts/LangManager.h"
+
+void LableInit::Start() {
+  if (auto* label = GetComponent<platform::Label>()) {
+    label->text = LangManager::GetInstance()->GetString(stringID);
+  }
+}

@@ -1,8 +1,0 @@
-#include "ui/AdDisplay.h"
-
-#include "services/AdBannerManager.h"
-
-bool AdDisplay::WillDisplayAD() {
-  const AdBannerManager* ads = AdBannerManager::GetInstance();
-  return ads != nullptr && ads->WillDisplayAD();
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/Behaviour.h"
-
-// Opens the game view on the following stage.
-class ContinueGoButton : public platform::Behaviour {
- public:
-  void OnClick() override;
-};

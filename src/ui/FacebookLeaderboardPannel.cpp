@@ -1,7 +1,0 @@
-#include "ui/FacebookLeaderboardPannel.h"
-
-FacebookLeaderboardPannel* FacebookLeaderboardPannel::instance_ = nullptr;
-
-FacebookLeaderboardPannel::~FacebookLeaderboardPannel() {
-  if (instance_ == this) instance_ = nullptr;
-}

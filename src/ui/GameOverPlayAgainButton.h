@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/Behaviour.h"
-
-// The game-over panel's play again: closes the dialog and opens the game.
-class GameOverPlayAgainButton : public platform::Behaviour {
- public:
-  void OnClick() override;
-};

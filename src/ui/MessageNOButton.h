@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/Behaviour.h"
-
-// Cancel of the message dialogs: only closes the dialog.
-class MessageNOButton : public platform::Behaviour {
- public:
-  void OnClick() override;
-};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/Behaviour.h"
-
-// The dialogs' background: catches clicks so that nothing below gets them.
-class MessageWindowBlankClick : public platform::Behaviour {
- public:
-  void OnClick() override;
-};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/Behaviour.h"
-
-// Play of the stage description window: needs a life.
-class PlayGameButton : public platform::Behaviour {
- public:
-  void OnClick() override;
-};

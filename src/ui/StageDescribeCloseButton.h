@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/Behaviour.h"
-
-// Closes the stage description window.
-class StageDescribeCloseButton : public platform::Behaviour {
- public:
-  void OnClick() override;
-};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/Behaviour.h"
-
-// Fail window: close and take the lose sequence.
-class StageFailCloseButton : public platform::Behaviour {
- public:
-  void OnClick() override;
-};

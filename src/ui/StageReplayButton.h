@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/Behaviour.h"
-
-// Stage pass: the same stage again, chosen from the map.
-class StageReplayButton : public platform::Behaviour {
- public:
-  void OnClick() override;
-};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/Behaviour.h"
-
-// A click on the stage-target banner closes it.
-class StageTargetBannerClickScript : public platform::Behaviour {
- public:
-  void OnClick() override;
-};

@@ -1,0 +1,11 @@
+#include "ui/effects/TextureButtonSplash.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Texture.h"
+
+void TextureButtonSplash::OnPress(bool pressed) {
+  auto* widget = GetComponent<platform::Texture>();
+  if (widget == nullptr) return;
+  widget->color =
+      pressed ? platform::Color{0.7f, 0.7f, 0.7f, 1.0f} : platform::Color{1.0f, 1.0f, 1.0f, 1.0f};
+}

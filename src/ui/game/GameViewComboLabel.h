@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Object.h"
+
+namespace platform {
+class Label;
+}
+
+// Prints the running combo.
+class GameViewComboLabel : public platform::Behaviour {
+ public:
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  platform::Ref<platform::Label> _label;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Object.h"
+
+namespace platform {
+class Label;
+}
+
+// Prints the player's current stage, on one line or two.
+class GameViewStageLabel : public platform::Behaviour {
+ public:
+  void OnEnable() override;
+  void Update() override;
+
+  bool towLineFlag = false;
+
+ private:
+  platform::Ref<platform::Label> _label;
+};

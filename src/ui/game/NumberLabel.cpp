@@ -1,0 +1,40 @@
+#include "ui/game/NumberLabel.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Label.h"
+#include "ui/game/GameTopBannerView.h"
+
+namespace {
+
+int Step(int d) {
+  if (d > 1000) return 1000;
+  if (d > 300) return 50;
+  if (d > 150) return 10;
+  if (d > 10) return 4;
+  return 1;
+}
+
+}  // namespace
+
+void NumberLabel::Start() { _label = GetComponent<platform::Label>(); }
+
+void NumberLabel::SetNumberIm(int n) {
+  _number = _targetNumber = n;
+  if (!_label) _label = GetComponent<platform::Label>();
+  if (_label) _label->text = std::to_string(n);
+}
+
+void NumberLabel::Update() {
+  if (_number == _targetNumber) {
+    if (_label) _label->text = std::to_string(_number);
+    return;
+  }
+  const int d = std::abs(_targetNumber - _number);
+  const int step = Step(d);
+  _number += _targetNumber > _number ? step : -step;
+  if (_label) _label->text = std::to_string(_number);
+  if (GameTopBannerView* banner = GameTopBannerView::GetInstance()) banner->UpdateStars(_number);
+}

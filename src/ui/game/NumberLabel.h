@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Object.h"
+
+namespace platform {
+class Label;
+}
+
+// The score label that counts up (or down) to its target instead of
+// jumping; every counting step refreshes the banner's stars.
+class NumberLabel : public platform::Behaviour {
+ public:
+  void Start() override;
+  void Update() override;
+
+  void SetNumber(int n) { _targetNumber = n; }
+  void SetNumberIm(int n);
+  int Number() const { return _number; }
+  int TargetNumber() const { return _targetNumber; }
+
+ private:
+  int _number = 0;
+  int _targetNumber = 0;
+  platform::Ref<platform::Label> _label;
+};

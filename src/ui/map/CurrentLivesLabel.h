@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+#include "platform/widgets/Label.h"
+
+// Shows the player's lives; with magicFlag, "x" and the maximum.
+class CurrentLivesLabel : public platform::Behaviour {
+ public:
+  void Start() override;
+  void Update() override;
+  platform::Ref<platform::Label> _label;
+  bool magicFlag = false;
+};

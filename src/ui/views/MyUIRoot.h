@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Camera.h"
+
+// Fits the 640 x 960 design area and the board to the device's screen. Sits
+// on the UI root object "UI2DRoot", whose child "Camera" is the UI camera.
+// The root is scaled by 2 / manual height, so the camera's size counts in
+// screens rather than design units.
+class MyUIRoot : public platform::Behaviour {
+ public:
+  static constexpr float GAME_PANEL_SCALE = 0.94f;
+  static constexpr float GAME_ENGINE_Y_OFFSET = -740.0f;
+  static constexpr float GAME_ENGINE_Y_OFFSET_AD = -655.0f;
+  static constexpr int EDITOR_TEST_SCREEN_WIDTH = 1080;
+  static constexpr int EDITOR_TEST_SCREEN_HEIGHT = 2160;
+
+  static MyUIRoot* GetInstance() { return _instance; }
+  static void ClearInstance() { _instance = nullptr; }
+
+  void Start() override;
+  void OnDestroy() override;
+
+  // Spare height of tall screens, in design units, by which views and the
+  // game's banners are raised.
+  static int GetMagicHeight();
+  static int MagicHeightFor(int screenWidth, int screenHeight, bool adBanner);
+  // The UI camera's orthographic size: max(640 / W, 960 / H).
+  static float UICameraSize();
+  static float CameraSizeFor(int screenWidth, int screenHeight);
+
+  void ResetGameEnginePos();
+  void SetAutoScreenParams();
+  float PixelDist() const { return pixelDist; }
+  void DisplayTestText() const;
+
+  // The UI's height in design units as the scene sets it; the fit sets it
+  // to the screen height.
+  int manualHeight = 960;
+
+  platform::Ref<platform::Camera> _uiCamera;
+  platform::Ref<platform::GameObject> gameEngine;
+  platform::Ref<platform::GameObject> gameAnchor;
+  float pixelDist = 0.0f;
+
+ private:
+  static MyUIRoot* _instance;
+};

@@ -1,0 +1,403 @@
+#include "ui/windows/MessageWindow.h"
+
+#include "board/GameEngine.h"
+#include "platform/motion/Tween.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Log.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "sound/MusicManager.h"
+#include "stages/StageManager.h"
+#include "ui/map/FacebookLeaderboardPannel.h"
+#include "ui/map/MapPanel.h"
+#include "ui/views/UIManager.h"
+#include "ui/windows/PopupWindowBodyScript.h"
+
+using platform::GameObject;
+using platform::Ref;
+using platform::Tween;
+using platform::Vec3;
+
+MessageWindow* MessageWindow::_instance = nullptr;
+
+namespace {
+
+constexpr int kWindowDepthBase = 1000;
+constexpr int kDialogDepthBase = 50000;
+constexpr int kWindowDepthStep = 100;
+constexpr int kDepthSlots = 400;
+
+void LiftDepth(GameObject* o, int by) {
+  o->SetDepth(o->depth() + by);
+  for (int i = 0; i < o->childCount(); ++i) LiftDepth(o->GetChild(i), by);
+}
+
+void SetLabel(GameObject* window, const char* child, const std::string& text) {
+  if (window == nullptr) return;
+  if (GameObject* o = window->FindDescendant(child)) {
+    if (auto* label = o->GetComponent<platform::Label>()) label->text = text;
+  }
+}
+
+}  // namespace
+
+void MessageWindow::Start() { _instance = this; }
+
+void MessageWindow::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+GameObject* MessageWindow::Open(const Ref<GameObject>& tmpl, const Vec3& position) {
+  if (!tmpl) return nullptr;
+  GameObject* window = gameObject()->scene().Instantiate(tmpl.get(), gameObject());
+  window->SetActive(true);
+  window->SetLocalScale({1.0f, 1.0f, 1.0f});
+  window->SetLocalPosition(position);
+  // A window opened later draws, and takes the pointer, above those open
+  // before it (the life shop over the stage description); the message and
+  // warning dialogs above every other window.
+  const bool dialog = tmpl == messageWindowTemplate || tmpl == warningWindowTemplate;
+  // The count wraps long before the fade mask's depth is reached.
+  _openCount = (_openCount + 1) % kDepthSlots;
+  LiftDepth(window, (dialog ? kDialogDepthBase : kWindowDepthBase) + _openCount * kWindowDepthStep);
+  return window;
+}
+
+void MessageWindow::PopupClose(Ref<GameObject>& slot) {
+  GameObject* window = slot.get();
+  slot.reset();
+  if (window == nullptr) return;
+  if (auto* body = window->GetComponent<PopupWindowBodyScript>()) {
+    body->CloseWindow();
+  } else {
+    platform::Destroy(window);
+  }
+}
+
+void MessageWindow::DestroyNow(Ref<GameObject>& slot) {
+  GameObject* window = slot.get();
+  slot.reset();
+  if (window != nullptr) platform::DestroyImmediate(window);
+}
+
+// --- message and warning dialogs ---
+
+void MessageWindow::ShowMessage(const std::string& /*title*/, const std::string& message,
+                                int type) {
+  Hide();
+  DestroyNow(_dialog);
+  _window = Open(messageWindowTemplate, {0.0f, 0.0f, -24.0f});
+  SetLabel(_window.get(), "Delay-Message-Label", message);
+  _type = type;
+}
+
+void MessageWindow::ShowWarning(const std::string& message) {
+  Hide();
+  DestroyNow(_dialog);
+  _window = Open(warningWindowTemplate ? warningWindowTemplate : messageWindowTemplate,
+                 {0.0f, 0.0f, -22.0f});
+  SetLabel(_window.get(), "Delay-Message-Label", message);
+  _type = MESSAGE_WINDOW_WARNING;
+}
+
+void MessageWindow::Hide() { PopupClose(_window); }
+
+void MessageWindow::CloseDialog() { PopupClose(_dialog); }
+
+void MessageWindow::OnMessageOK() {
+  Hide();
+  switch (_type) {
+    case MESSAGE_WINDOW_NEW_GAME_CONFIRM:
+      if (UIManager* ui = UIManager::GetInstance()) ui->ShowView(UIManager::VIEW_GAME);
+      break;
+    case MESSAGE_WINDOW_BUY_CORNS_CONFIRM:
+      if (UIManager* ui = UIManager::GetInstance()) ui->ShowView(UIManager::VIEW_STORE);
+      break;
+    case MESSAGE_WINDOW_PURCHASE_IN_GAME:
+      PurchaseGoldCorns();
+      break;
+    case MESSAGE_WINDOW_CUSTOMER_REVIEW:
+      platform::Log::Write("", "open review page " + reviewPageUrl);
+      if (onOpenUrl) onOpenUrl(reviewPageUrl);
+      break;
+    case MESSAGE_WINDOW_QUIT_GAME:
+      if (onQuitApplication) onQuitApplication();
+      break;
+    case MESSAGE_WINDOW_NEW_GAME_WARNING_1:
+      ShowMessage("", MESSAGE_NEW_GAME_2, MESSAGE_WINDOW_NEW_GAME_WARNING_2);
+      break;
+    case MESSAGE_WINDOW_NEW_GAME_WARNING_2:
+      StageManager::ResetStageRecords();
+      if (MapPanel* map = MapPanel::GetInstance()) map->UpdateAllStageStatus();
+      CloseStageDescWindow();
+      if (UIManager* ui = UIManager::GetInstance()) ui->ShowView(UIManager::VIEW_MAIN);
+      break;
+    case MESSAGE_WINDOW_FACEBOOK_LOGIN:
+      if (auto* fb = FacebookLeaderboardPannel::GetInstance()) fb->NotifyLoginButtonClicked();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- guarded popup windows ---
+
+bool MessageWindow::OpenGuarded(Ref<GameObject>& slot, const Ref<GameObject>& tmpl, float z) {
+  if (slot) return false;
+  Hide();
+  slot = Open(tmpl, {0.0f, 0.0f, z});
+  return true;
+}
+
+void MessageWindow::PurchaseGoldCorns() {
+  if (_coinsPurchaseWindow) return;
+  Hide();
+  PurchaseLifeClose();
+  _coinsPurchaseWindow = Open(coinsPurchaseWindowTemplate, {0.0f, 0.0f, -19.0f});
+  _type = MESSAGE_WINDOW_PRUCHASE_CORNS;
+}
+
+void MessageWindow::PurchaseClose() { PopupClose(_coinsPurchaseWindow); }
+
+void MessageWindow::PurchaseLife() {
+  if (_lifePurchaseWindow) return;
+  Hide();
+  _lifePurchaseWindow = Open(lifePurchaseWindowTemplate, {0.0f, SLIDE_START_Y, -9.0f});
+  SlideIn(_lifePurchaseWindow.get(), -9.0f);
+  _type = MESSAGE_WINDOW_PRUCHASE_CORNS;
+}
+
+void MessageWindow::PurchaseLifeClose() {
+  if (!_lifePurchaseWindow) return;
+  DestroyNow(_lifePurchaseWindow);
+  CloseDialog();
+}
+
+void MessageWindow::StageFailed() {
+  if (OpenGuarded(_stageFailedWindow, stageFailedWindowTemplate, -7.0f))
+    _type = MESSAGE_WINDOW_PRUCHASE_CORNS;
+}
+
+void MessageWindow::StageFailedClose() { PopupClose(_stageFailedWindow); }
+
+void MessageWindow::ShowSettingWindow() {
+  OpenGuarded(_settingWindow, settingWindowTemplate, -10.0f);
+}
+
+void MessageWindow::CloseSettingWindow() { PopupClose(_settingWindow); }
+
+void MessageWindow::ShowHouseAdWindow() {
+  OpenGuarded(_houseAdWindow, houseAdWindowTemplate, -10.0f);
+}
+
+void MessageWindow::CloseHouseAdWindow() { PopupClose(_houseAdWindow); }
+
+void MessageWindow::ShowStageDescWindow() {
+  OpenGuarded(_stageDescWindow, stageDescWindowTemplate, -10.0f);
+}
+
+void MessageWindow::CloseStageDescWindow() { PopupClose(_stageDescWindow); }
+
+void MessageWindow::ShowReviewWindow() { OpenGuarded(_reviewWindow, reviewWindowTemplate, -11.0f); }
+
+void MessageWindow::CloseReviewWindow() {
+  GameObject* window = _reviewWindow.get();
+  if (window == nullptr) return;
+  Ref<MessageWindow> self(this);
+  Tween::MoveTo(window, {0.0f, -boundValue, -11.0f}, tweenTime)
+      .SetEase(platform::Ease::Linear)
+      .OnComplete([self, window = Ref<GameObject>(window)] {
+        if (!self || !window) return;
+        Tween::MoveTo(window.get(), {0.0f, SLIDE_OUT_Y, -11.0f}, self->tweenTime)
+            .SetEase(platform::Ease::Linear)
+            .OnComplete([self, window] {
+              if (self && window && self->_reviewWindow == window) PopupClose(self->_reviewWindow);
+            });
+      });
+}
+
+void MessageWindow::ShowPauseWindow() {
+  if (_pauseWindow) return;
+  Hide();
+  PauseBoard();
+  _pauseWindow = Open(pauseWindowTemplate, {0.0f, 0.0f, -11.0f});
+}
+
+void MessageWindow::ClosePauseWindow() { PopupClose(_pauseWindow); }
+
+void MessageWindow::NotifyPauseWindowClosed() { ResumeBoard(); }
+
+void MessageWindow::ShowFreeCoinsWindow() {
+  if (OpenGuarded(_freeCoinsWindow, freeCoinsWindowTemplate, -10.0f))
+    _type = MESSAGE_WINDOW_PRUCHASE_CORNS;
+}
+
+void MessageWindow::CloseFreeCoinsWindow() { PopupClose(_freeCoinsWindow); }
+
+void MessageWindow::ShowDailyShareWindow() {
+  if (OpenGuarded(_dailyShareWindow, dailyShareWindowTemplate, -10.0f))
+    _type = MESSAGE_WINDOW_PRUCHASE_CORNS;
+}
+
+void MessageWindow::CloseDailyShareWindow() { PopupClose(_dailyShareWindow); }
+
+void MessageWindow::ShowCrossPromotionWindow(int cIndex) {
+  if (_crossPromotionWindow) return;
+  Hide();
+  _crossPromotionIndex = cIndex;
+  _crossPromotionWindow = Open(crossPromotionWindowTemplate, {0.0f, SLIDE_START_Y, -10.0f});
+  if (GameObject* w = _crossPromotionWindow.get()) {
+    if (GameObject* snap = w->FindDescendant("snapshot")) {
+      if (auto* sprite = snap->GetComponent<platform::Sprite>())
+        sprite->spriteName = "CP_" + std::to_string(_crossPromotionIndex);
+    }
+  }
+  SlideIn(_crossPromotionWindow.get(), -10.0f);
+}
+
+void MessageWindow::CloseCrossPromotionWindow() {
+  if (!_crossPromotionWindow) return;
+  DestroyNow(_crossPromotionWindow);
+  CloseDialog();
+}
+
+void MessageWindow::ShowFriendAppRequest(const std::string& fid, const std::string* friendName,
+                                         const std::string* message, int requestType) {
+  if (_friendAppRequestWindow) return;
+  Hide();
+  if (message != nullptr) appRequestMessage = *message;
+  friendId = fid;
+  platform::Log::Write("", "ShowFriendAppRequest  request type=" + std::to_string(requestType));
+  std::string name = friendName != nullptr ? *friendName : std::string();
+  _friendAppRequestWindow = Open(friendAppRequestWindowTemplate, {0.0f, SLIDE_START_Y, -10.0f});
+  SetLabel(_friendAppRequestWindow.get(), "FriendName-Label", name);
+  SetLabel(_friendAppRequestWindow.get(), "Message-Label", appRequestMessage);
+  _type = MESSAGE_WINDOW_PRUCHASE_CORNS;
+  friendAppRequestType = requestType;
+  SlideIn(_friendAppRequestWindow.get(), -10.0f);
+}
+
+void MessageWindow::CloseFriendAppRequest() {
+  if (!_friendAppRequestWindow) return;
+  DestroyNow(_friendAppRequestWindow);
+  CloseDialog();
+}
+
+void MessageWindow::SlideIn(GameObject* window, float z) {
+  if (window == nullptr) return;
+  Ref<MessageWindow> self(this);
+  Tween::MoveTo(window, {0.0f, -boundValue, z}, tweenTime)
+      .SetEase(platform::Ease::Linear)
+      .OnComplete([self, window = Ref<GameObject>(window), z] {
+        if (!self || !window) return;
+        Tween::MoveTo(window.get(), {0.0f, 0.0f, z}, self->tweenTime)
+            .SetEase(platform::Ease::Linear);
+      });
+}
+
+// --- splash-time banner ---
+
+void MessageWindow::ShowSplashTimeBanner() {
+  if (_splashTimeBannerObject) return;
+  Hide();
+  if (MusicManager* music = MusicManager::GetInstance()) music->PlaySE(10, 100, 1);
+  _splashTimeBannerObject = Open(splashTimeBannerTemplate, {0.0f, SLIDE_START_Y, -11.0f});
+  GameObject* banner = _splashTimeBannerObject.get();
+  if (banner == nullptr) return;
+  Ref<MessageWindow> self(this);
+  Tween::MoveTo(banner, {0.0f, -boundValue, -11.0f}, tweenTime)
+      .SetEase(platform::Ease::Linear)
+      .OnComplete([self, banner = Ref<GameObject>(banner)] {
+        if (!self || !banner) return;
+        Tween::MoveTo(banner.get(), {0.0f, 0.0f, -10.0f}, self->tweenTime)
+            .SetEase(platform::Ease::Linear)
+            .OnComplete([self] {
+              if (!self) return;
+              self->_splashTimeTannerIndex = 0;
+              self->_splashTimeBanner = true;
+            });
+      });
+}
+
+void MessageWindow::CloseSplashTimeBanner() {
+  GameObject* banner = _splashTimeBannerObject.get();
+  Ref<MessageWindow> self(this);
+  auto finish = [self] {
+    if (!self) return;
+    DestroyNow(self->_splashTimeBannerObject);
+    self->CloseDialog();
+    self->StartSplashTime();
+  };
+  if (banner == nullptr) {
+    finish();
+    return;
+  }
+  Tween::MoveTo(banner, {0.0f, -boundValue, -11.0f}, tweenTime)
+      .SetEase(platform::Ease::Linear)
+      .OnComplete([self, banner = Ref<GameObject>(banner), finish] {
+        if (!self || !banner) return;
+        Tween::MoveTo(banner.get(), {0.0f, SLIDE_OUT_Y, -11.0f}, self->tweenTime)
+            .SetEase(platform::Ease::Linear)
+            .OnComplete(finish);
+      });
+}
+
+// --- tutorial and stage-target banner ---
+
+void MessageWindow::ShowTrainingBanner() {}
+
+void MessageWindow::ShowStageTargetBanner() {}
+
+void MessageWindow::CloseStageTargetBanner() {
+  if (!_stageTargetBanner) return;
+  DestroyNow(_stageTargetBanner);
+  _trainingBannerShow = false;
+}
+
+void MessageWindow::CloseTrainingBanner() {
+  if (!_stageTargetBanner || !_trainingBannerShow) return;
+  _trainingBannerShow = false;
+  DestroyNow(_stageTargetBanner);
+  CloseDialog();
+}
+
+void MessageWindow::CloseTrainingBannerIM() {
+  if (_stageTargetBanner) DestroyNow(_stageTargetBanner);
+  _trainingBannerShow = false;
+  CloseDialog();
+}
+
+void MessageWindow::CheckNextTrainingStep() {}
+
+// --- per frame ---
+
+void MessageWindow::Update() {
+  if (_showBanner) {
+    ++_bannerIndex;
+    if (_bannerIndex > BANNER_FRAME_MAX) {
+      _showBanner = false;
+      CloseStageTargetBanner();
+    }
+  }
+  if (_splashTimeBanner) {
+    ++_splashTimeTannerIndex;
+    if (_splashTimeTannerIndex > SPLASH_TIME_BANNER_FRAME_MAX) {
+      _splashTimeBanner = false;
+      CloseSplashTimeBanner();
+    }
+  }
+}
+
+// --- the board ---
+
+void MessageWindow::PauseBoard() {
+  if (GameEngine* engine = GameEngine::GetInstance()) engine->GamePause();
+}
+
+void MessageWindow::ResumeBoard() {
+  if (GameEngine* engine = GameEngine::GetInstance()) engine->GameResume();
+}
+
+void MessageWindow::StartSplashTime() {
+  if (GameEngine* engine = GameEngine::GetInstance()) engine->NotifySplashTimeStart();
+}

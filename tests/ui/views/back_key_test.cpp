@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/GameScene.h"
+#include "board/GameEngine.h"
+#include "platform/draw/Viewport.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/sdl/WidgetMeasures.h"
+#include "platform/services/Audio.h"
+#include "ui/UiFixture.h"
+#include "ui/map/FacebookLeaderboardPannel.h"
+#include "ui/map/MainView.h"
+#include "ui/map/MapPanel.h"
+#include "ui/views/UIManager.h"
+#include "ui/windows/MessageWindow.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Key;
+using platform::Vec2;
+
+// Counts the slides of the social panel.
+class SocialPanelSpy : public FacebookLeaderboardPannel {
+ public:
+  void HideWindow() override { ++hides; }
+  int hides = 0;
+};
+
+// The whole game scene, with the back key pressed as the player would.
+class BackKeyTest : public UiFixture {
+ protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    Boot();
+    platform::WidgetMeasures::Install();
+    runner_ = std::make_unique<platform::HeadlessRunner>(engine());
+    GameScene::Build(scene(), [this] { ++quits_; });
+    social_.Start();
+    runner_->Run(70);
+    ui_ = UIManager::GetInstance();
+    mw_ = MessageWindow::GetInstance();
+    ASSERT_NE(ui_, nullptr);
+    ASSERT_NE(mw_, nullptr);
+  }
+  void TearDown() override {
+    FacebookLeaderboardPannel::ClearInstance();
+    runner_.reset();
+    UiFixture::TearDown();
+  }
+
+  void KeyDown() {
+    runner_->KeyEvent(engine().frameCount(), Key::Escape, true);
+    runner_->Run(1);
+  }
+  void KeyUp() {
+    runner_->KeyEvent(engine().frameCount(), Key::Escape, false);
+    runner_->Run(1);
+  }
+  // One press and release, then a few frames for what it opened.
+  void BackKey() {
+    KeyDown();
+    KeyUp();
+    runner_->Run(3);
+  }
+  void GoTo(int view) {
+    ui_->ShowView(view);
+    runner_->Run(130);
+  }
+  int Clicks() {
+    const auto played = engine().audio().Played();
+    return static_cast<int>(std::count_if(played.begin(), played.end(),
+                                          [](const auto& p) { return p.clip == "seButton"; }));
+  }
+  Vec2 ScreenOf(const GameObject* o) {
+    const auto view = platform::Viewport::For(scene(), 640, 960);
+    const Vec2 s = view.WorldToScreen(o->WorldPosition().xy());
+    return {s.x, 960.0f - s.y};
+  }
+  void Click(const GameObject* o) {
+    ASSERT_NE(o, nullptr);
+    runner_->Click(engine().frameCount(), ScreenOf(o));
+    runner_->Run(2);
+  }
+  // Into stage 1 through the map and its description, until the clock runs.
+  void PlayStageOne() {
+    GoTo(UIManager::VIEW_MAIN);
+    Click(MapPanel::GetInstance()->stages[0].get());
+    runner_->Run(70);
+    ASSERT_TRUE(mw_->_stageDescWindow);
+    Click(mw_->_stageDescWindow->FindChild("Delay-Play"));
+    ASSERT_EQ(ui_->CurrentView(), UIManager::VIEW_GAME);
+    ASSERT_TRUE(
+        runner_->RunUntil([] { return GameEngine::GetInstance()->GameTimePlaying(); }, 600));
+    runner_->Run(10);
+  }
+
+  std::unique_ptr<platform::HeadlessRunner> runner_;
+  SocialPanelSpy social_;
+  UIManager* ui_ = nullptr;
+  MessageWindow* mw_ = nullptr;
+  int quits_ = 0;
+};
+
+TEST_F(BackKeyTest, TheEngineOfTheBoardIsThereOnTheTitle) {
+  ASSERT_NE(GameEngine::GetInstance(), nullptr);
+  EXPECT_EQ(ui_->CurrentView(), UIManager::VIEW_SPLASH);
+}
+
+TEST_F(BackKeyTest, OnTheTitleAndTheMapItAsksBeforeQuittingAndOnlyOkQuits) {
+  for (int view : {UIManager::VIEW_SPLASH, UIManager::VIEW_MAIN}) {
+    SCOPED_TRACE(view);
+    if (view != ui_->CurrentView()) GoTo(view);
+    engine().audio().ClearPlayed();
+    BackKey();
+    ASSERT_TRUE(mw_->IsMessageWindowOn());
+    EXPECT_EQ(mw_->Type(), MessageWindow::MESSAGE_WINDOW_QUIT_GAME);
+    EXPECT_EQ(Clicks(), 1);
+    EXPECT_EQ(quits_, 0);
+
+    // The next press only closes the question.
+    BackKey();
+    EXPECT_FALSE(mw_->IsMessageWindowOn());
+    EXPECT_EQ(Clicks(), 2);
+    EXPECT_EQ(quits_, 0);
+    EXPECT_EQ(ui_->CurrentView(), view);
+    runner_->Run(60);
+  }
+  BackKey();
+  ASSERT_TRUE(mw_->IsMessageWindowOn());
+  mw_->OnMessageOK();
+  EXPECT_EQ(quits_, 1);
+}
+
+TEST_F(BackKeyTest, WithTheStageViewShownItClosesTheDescriptionAndTheSocialPanel) {
+  GoTo(UIManager::VIEW_MAIN);
+  Click(MapPanel::GetInstance()->stages[0].get());
+  runner_->Run(70);
+  ASSERT_TRUE(mw_->_stageDescWindow);
+  MainView::GetInstance()->ShowStageView();
+  social_.hides = 0;
+  engine().audio().ClearPlayed();
+
+  BackKey();
+  EXPECT_FALSE(mw_->_stageDescWindow);
+  EXPECT_EQ(social_.hides, 1);
+  EXPECT_FALSE(mw_->IsMessageWindowOn()) << "no quit question";
+  EXPECT_EQ(Clicks(), 1);
+  EXPECT_EQ(ui_->CurrentView(), UIManager::VIEW_MAIN);
+}
+
+TEST_F(BackKeyTest, HoldingTheKeyDoesNothingUntilItsReleaseWhichActsOnce) {
+  GoTo(UIManager::VIEW_ABOUT);
+  engine().audio().ClearPlayed();
+  KeyDown();
+  runner_->Run(40);
+  EXPECT_EQ(ui_->CurrentView(), UIManager::VIEW_ABOUT);
+  EXPECT_EQ(Clicks(), 0);
+
+  KeyUp();
+  EXPECT_EQ(ui_->CurrentView(), UIManager::VIEW_SPLASH);
+  EXPECT_EQ(Clicks(), 1);
+  // The release is spent: the following frames do not ask again.
+  runner_->Run(10);
+  EXPECT_FALSE(mw_->IsMessageWindowOn());
+  EXPECT_EQ(Clicks(), 1);
+}
+
+TEST_F(BackKeyTest, TheAboutViewGoesBackToTheTitle) {
+  GoTo(UIManager::VIEW_ABOUT);
+  BackKey();
+  EXPECT_EQ(ui_->CurrentView(), UIManager::VIEW_SPLASH);
+  EXPECT_FALSE(mw_->IsMessageWindowOn());
+  runner_->Run(130);
+  // Each press acts once: on the title the next one asks to quit.
+  BackKey();
+  EXPECT_TRUE(mw_->IsMessageWindowOn());
+}
+
+TEST_F(BackKeyTest, OtherViewsIgnoreTheKeyWithoutASound) {
+  for (int view : {UIManager::VIEW_STAGE_PASS, UIManager::VIEW_STORE, UIManager::VIEW_BOOST}) {
+    SCOPED_TRACE(view);
+    GoTo(view);
+    engine().audio().ClearPlayed();
+    BackKey();
+    EXPECT_EQ(ui_->CurrentView(), view);
+    EXPECT_FALSE(mw_->IsMessageWindowOn());
+    EXPECT_FALSE(mw_->IsPauseWindowShow());
+    EXPECT_EQ(Clicks(), 0);
+  }
+}
+
+TEST_F(BackKeyTest, DuringAStageItPausesOnceAndKeepsThePauseWindow) {
+  PlayStageOne();
+  GameEngine* board = GameEngine::GetInstance();
+  engine().audio().ClearPlayed();
+  BackKey();
+  ASSERT_TRUE(mw_->IsPauseWindowShow());
+  EXPECT_TRUE(board->IsGamePause());
+  EXPECT_EQ(Clicks(), 1);
+  const GameObject* pause = mw_->_pauseWindow.get();
+
+  runner_->Run(60);
+  BackKey();
+  EXPECT_TRUE(mw_->IsPauseWindowShow());
+  EXPECT_EQ(mw_->_pauseWindow.get(), pause) << "the open window is kept, not opened again";
+  EXPECT_TRUE(board->IsGamePause());
+  EXPECT_EQ(ui_->CurrentView(), UIManager::VIEW_GAME);
+}
+
+TEST_F(BackKeyTest, AMessageDialogDuringAStageIsAllThatCloses) {
+  PlayStageOne();
+  GameEngine* board = GameEngine::GetInstance();
+  mw_->ShowMessage("", "Hello", MessageWindow::MESSAGE_WINDOW_QUIT_GAME);
+  runner_->Run(5);
+  ASSERT_TRUE(mw_->IsMessageWindowOn());
+  BackKey();
+  EXPECT_FALSE(mw_->IsMessageWindowOn());
+  EXPECT_FALSE(mw_->IsPauseWindowShow());
+  EXPECT_FALSE(board->IsGamePause());
+  EXPECT_EQ(ui_->CurrentView(), UIManager::VIEW_GAME);
+  EXPECT_EQ(quits_, 0);
+}
+
+}  // namespace
