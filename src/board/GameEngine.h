@@ -284,6 +284,24 @@ class GameEngine : public platform::Behaviour {
   bool OnBoard(int x, int y) const { return x >= 0 && y >= 0 && x < row && y < colum; }
   GameCube* CubeAt(int x, int y) const;  // the piece standing in the cell
 
+  // ---- walls, mud, mushrooms and golden cells ----
+  void DestroyCubeByPower(int xCo, int yCo);
+  void CheckDestroyTypeWall(int xCo, int yCo);
+  void NotifyWallDestroyed(int xCo, int yCo, int lastX, int lastY);
+  void NotifyMushroomDestroyed(int xCo, int yCo, int lastX, int lastY);
+  void PlayMushroomDowngradeEffect(platform::Vec3 world);
+  void NotifyBackgroundGolden(int xCo, int yCo, GameCube* cube);
+  void SetBackgroundGolden(int xCo, int yCo);
+  int GetCubeDamage();
+
+  // ---- death reports of the living obstacles ----
+  void NotifyEnemyDestroyed(int xCo, int yCo, GameCube* cube, int lastX, int lastY);
+  void NotifyBugDestroyed(int xCo, int yCo, GameCube* cube, int lastX, int lastY);
+  void NotifyTrappedCubeDestroyed(int xCo, int yCo, GameCube* cube, int lastX, int lastY);
+  // The trapped fruit that a destroyed piece of this kind frees, or none.
+  GameCube* GetRandomTrappedTarget(int type);
+  void NotifyWhiteJewelsAt(int xCo, int yCo);
+
   // ---- checks of later concerns (moves, lines, obstacles, powers) ----
   bool CheckIfCanSwitch();
   bool CheckDisappearAll();

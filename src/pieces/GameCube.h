@@ -126,6 +126,37 @@ class GameCube : public platform::Behaviour {
   void SetBlackHole(int size);
   void SetWhiteMine(int type);
 
+  // ---- obstacles on the piece: chains, ice, cases, black holes, keys, eggs, mines ----
+  void EnableChain1();
+  void EnableChain2(bool magicFlag);
+  void EnableChain3();
+  void EnableChainLock();
+  void DisableChain();
+  bool IsChain1() const { return chainType == CHAIN_1; }
+  bool IsChain2() const { return chainType == CHAIN_2; }
+  void EnableSpreadIce(int magicIndex);
+  void DisableSpreadIce();
+  void EnableCase(int caseType, int cTarget);
+  void CaseJewelMoveInStart(float xD, float yD);
+  void CaseJewelsMoveComplete();
+  void CaseAddJewel();
+  bool CaseFull() const;
+  bool IsCase() const { return _case; }
+  void EnableBlackHole(int sSize);
+  void BlackHoleJewelMoveInStart(float xD, float yD, int bulletType);
+  void BlackHoleJewelsMoveComplete();
+  void LockKeyMoveInStart(float xD, float yD);
+  void LockKeyMoveComplete();
+  void DestroyKey();
+  void EnableWhiteMine1();
+  void EnableWhiteMine2();
+  void EnableWhiteMine3();
+  void EggGrow();
+  void TrappedRefill() { _trappedFill = false; }
+  void FruitPowerFlyToRandomFruit();
+  void InvokeDestroyMushroomEffect();
+  bool _trappedFill = false;
+
   // ---- input and movement ----
   static int CheckDirection(platform::Vec3 start, platform::Vec3 end);
   int GetDragDirection() const;
