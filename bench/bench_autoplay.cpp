@@ -33,6 +33,26 @@ void BM_WholePlay(benchmark::State& state) {
 }
 BENCHMARK(BM_WholePlay)->Unit(benchmark::kMillisecond);
 
+// Whole bot plays of one stage: 61 is full of mushrooms, locks and cases,
+// 278 a tall board of 20 rows that scrolls.
+void BM_WholePlayStage(benchmark::State& state) {
+  const int stage = static_cast<int>(state.range(0));
+  std::uint64_t seed = 1;
+  std::int64_t frames = 0, plays = 0, wins = 0;
+  for (auto _ : state) {
+    const AutoPlayer::Outcome out = AutoPlayer::Play(stage, seed++);
+    frames += out.frames;
+    wins += out.won ? 1 : 0;
+    ++plays;
+    benchmark::DoNotOptimize(out.gridHash);
+  }
+  state.counters["frames/s"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["frames/play"] = static_cast<double>(frames) / static_cast<double>(plays);
+  state.counters["won"] = static_cast<double>(wins) / static_cast<double>(plays);
+}
+BENCHMARK(BM_WholePlayStage)->Arg(61)->Arg(278)->Unit(benchmark::kMillisecond);
+
 // A built, still board of 9 rows by 8 columns.
 struct StillBoard {
   StillBoard() {

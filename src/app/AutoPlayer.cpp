@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <tuple>
+#include <utility>
 
 #include "app/Game.h"
 #include "app/StageScene.h"
@@ -23,6 +24,7 @@
 #include "platform/services/Clock.h"
 #include "platform/services/Random.h"
 #include "player/UserManager.h"
+#include "stages/StageData.h"
 #include "stages/StageManager.h"
 #include "ui/game/GameView.h"
 
@@ -48,17 +50,76 @@ bool Swappable(const GameCube& c) {
 
 bool Lineable(int t) { return (t >= 1 && t <= 6) || (t >= 31 && t <= 33); }
 
-// Pieces in the lines that a piece of type t at (x, y) would complete.
+// What clearing a cell is worth towards the stage's targets: the piece, the
+// cell turning golden, a grade of mud, and what the piece carries.
+int CellGain(const GameEngine& e, const StageManager& s, int x, int y) {
+  int gain = 1;
+  const int code = s.GetBackgroundBlockType(x, y);
+  if (code != StageData::BACKGROUND_GOLD && code != StageData::BACKGROUND_GOLDEN) gain += 2;
+  if (code == StageData::BACKGROUND_MUD ||
+      (code >= StageData::BACKGROUND_MUD_1 && code <= StageData::BACKGROUND_MUD_3))
+    gain += 3;
+  if (const GameCube* c = e.CubeAt(x, y)) {
+    if (c->IsChained() || c->IsSpreadIce()) gain += 3;
+    if (c->_type >= 31 && c->_type <= 33) gain += 2;
+  }
+  return gain;
+}
+
+// A neighbour that a line next to it wears down: mushrooms and the type-2
+// wall.
+bool HitByNeighbour(int code) {
+  return code == StageData::BACKGROUND_MUSHROOM || code == StageData::BACKGROUND_WALL_TYPE2 ||
+         code == StageData::BACKGROUND_MUSHROOM_1 || code == StageData::BACKGROUND_MUSHROOM_2 ||
+         (code >= StageData::BACKGROUND_MUSHROOM_MUD &&
+          code <= StageData::BACKGROUND_MUSHROOM_2_MUD_3 &&
+          code != StageData::BACKGROUND_MUSHROOM_MUD_3 &&
+          code != StageData::BACKGROUND_MUSHROOM_1_MUD_3);
+}
+
+// What the lines that a piece of type t at (x, y) would complete give:
+// their cells and the obstacles beside them.
 int LineGain(const GameEngine& e, int x, int y, int t) {
   if (!Lineable(t)) return 0;
+  const StageManager& s = *StageManager::GetInstance();
   const int bottom = e._currentWindowStartRow;
   const int top = bottom + GameEngine::CURRENT_WINDOW_HEIGHT - 1;
-  int v = 1, h = 1;
-  for (int i = x - 1; i >= bottom && e.IsCubeOfType(i, y, t); --i) ++v;
-  for (int i = x + 1; i <= top && e.IsCubeOfType(i, y, t); ++i) ++v;
-  for (int j = y - 1; j >= 0 && e.IsCubeOfType(x, j, t); --j) ++h;
-  for (int j = y + 1; j < e.colum && e.IsCubeOfType(x, j, t); ++j) ++h;
-  return (v >= 3 ? v : 0) + (h >= 3 ? h : 0);
+  int x0 = x, x1 = x, y0 = y, y1 = y;
+  while (x0 - 1 >= bottom && e.IsCubeOfType(x0 - 1, y, t)) --x0;
+  while (x1 + 1 <= top && e.IsCubeOfType(x1 + 1, y, t)) ++x1;
+  while (y0 - 1 >= 0 && e.IsCubeOfType(x, y0 - 1, t)) --y0;
+  while (y1 + 1 < e.colum && e.IsCubeOfType(x, y1 + 1, t)) ++y1;
+  std::set<std::pair<int, int>> cells;
+  if (x1 - x0 + 1 >= 3)
+    for (int i = x0; i <= x1; ++i) cells.insert({i, y});
+  if (y1 - y0 + 1 >= 3)
+    for (int j = y0; j <= y1; ++j) cells.insert({x, j});
+  if (cells.empty()) return 0;
+  int gain = 0;
+  std::set<std::pair<int, int>> hit;
+  static constexpr int kSides[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+  for (const auto& [cx, cy] : cells) {
+    gain += CellGain(e, s, cx, cy);
+    for (const auto& d : kSides) {
+      const int nx = cx + d[0], ny = cy + d[1];
+      if (!e.OnBoard(nx, ny) || cells.count({nx, ny})) continue;
+      if (HitByNeighbour(s.GetBackgroundBlockType(nx, ny))) hit.insert({nx, ny});
+    }
+  }
+  return gain + 3 * static_cast<int>(hit.size());
+}
+
+// A drag that drops the piece into its neighbour: a key into a lock, a
+// jewel into an open black hole or into a case that still wants jewels.
+// The board has the last word on what a receiver takes; this is the bot's
+// guess, worth more than most lines since these are the stage's targets.
+int DropGain(const GameCube& dragged, const GameCube& target) {
+  if (target.IsChainLock() && dragged.IsKey()) return 30;
+  const int t = dragged._type;
+  if (target._blackHole && target._blackHoleSize >= 1 && ((t >= 1 && t <= 6) || t == 31 || t == 32))
+    return 20;
+  if (target._case && !target.CaseFull() && t >= 1 && t <= 6 && t != 3) return 20;
+  return 0;
 }
 
 std::vector<Move> LegalMoves(GameEngine& e) {
@@ -82,8 +143,12 @@ std::vector<Move> LegalMoves(GameEngine& e) {
         const int tx = x + d[0], ty = y + d[1];
         if (tx < bottom || tx >= top || ty < 0 || ty >= e.colum) continue;
         GameCube* b = at(tx, ty);
-        if (b == nullptr || !Swappable(*b) || chainCell(tx, ty) || e._data.Get(tx, ty) <= 0)
+        if (b == nullptr || e._data.Get(tx, ty) <= 0) continue;
+        if (const int drop = a->_trapped ? 0 : DropGain(*a, *b); drop > 0) {
+          moves.push_back({x, y, tx, ty, drop});
           continue;
+        }
+        if (!Swappable(*b) || chainCell(tx, ty)) continue;
         const int ta = e._data.Get(x, y), tb = e._data.Get(tx, ty);
         e._data.Set(x, y, tb);
         e._data.Set(tx, ty, ta);
@@ -121,6 +186,16 @@ bool HintMove(const GameEngine& e, Move& m) {
       return false;
   }
   return e.OnBoard(m.tx, m.ty);
+}
+
+std::uint64_t CellsHash(const GameEngine& e) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (int x = 0; x < e.row; ++x)
+    for (int y = 0; y < e.colum; ++y) {
+      h ^= static_cast<std::uint64_t>(e._data.Get(x, y) + 16);
+      h *= 1099511628211ull;
+    }
+  return h;
 }
 
 // The board takes a drag now.
@@ -224,6 +299,7 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
   platform::Random pick(seed ^ 0x9e3779b97f4a7c15ull);
   std::set<Move> refused;
   int swapsSeen = 0;
+  std::uint64_t cellsSeen = 0;
   std::int64_t waitUntil = 0;
   int idleFrames = 0;
 
@@ -236,8 +312,12 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
     if (board->IsGamePause()) break;  // the stage's time ran out
     const std::int64_t now = engine.frameCount();
     if (now < waitUntil || !Ready(*board)) continue;
-    if (board->acceptedSwaps != swapsSeen) {
+    // A refused drag may be taken once the board has changed: after a swap,
+    // and after a drop, which is no swap.
+    const std::uint64_t cells = CellsHash(*board);
+    if (board->acceptedSwaps != swapsSeen || cells != cellsSeen) {
       swapsSeen = board->acceptedSwaps;
+      cellsSeen = cells;
       refused.clear();
     }
     StageManager* stages = StageManager::GetInstance();
