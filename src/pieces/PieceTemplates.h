@@ -6,9 +6,14 @@ class Scene;
 }  // namespace platform
 
 // The templates of the pieces' bullets, made once per scene under an
-// inactive holder and copied by the pieces that launch them.
+// inactive holder (so they neither update nor draw) and copied by the
+// pieces that launch them; later calls return the same template. A copy is
+// named "<name>(Clone)".
 class PieceTemplates {
  public:
+  // The inactive root that holds the templates.
+  static constexpr const char* HOLDER_NAME = "PieceTemplates";
+
   // "eggBullet": an EggBulletScript with its picture.
   static platform::GameObject* EggBullet(platform::Scene& scene);
   // "GatherBulet": a GatherBullet whose child "s" shows the picture.
