@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AutoPlayer.h"
+#include "board/BoardFixture.h"
 #include "board/GameEngine.h"
 #include "pieces/GameCube.h"
 #include "platform/scene/GameObject.h"
@@ -113,6 +114,23 @@ TEST(TallBoardTest, Stage278PlaysDownToTheBottomNeverUpAndRefillsEverySlide) {
     bottom = play.lowest == 0;
   }
   EXPECT_TRUE(bottom) << "no play reached row 0";
+}
+
+class TallBoardWindowTest : public BoardFixture {};
+
+TEST_F(TallBoardWindowTest, ALaterStartUpCallLeavesTheWindowWhereItIs) {
+  OpenBuilt(kTallStage);
+  for (int i = 0; i < 3000 && !(board_->gameInitFinished && !board_->IsViewWindowMoving()); ++i)
+    Step(1);
+  ASSERT_EQ(board_->CurrentWindowStartRow(), 11);
+  board_->MoveViewWindowTo(5);  // a slide down the board is under way
+  board_->StartupViewWindowMove();
+  EXPECT_EQ(board_->CurrentWindowStartRow(), 5);
+  for (int i = 0; i < 3000 && board_->IsViewWindowMoving(); ++i) Step(1);
+  board_->StartupViewWindowMove();
+  EXPECT_FALSE(board_->IsViewWindowMoving());
+  EXPECT_EQ(board_->CurrentWindowStartRow(), 5);
+  EXPECT_EQ(board_->row, 14);
 }
 
 }  // namespace
