@@ -19,9 +19,14 @@ void GameEngine::NotifyBugDestroyed(int xCo, int yCo, GameCube* cube, int lastX,
   NotifyEnemyDestroyed(xCo, yCo, cube, lastX, lastY);
 }
 
-void GameEngine::NotifyTrappedCubeDestroyed(int /*xCo*/, int /*yCo*/, GameCube* /*cube*/, int lastX,
+void GameEngine::NotifyTrappedCubeDestroyed(int xCo, int yCo, GameCube* /*cube*/, int lastX,
                                             int lastY) {
-  // The trapped piece stays; only the walls around its last cell are hit.
+  // The trapped piece stays; only the walls around its last cell are hit. A
+  // piece that never came to rest names no last cell: its own stands in.
+  if (!OnBoard(lastX, lastY)) {
+    lastX = xCo;
+    lastY = yCo;
+  }
   CheckDestroyTypeWall(lastX - 1, lastY);
   CheckDestroyTypeWall(lastX + 1, lastY);
   CheckDestroyTypeWall(lastX, lastY - 1);

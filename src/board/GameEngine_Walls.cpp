@@ -77,7 +77,7 @@ GameObject* MakeBurst(GameObject* panel, const std::string& name, float w, float
 
 platform::Sprite* GameEngine::ShowCellBlock(int xCo, int yCo, const std::string& sprite) {
   GameObject* block = _backgroundBlock.At(xCo, yCo).get();
-  if (block == nullptr && _backgroundPanel) {
+  if (block == nullptr && _backgroundPanel && sprite != "cubeBackground") {
     // A wall on the board's edge kept no block; what it turns into must show.
     const Vec3 corner(tileWidth * static_cast<float>(yCo), tileHeight * static_cast<float>(xCo), 1);
     block = MakeTileChild(_backgroundPanel.get(), "BackgroundBlock", sprite, corner, tileWidth,
