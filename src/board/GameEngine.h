@@ -294,6 +294,30 @@ class GameEngine : public platform::Behaviour {
   void SetBackgroundGolden(int xCo, int yCo);
   int GetCubeDamage();
 
+  // ---- neighbour hits, the slide queries, trapped-fruit marks ----
+  // What a destroyed neighbour does to the obstacle pieces of a cell.
+  void DestroyEnemyWithTarget(int xCo, int yCo);
+  void DestroyBugWithTarget(int xCo, int yCo);
+  void DestroyIceWithTarget(int xCo, int yCo);
+  void GrowFlowerWithTarget(int xCo, int yCo);
+  void GrowMineWithTarget(int xCo, int yCo);
+  // Could (x + 1, y - 1), resp. (x + 1, y + 1), feed the cell (x, y)?
+  bool CanSlideFromLeft(int x, int y) const;
+  bool CanSlideFromRight(int x, int y) const;
+  bool DoNotHaveCubesAbove(int x, int y) const;
+  bool IsTrappedCube(int xCo, int yCo) const;
+  void StoreTrappedTargetsEx(int xCo, int yCo);
+  void StoreTrappedTargets();
+  void ResetStoreTrappedTargetsEx();
+  bool IsTrappedFruitsMoving() const;
+  // The engine's own test of a piece that never leaves its cell: bugs,
+  // flowers (with mines and cases), pigs, chains, ice and black holes.
+  static bool IsImmovableCube(const GameCube& c);
+  // Effects of a broken mushroom grade and of a cracked wall; made in code
+  // when the scene gives no template.
+  platform::Ref<platform::GameObject> mushroomDowngradeEffectTemplate;
+  platform::Ref<platform::GameObject> wallDestroyEffectTemplate;
+
   // ---- death reports of the living obstacles ----
   void NotifyEnemyDestroyed(int xCo, int yCo, GameCube* cube, int lastX, int lastY);
   void NotifyBugDestroyed(int xCo, int yCo, GameCube* cube, int lastX, int lastY);
@@ -564,4 +588,23 @@ class GameEngine : public platform::Behaviour {
   platform::GameObject* MakeTileChild(platform::GameObject* parent, const std::string& name,
                                       const std::string& sprite, platform::Vec3 pos, float w,
                                       float h, int depth);
+
+  // ---- cell backgrounds: the mushroom grades and the cells they free ----
+  // The first mushroom grade that the cell may still lose goes; true if one did.
+  bool ApplyDowngrade(int xCo, int yCo);
+  // The cell's block shows the picture, opaque (made when the cell has none).
+  platform::Sprite* ShowCellBlock(int xCo, int yCo, const std::string& sprite);
+  platform::Vec3 CellBlockWorldPosition(int xCo, int yCo) const;
+  // A freed cell: the column above falls into it and the free run below it.
+  void DropIntoFreedCell(int xCo, int yCo);
+  // Wall, trapped fruit in mud, chain, double chain, (triple chain when
+  // asked) or an immovable piece on its way to the cell.
+  bool IsFallBlocker(int x, int y, bool tchain) const;
+  // One layer of mud goes from the cell; false when the cell had none.
+  bool PeelMud(int x, int y);
+  // The piece's death empties its cell, leaves the list and lets the column fall.
+  void RemoveDeadCube(int xCo, int yCo, GameCube* cube);
+  bool DoNotHaveCubesAboveMemo(int x, int y, std::vector<signed char>& memo) const;
+  bool CanSlideFrom(int x, int y, int side, std::vector<signed char>& memo) const;
+  bool SlideBlocked(int x, int y) const;
 };

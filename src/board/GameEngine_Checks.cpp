@@ -12,7 +12,16 @@ void GameEngine::CheckPigDuplicate() {}
 bool GameEngine::InvokeAllPowerFruits() { return false; }
 void GameEngine::InvokePowerGemEx(int /*x*/, int /*y*/, int /*type*/, GameCube* /*cube*/,
                                   int /*pieceType*/) {}
-void GameEngine::ResetBackgroundBlockFlags() { backgroundBlockDestroyFlag.Fill(false); }
+// The marks of one move: each cell's background and each piece take one
+// power hit per move, and power pieces made in the last move become
+// destroyable.
+void GameEngine::ResetBackgroundBlockFlags() {
+  backgroundBlockDestroyFlag.Fill(false);
+  for (auto& ref : allCubes)
+    if (GameCube* c = ref.get()) c->powerFruitsLiveOneStepFlag = true;
+  for (auto& ref : allCubes)
+    if (GameCube* c = ref.get()) c->haveDestroyedByPower = false;
+}
 GameCube* GameEngine::GetARandomFruit() { return nullptr; }
 
 void GameEngine::UnCoverAllCubes() {

@@ -18,15 +18,7 @@ namespace {
 
 bool Movable(const GameCube& c) {
   if (c._trapped && c._trappedType == GameCube::TRAPPED_TYPE_IN_MUD) return false;
-  return !(c.IsBugCube() || c.IsPigCube() || c.IsFlowerCube() || c.IsChained() || c.IsSpreadIce());
-}
-
-// Wall, trapped fruit in mud, chain, double chain (and triple chain when
-// asked), or an immovable piece on its way to the cell.
-bool FallBlocker(const GameEngine& e, const StageManager* s, int x, int y, bool tchain) {
-  return s->BackgroundBlockWall(x, y) || s->BackgroundBlockTrappedInMudFruit(x, y) ||
-         s->BackgroundBlockChain(x, y) || s->BackgroundBlockDChain(x, y) ||
-         (tchain && s->BackgroundBlockTChain(x, y)) || e.IsCubeBug(x, y);
+  return !GameEngine::IsImmovableCube(c);
 }
 
 bool ChainCode(const StageManager* s, int x, int y, bool tchain) {
@@ -34,7 +26,19 @@ bool ChainCode(const StageManager* s, int x, int y, bool tchain) {
          (tchain && s->BackgroundBlockTChain(x, y));
 }
 
+// Bugs, pigs and flowers (with mines and cases) leave the cell's background
+// as it is; an object that carries no piece is none of them.
+bool LeavesBackground(const GameCube* cube) {
+  return cube != nullptr && (cube->IsBugCube() || cube->IsPigCube() || cube->IsFlowerCube());
+}
+
 }  // namespace
+
+bool GameEngine::IsFallBlocker(int x, int y, bool tchain) const {
+  const StageManager* s = StageManager::GetInstance();
+  return s->BackgroundBlockWall(x, y) || s->BackgroundBlockTrappedInMudFruit(x, y) ||
+         ChainCode(s, x, y, tchain) || IsCubeBug(x, y);
+}
 
 void GameEngine::AddDestroyedScore(GameCube* cube) {
   if (cube == nullptr || cube->_deathReported) return;
@@ -42,46 +46,40 @@ void GameEngine::AddDestroyedScore(GameCube* cube) {
   if (GameView* view = GameView::GetInstance()) view->AddScore(cube->_fruitScore);
 }
 
-void GameEngine::NotifyCubeDestroyed(int xCo, int yCo, GameCube* cube, int lastX, int lastY,
-                                     bool /*checkWall*/) {
+bool GameEngine::PeelMud(int x, int y) {
   StageManager* stages = StageManager::GetInstance();
-  _data.Set(xCo, yCo, 0);
-  if (lastX < 0 || lastX >= row || lastY < 0 || lastY >= colum) {
-    lastX = xCo;
-    lastY = yCo;
-  }
-  const bool special =
-      cube != nullptr && (cube->IsBugCube() || cube->IsPigCube() || cube->IsFlowerCube());
-  if (!special && OnBoard(lastX, lastY)) {
-    const int code = stages->GetBackgroundBlockType(lastX, lastY);
-    platform::GameObject* block = _backgroundBlock.At(lastX, lastY).get();
-    auto mudSprite = [&](const char* name, float alpha) {
-      if (block == nullptr) return;
-      if (auto* sprite = block->GetComponent<platform::Sprite>()) {
-        sprite->spriteName = name;
-        sprite->color.a = alpha;
-      }
-    };
-    if (code == 10) {
-      stages->SetBackgroundBlank(lastX, lastY);
+  platform::GameObject* block = _backgroundBlock.At(x, y).get();
+  auto mudSprite = [&](const char* name, float alpha) {
+    if (block == nullptr) return;
+    if (auto* sprite = block->GetComponent<platform::Sprite>()) {
+      sprite->spriteName = name;
+      sprite->color.a = alpha;
+    }
+  };
+  switch (stages->GetBackgroundBlockType(x, y)) {
+    case 10:
+      stages->SetBackgroundBlank(x, y);
       mudSprite("FruitBgMud1", 0);
       if (block != nullptr) platform::Destroy(block);
-    } else if (code == 16) {
-      stages->SetBackgroundMud(lastX, lastY);
+      return true;
+    case 16:
+      stages->SetBackgroundMud(x, y);
       mudSprite("FruitBgMud1", 1);
-    } else if (code == 17) {
-      stages->SetBackgroundMud1(lastX, lastY);
+      return true;
+    case 17:
+      stages->SetBackgroundMud1(x, y);
       mudSprite("FruitBgMud2", 1);
-    } else if (code == 18) {
-      stages->SetBackgroundMud2(lastX, lastY);
+      return true;
+    case 18:
+      stages->SetBackgroundMud2(x, y);
       mudSprite("FruitBgMud3", 1);
-    } else {
-      stages->SetBackgroundGold(lastX, lastY);
-      if (platform::Sprite* tile = _backgroundTileBlockSprite.At(lastX, lastY).get();
-          tile != nullptr && TarnMode)
-        tile->spriteName = "FruitBg1";
-    }
+      return true;
+    default:
+      return false;
   }
+}
+
+void GameEngine::RemoveDeadCube(int xCo, int yCo, GameCube* cube) {
   AddDestroyedScore(cube);
   // A piece that already left the cell (it fell on) keeps no claim on it.
   if (cube != nullptr && _cubeData.At(xCo, yCo).get() == cube->gameObject())
@@ -93,24 +91,44 @@ void GameEngine::NotifyCubeDestroyed(int xCo, int yCo, GameCube* cube, int lastX
   RemoveFalling(cube);
   NotifyDestroyCubes(xCo, yCo, cube);
   FallOneLevel(xCo, yCo);
-  // Walls hit by the neighbours' deaths come with the obstacles.
+}
+
+void GameEngine::NotifyCubeDestroyed(int xCo, int yCo, GameCube* cube, int lastX, int lastY,
+                                     bool checkWall) {
+  _data.Set(xCo, yCo, 0);
+  if (lastX < 0 || lastX >= row || lastY < 0 || lastY >= colum) {
+    lastX = xCo;
+    lastY = yCo;
+  }
+  if (!LeavesBackground(cube) && OnBoard(lastX, lastY) && !PeelMud(lastX, lastY))
+    SetBackgroundGolden(lastX, lastY);
+  RemoveDeadCube(xCo, yCo, cube);
+  if (checkWall) {
+    CheckDestroyTypeWall(lastX - 1, lastY);
+    CheckDestroyTypeWall(lastX + 1, lastY);
+    CheckDestroyTypeWall(lastX, lastY - 1);
+    CheckDestroyTypeWall(lastX, lastY + 1);
+  }
   _pendingCheckFrameIndex = 0;
   _pendingCheckIfCanSwitch = true;
 }
 
-void GameEngine::NotifyCubeDestroyedEx1(int xCo, int yCo, GameCube* cube, int /*lastX*/,
-                                        int /*lastY*/, bool /*checkWall*/) {
+void GameEngine::NotifyCubeDestroyedEx1(int xCo, int yCo, GameCube* cube, int lastX, int lastY,
+                                        bool checkWall) {
   _data.Set(xCo, yCo, 0);
-  AddDestroyedScore(cube);
-  if (cube != nullptr && _cubeData.At(xCo, yCo).get() == cube->gameObject())
-    _cubeData.Set(xCo, yCo, nullptr);
-  allCubes.erase(
-      std::remove_if(allCubes.begin(), allCubes.end(),
-                     [&](const platform::Ref<GameCube>& r) { return !r || r.get() == cube; }),
-      allCubes.end());
-  RemoveFalling(cube);
-  NotifyDestroyCubes(xCo, yCo, cube);
-  FallOneLevel(xCo, yCo);
+  // The last cell must be one of the board's: row and colum are past its edge.
+  if (lastX < 0 || lastX >= row || lastY < 0 || lastY >= colum) {
+    lastX = xCo;
+    lastY = yCo;
+  }
+  if (!LeavesBackground(cube) && OnBoard(lastX, lastY)) PeelMud(lastX, lastY);
+  RemoveDeadCube(xCo, yCo, cube);
+  if (checkWall) {
+    CheckDestroyTypeWall(lastX - 1, lastY);
+    CheckDestroyTypeWall(lastX + 1, lastY);
+    CheckDestroyTypeWall(lastX, lastY - 1);
+    CheckDestroyTypeWall(lastX, lastY + 1);
+  }
   _pendingCheckFrameIndex = 0;
   _pendingCheckIfCanSwitch = true;
 }
@@ -171,7 +189,7 @@ void GameEngine::FallOneLevel(int xCo, int yCo) {
   int block = -1;
   bool noBirth = false;
   for (int i = xCo; i < row; ++i) {
-    const bool blocker = FallBlocker(*this, stages, i, yCo, false);
+    const bool blocker = IsFallBlocker(i, yCo, false);
     if (block < 0) {
       if (blocker) block = i;
     } else if (!blocker) {
@@ -214,7 +232,7 @@ void GameEngine::FallNLevel(int xCo, int yCo, int n) {
   int block = -1;
   bool noBirth = false;
   for (int i = xCo; i < row; ++i) {
-    const bool blocker = FallBlocker(*this, stages, i, yCo, true);
+    const bool blocker = IsFallBlocker(i, yCo, true);
     if (block < 0) {
       if (blocker) block = i;
     } else if (!blocker) {
@@ -253,10 +271,8 @@ void GameEngine::FallNLevel(int xCo, int yCo, int n) {
 
 void GameEngine::NotifyCubeIceNChained(int xCo, int yCo, int /*type*/, GameCube* cube) {
   if (xCo <= _currentWindowStartRow) return;
-  StageManager* stages = StageManager::GetInstance();
   auto freeCell = [&](int x) {
-    return _data.Get(x, yCo) == 0 && !FallBlocker(*this, stages, x, yCo, true) &&
-           !HaveCubeWithTarget(x, yCo);
+    return _data.Get(x, yCo) == 0 && !IsFallBlocker(x, yCo, true) && !HaveCubeWithTarget(x, yCo);
   };
   if (!freeCell(xCo - 1)) return;
   int k = 0;
@@ -268,4 +284,59 @@ void GameEngine::NotifyCubeIceNChained(int xCo, int yCo, int /*type*/, GameCube*
 
 void GameEngine::NotifyCubeNChained(int xCo, int yCo, int type, GameCube* cube) {
   NotifyCubeIceNChained(xCo, yCo, type, cube);
+}
+
+// ---- slides: queries only, nothing in play slides a piece sideways ----
+
+bool GameEngine::SlideBlocked(int x, int y) const {
+  const StageManager* s = StageManager::GetInstance();
+  return s->BackgroundBlockWall(x, y) || s->BackgroundBlockTrappedInMudFruit(x, y) ||
+         IsCubeBug(x, y) || s->BackgroundBlockMushroomAll(x, y);
+}
+
+// side -1: fed from the upper left, +1: from the upper right. The memo holds
+// the answers of DoNotHaveCubesAbove per cell (-1 unknown), which the two
+// queries ask of each other up the board.
+bool GameEngine::CanSlideFrom(int x, int y, int side, std::vector<signed char>& memo) const {
+  const int sx = x + 1, sy = y + side;
+  if (x < 0 || x > row - 2 || sy < 0 || sy >= colum || y < 0 || y >= colum) return false;
+  if (SlideBlocked(x, y) || SlideBlocked(sx, sy)) return false;
+  return !DoNotHaveCubesAboveMemo(sx, sy, memo);
+}
+
+bool GameEngine::DoNotHaveCubesAboveMemo(int x, int y, std::vector<signed char>& memo) const {
+  if (!OnBoard(x, y) || SlideBlocked(x, y) || HaveCubeWithTargetExChained(x, y)) return false;
+  signed char& known = memo[static_cast<std::size_t>(x * colum + y)];
+  if (known >= 0) return known != 0;
+  // The walk starts at the cell itself: a cell that its neighbours feed has
+  // pieces coming as well.
+  bool answer = true;
+  for (int i = x; i < row; ++i) {
+    if (SlideBlocked(i, y)) break;
+    if (HaveCubeWithTargetExChained(i, y) || CanSlideFrom(i, y, -1, memo) ||
+        CanSlideFrom(i, y, +1, memo)) {
+      answer = false;
+      break;
+    }
+  }
+  known = answer ? 1 : 0;
+  return answer;
+}
+
+bool GameEngine::CanSlideFromLeft(int x, int y) const {
+  std::vector<signed char> memo(static_cast<std::size_t>(std::max(row, 0) * std::max(colum, 0)),
+                                -1);
+  return CanSlideFrom(x, y, -1, memo);
+}
+
+bool GameEngine::CanSlideFromRight(int x, int y) const {
+  std::vector<signed char> memo(static_cast<std::size_t>(std::max(row, 0) * std::max(colum, 0)),
+                                -1);
+  return CanSlideFrom(x, y, +1, memo);
+}
+
+bool GameEngine::DoNotHaveCubesAbove(int x, int y) const {
+  std::vector<signed char> memo(static_cast<std::size_t>(std::max(row, 0) * std::max(colum, 0)),
+                                -1);
+  return DoNotHaveCubesAboveMemo(x, y, memo);
 }

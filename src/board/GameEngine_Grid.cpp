@@ -11,10 +11,10 @@ using platform::Vec3;
 
 namespace {
 
-bool Immovable(const GameCube& c) {
-  return c.IsBugCube() || c.IsFlowerCube() || c.IsPigCube() ||
-         c.chainType != GameCube::CHAIN_NONE || c.iceType != GameCube::ICE_NONE;
-}
+bool Immovable(const GameCube& c) { return GameEngine::IsImmovableCube(c); }
+
+// Chains and black holes: a black hole is chained to its cell for good.
+bool ChainedHere(const GameCube& c) { return c.IsChained() || c._blackHole; }
 
 bool FixedTrapped(const GameCube& c) {
   return c._trapped && c._trappedType == GameCube::TRAPPED_TYPE_IN_MUD;
@@ -26,6 +26,10 @@ bool Targetable(const GameCube& c) {
 }
 
 }  // namespace
+
+bool GameEngine::IsImmovableCube(const GameCube& c) {
+  return c.IsBugCube() || c.IsFlowerCube() || c.IsPigCube() || ChainedHere(c) || c.IsSpreadIce();
+}
 
 Vec3 GameEngine::GetCubePosition(int x, int y) const {
   return {tileWidth * (static_cast<float>(y) + 0.5f), tileHeight * (static_cast<float>(x) + 0.5f),
@@ -77,8 +81,7 @@ bool GameEngine::HaveCubeWithTarget(int x, int y) const {
 
 bool GameEngine::HaveCubeWithTargetExChained(int x, int y) const {
   return FindTarget(*this, x, y, [](const GameCube& c, bool) {
-           return Targetable(c) && c.chainType == GameCube::CHAIN_NONE &&
-                  c.iceType == GameCube::ICE_NONE;
+           return Targetable(c) && !ChainedHere(c) && !c.IsSpreadIce();
          }) != nullptr;
 }
 

@@ -22,10 +22,13 @@ bool InMud(const GameCube& c) {
   return c._trapped && c._trappedType == GameCube::TRAPPED_TYPE_IN_MUD;
 }
 
+// A black hole never leaves its cell, whatever the piece's chain says.
+bool Chained(const GameCube& c) { return c.IsChained() || c._blackHole; }
+
 // Pieces that never leave their cell in a swap.
 bool Fixed(const GameCube& c) {
   return c.IsEnemyCube() || c.IsBugCube() || c.IsPigCube() || c.IsFlowerCube() ||
-         c.IsDiamondCube() || c.IsChained() || c.IsSpreadIce() || InMud(c);
+         c.IsDiamondCube() || Chained(c) || c.IsSpreadIce() || InMud(c);
 }
 
 // Run counts of type through (x, y), the cell itself counting 1.
@@ -170,7 +173,7 @@ namespace {
 
 // Pieces a reshuffle leaves alone (the scale excludes fewer than the draw).
 bool KeepsScale(const GameCube& c) {
-  return c.IsPowerCube() || c.IsChained() || c.IsSpreadIce() || c.IsFlowerCube() || c.IsEggCube() ||
+  return c.IsPowerCube() || Chained(c) || c.IsSpreadIce() || c.IsFlowerCube() || c.IsEggCube() ||
          c.IsBugCube() || c.IsPigCube() || c._trapped;
 }
 

@@ -37,6 +37,11 @@ GameCube* StandingPiece(const GameEngine& e, int x, int y) {
   return object->GetComponent<GameCube>();
 }
 
+// A trapped fruit in a destroyed run draws the credits of this move.
+void MarkTrapped(GameEngine& e, int x, int y) {
+  if (e.IsTrappedCube(x, y)) e.StoreTrappedTargetsEx(x, y);
+}
+
 }  // namespace
 
 bool GameEngine::IsCubeOfType(int xCo, int yCo, int type) const {
@@ -69,18 +74,31 @@ bool GameEngine::CheckDisappear(int xCo, int yCo) {
     NoteSwapLine(*this, t);
     scoreFactor += v;
     int delay = 0;
-    for (int i = xCo + up; i > xCo; --i) DestroyCube(i, yCo, delay++);
+    for (int i = xCo + up; i > xCo; --i) {
+      MarkTrapped(*this, i, yCo);
+      DestroyCube(i, yCo, delay++);
+    }
     DestroyCube(xCo, yCo, delay++);
-    // The walk down is not bounded by the window (only DestroyCube is).
-    for (int i = xCo - 1; i >= 0 && IsCubeOfType(i, yCo, t); --i) DestroyCube(i, yCo, delay++);
+    // The walk down is not bounded by the window (only DestroyCube is): a
+    // trapped fruit below it still takes part in the move.
+    for (int i = xCo - 1; i >= 0 && IsCubeOfType(i, yCo, t); --i) {
+      MarkTrapped(*this, i, yCo);
+      DestroyCube(i, yCo, delay++);
+    }
   }
   if (h >= 3) {
     _lastEggScript = origin;
     NoteSwapLine(*this, t);
     scoreFactor += h;
     DestroyCube(xCo, yCo, 0);
-    for (int j = yCo - 1; j >= 0 && IsCubeOfType(xCo, j, t); --j) DestroyCube(xCo, j, 0);
-    for (int j = yCo + 1; j < colum && IsCubeOfType(xCo, j, t); ++j) DestroyCube(xCo, j, 0);
+    for (int j = yCo - 1; j >= 0 && IsCubeOfType(xCo, j, t); --j) {
+      MarkTrapped(*this, xCo, j);
+      DestroyCube(xCo, j, 0);
+    }
+    for (int j = yCo + 1; j < colum && IsCubeOfType(xCo, j, t); ++j) {
+      MarkTrapped(*this, xCo, j);
+      DestroyCube(xCo, j, 0);
+    }
   }
   return v >= 3 || h >= 3;
 }
@@ -89,7 +107,8 @@ void GameEngine::DestroyCube(int xCo, int yCo, int delayFrames) {
   if (!OnBoard(xCo, yCo) || !InWindow(*this, xCo)) return;
   GameCube* cube = StandingPiece(*this, xCo, yCo);
   if (cube == nullptr) {
-    // Golden cells come with the obstacles; a blank cell is left as it is.
+    // An empty blank cell that a strike reaches turns golden all the same.
+    if (StageManager::GetInstance()->BackgroundBlockBlank(xCo, yCo)) SetBackgroundGolden(xCo, yCo);
     return;
   }
   if (!cube->IsPowerCube()) cube->_fruitScore = 100 + 10 * scoreFactor;

@@ -41,7 +41,9 @@ void GameEngine::SetViewWindowByY(float y) { PlaceViewWindow(y); }
 
 void GameEngine::StartupViewWindowMove() {
   if (row > CURRENT_WINDOW_HEIGHT) {
-    MoveViewWindowTo(row - CURRENT_WINDOW_HEIGHT);
+    // Only the stage's first move goes to the top; a later call (the target
+    // banner closing) must not take the window back up the board.
+    if (!gameInitFinished) MoveViewWindowTo(row - CURRENT_WINDOW_HEIGHT);
     return;
   }
   gameInitFinished = true;
@@ -174,6 +176,26 @@ void GameEngine::DestoryCubesAboveRow() {
   allCubes.swap(keep);
 }
 
-void GameEngine::CheckEmptyCubeAll() {}
+void GameEngine::CheckEmptyCubeAll() {
+  StageManager* stages = StageManager::GetInstance();
+  // Rows from the bottom: a fall into one hole moves the holes above it
+  // upwards, where the scan still comes.
+  for (int x = std::max(_currentWindowStartRow, 0); x < row; ++x) {
+    for (int y = 0; y < colum; ++y) {
+      // Nothing stands in the cell or is on its way to it (bugs included).
+      if (cubesTypeReflection.Get(x, y) > 0) continue;
+      if (stages->BackgroundBlockWall(x, y) || stages->BackgroundBlockTrappedInMudFruit(x, y))
+        continue;
+      FallOneLevel(x, y);
+    }
+  }
+}
 
-void GameEngine::CheckPowerFruitFlyAgain(int /*r*/) {}
+void GameEngine::CheckPowerFruitFlyAgain(int r) {
+  const int x = CURRENT_WINDOW_HEIGHT - r;
+  for (int y = 0; y < colum; ++y) {
+    if (!OnBoard(x, y)) continue;
+    GameCube* cube = CubeAt(x, y);
+    if (cube != nullptr && cube->IsPowerCube()) cube->FruitPowerFlyToRandomFruit();
+  }
+}

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "pieces/CellArt.h"
 #include "platform/sdl/ProceduralArt.h"
 
 using platform::ProceduralArt;
@@ -449,4 +450,5 @@ void BoardArt::Register() {
   ProceduralArt::Register("GameBackground", DrawBackground);
   // A gradient and faint glows: half the resolution shows no difference.
   ProceduralArt::SetCoarse("GameBackground", 2);
+  CellArt::Register();
 }

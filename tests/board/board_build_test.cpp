@@ -43,14 +43,13 @@ class BoardBuildTest : public BoardFixture {
     ASSERT_TRUE(board_->InState(GameEngine::GAME_STATE_READY));
     Step(2);  // the last row's pieces start and come to rest
 
-    StageManager* stages = StageManager::GetInstance();
-    StageManager::ResetInstance();  // reload the definition to read its codes
-    StageManager::GetInstance()->ReInitStageData(stage);
+    // The definition's own codes, read from the table.
+    StageData::Grid defined{};
+    int mode = 0, moves = 0;
+    StageData::GetInstance()->GetStageData(stage, defined, mode, moves);
     for (int x = 0; x < rows; ++x)
       for (int y = 0; y < board_->colum; ++y)
-        codes[x][y] = StageManager::GetInstance()->GetBackgroundBlockType(x, y);
-    (void)stages;
-    board_->row = rows;  // the reload wrote the definition's size back
+        codes[x][y] = defined[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
 
     // No three of one drawn type in a row or column.
     for (int x = 0; x < rows; ++x) {
@@ -64,6 +63,10 @@ class BoardBuildTest : public BoardFixture {
       }
     }
 
+    // Pieces fall into the cells that start without fruit; the grids, the
+    // mirrors and the list agree once the board is still.
+    for (int i = 0; i < 3000 && (board_->HaveMovingCubes() || board_->HaveDestroyingCube()); ++i)
+      Step(1);
     // The grids, the mirrors and the list agree.
     int standing = 0;
     int diamonds = 0;
