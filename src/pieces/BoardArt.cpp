@@ -360,7 +360,7 @@ void DrawChain(cairo_t* cr, int w, int h, std::string_view name) {
   if (grade >= 2) ChainLine(cr, w - m, m, m, h - m, link, metal);
   if (grade >= 3) ChainLine(cr, m * 0.5, h / 2.0, w - m * 0.5, h / 2.0, link, metal);
   if (!lock) return;
-  const double cx = w / 2.0, cy = h * 0.56, bw = std::min(w, h) * 0.36;
+  const double cx = w / 2.0, cy = h * 0.58, bw = std::min(w, h) * 0.46;
   cairo_set_source_rgba(cr, 0.15, 0.1, 0.02, 1);
   cairo_set_line_width(cr, bw * 0.2);
   cairo_arc(cr, cx, cy - bw * 0.3, bw * 0.3, kPi, 2 * kPi);

@@ -152,6 +152,7 @@ void GameCube::PendingDiamondGather() {
 }
 
 void GameCube::DiamondGather() {
+  if (_destroying) return;
   if (_type != 100) {
     Trace("DiamondGather on a piece of type " + std::to_string(_type));
     return;
