@@ -3,6 +3,7 @@
 
 #include "board/MovesFixture.h"
 #include "platform/scene/GameObject.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 
 // A key dragged onto its lock, a jewel into an open black hole or into its
@@ -267,6 +268,81 @@ TEST_F(CaseStageTest, EachFilledCaseCountsOnceTowardItsTarget) {
   EXPECT_FLOAT_EQ(box->_caseNumSprite->alpha(), 0.0f);
   // The other case is still open and counts on its own.
   EXPECT_FALSE(board_->CubeAt(5, 5)->CaseFull());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DropTest, ABlackHoleNeverMovesNorChangesKind) {
+  GameCube* hole = Make(Receiver::BlackHole);
+  platform::Ref<GameCube> above(board_->CubeAt(kX + 1, kY));
+  board_->CubeAt(kX - 1, kY)->DestroyMe(0);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(board_->CubeAt(kX, kY), hole);
+  EXPECT_EQ(hole->_xCo, kX);
+  // What stands above it cannot fall through it.
+  ASSERT_TRUE(above);
+  EXPECT_EQ(above->_xCo, kX + 1);
+  // No swap takes it, no reshuffle turns it into a fruit.
+  const int swaps = board_->acceptedSwaps;
+  Dragged(33);
+  Drag(kX, kFromY, GameCube::TOUCH_DIRECTION_RIGHT);
+  EXPECT_EQ(board_->acceptedSwaps, swaps);
+  board_->ReinitCubesTypes();
+  EXPECT_EQ(hole->_type, 63);
+  EXPECT_TRUE(hole->IsBlackHole());
+}
+
+// Every obstacle cell of a stage gets its obstacle, drawn on its piece.
+class ObstacleBuildTest : public BoardFixture {};
+
+TEST_F(ObstacleBuildTest, EachObstacleCellGetsItsObstacle) {
+  int seen = 0;
+  for (int stage : {92, 101, 152}) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    OpenBuilt(stage);
+    const StageManager* stages = StageManager::GetInstance();
+    for (int x = 0; x < board_->row; ++x) {
+      for (int y = 0; y < board_->colum; ++y) {
+        const int code = stages->GetBackgroundBlockType(x, y);
+        const GameCube* c = board_->CubeAt(x, y);
+        if (c == nullptr) continue;
+        const GameObject* chain = c->gameObject()->FindChild("Chain");
+        const std::string overlay =
+            chain != nullptr ? chain->GetComponent<platform::Sprite>()->spriteName : "";
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y) + " code " + std::to_string(code));
+        if (code >= 3 && code <= 5) {
+          EXPECT_EQ(c->chainType, code - 2);
+          EXPECT_EQ(overlay, "Chain" + std::to_string(code - 2));
+        } else if (code == 61) {
+          EXPECT_TRUE(c->IsChainLock());
+          EXPECT_EQ(overlay, "ChainLock");
+        } else if (code == 54) {
+          EXPECT_TRUE(c->IsSpreadIce());
+          EXPECT_EQ(overlay, "ChainIce");
+        } else if (code >= 55 && code <= 59) {
+          EXPECT_TRUE(c->IsCase());
+          EXPECT_EQ(c->_type, code);
+          ASSERT_TRUE(c->_caseNumSprite);
+          EXPECT_EQ(c->_caseNumSprite->spriteName, "+" + std::to_string(stages->GetCaseTarget()));
+        } else if (code >= 71 && code <= 79) {
+          EXPECT_TRUE(c->IsBlackHole());
+          EXPECT_EQ(c->BlackHoleSize(), code - 70);
+          ASSERT_TRUE(c->_blackHoleNumLabel);
+          EXPECT_EQ(c->_blackHoleNumLabel->text, std::to_string(code - 70));
+        } else if (code == 80) {
+          EXPECT_EQ(c->_type, 80);
+          EXPECT_TRUE(c->_mineParticle);
+        } else {
+          EXPECT_EQ(overlay, "");
+          continue;
+        }
+        ++seen;
+      }
+    }
+  }
+  EXPECT_GT(seen, 10);
 }
 
 }  // namespace

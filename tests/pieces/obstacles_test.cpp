@@ -136,6 +136,10 @@ TEST_F(ObstacleTest, ChainsLoseOneGradeAtATime) {
       ASSERT_TRUE(ref);
       EXPECT_EQ(c->chainType, g.chain);
       EXPECT_EQ(Overlay(c), g.picture);
+      int chains = 0;  // one chain child, reused grade after grade
+      for (int i = 0; i < c->gameObject()->childCount(); ++i)
+        chains += c->gameObject()->GetChild(i)->name() == "Chain";
+      EXPECT_EQ(chains, g.chain > 0 ? 1 : 0);
       EXPECT_EQ(Stages()->GetBackgroundBlockType(kX, kY), g.code);
       EXPECT_FALSE(c->_pendingDestroy);
       if (g.chain == 2) {
