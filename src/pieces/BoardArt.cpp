@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/sdl/ProceduralArt.h"
 
@@ -403,6 +404,98 @@ void DrawIce(cairo_t* cr, int w, int h, std::string_view) {
   cairo_stroke(cr);
 }
 
+// Stroked glyphs for the counters: "+" and the digits on a unit box, y
+// down. Drawn as paths so that no font has to be found.
+struct Stroke {
+  int n;
+  double pts[12][2];
+};
+
+const std::vector<Stroke>& Glyph(char ch) {
+  static const std::vector<Stroke> kDigits[10] = {
+      {{7, {{0.5, 0}, {1, 0.22}, {1, 0.78}, {0.5, 1}, {0, 0.78}, {0, 0.22}, {0.5, 0}}}},
+      {{3, {{0.2, 0.22}, {0.58, 0}, {0.58, 1}}}, {2, {{0.2, 1}, {0.95, 1}}}},
+      {{7, {{0, 0.22}, {0.3, 0}, {0.7, 0}, {1, 0.22}, {1, 0.4}, {0, 1}, {1, 1}}}},
+      {{7, {{0, 0.1}, {0.3, 0}, {0.7, 0}, {1, 0.2}, {1, 0.36}, {0.7, 0.5}, {0.35, 0.5}}},
+       {6, {{0.7, 0.5}, {1, 0.64}, {1, 0.8}, {0.7, 1}, {0.3, 1}, {0, 0.9}}}},
+      {{4, {{0.75, 1}, {0.75, 0}, {0, 0.68}, {1, 0.68}}}},
+      {{9,
+        {{1, 0},
+         {0.1, 0},
+         {0, 0.45},
+         {0.6, 0.4},
+         {1, 0.6},
+         {1, 0.8},
+         {0.7, 1},
+         {0.3, 1},
+         {0, 0.9}}}},
+      {{11,
+        {{0.9, 0.05},
+         {0.5, 0},
+         {0.1, 0.25},
+         {0, 0.6},
+         {0.1, 0.9},
+         {0.5, 1},
+         {0.9, 0.9},
+         {1, 0.7},
+         {0.9, 0.5},
+         {0.5, 0.42},
+         {0.05, 0.55}}}},
+      {{3, {{0, 0}, {1, 0}, {0.35, 1}}}},
+      {{7, {{0.5, 0}, {0.9, 0.1}, {0.9, 0.36}, {0.5, 0.48}, {0.1, 0.36}, {0.1, 0.1}, {0.5, 0}}},
+       {7, {{0.5, 0.48}, {1, 0.6}, {1, 0.88}, {0.5, 1}, {0, 0.88}, {0, 0.6}, {0.5, 0.48}}}},
+      {{11,
+        {{0.1, 0.95},
+         {0.5, 1},
+         {0.9, 0.75},
+         {1, 0.4},
+         {0.9, 0.1},
+         {0.5, 0},
+         {0.1, 0.1},
+         {0, 0.3},
+         {0.1, 0.5},
+         {0.5, 0.58},
+         {0.95, 0.45}}}},
+  };
+  static const std::vector<Stroke> kPlus = {{2, {{0, 0.5}, {1, 0.5}}},
+                                            {2, {{0.5, 0.15}, {0.5, 0.85}}}};
+  static const std::vector<Stroke> kNone;
+  if (ch >= '0' && ch <= '9') return kDigits[ch - '0'];
+  return ch == '+' ? kPlus : kNone;
+}
+
+// The text centred on (cx, cy), glyphs gh high: a dark rim under a light
+// stroke.
+void DrawGlyphs(cairo_t* cr, std::string_view text, double cx, double cy, double gh) {
+  const double gw = gh * 0.6, gap = gh * 0.22;
+  const double total = text.size() * gw + (text.size() - 1) * gap;
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  for (int pass = 0; pass < 2; ++pass) {
+    double x0 = cx - total / 2;
+    for (char ch : text) {
+      for (const Stroke& st : Glyph(ch)) {
+        for (int i = 0; i < st.n; ++i) {
+          const double x = x0 + st.pts[i][0] * gw, y = cy - gh / 2 + st.pts[i][1] * gh;
+          if (i == 0)
+            cairo_move_to(cr, x, y);
+          else
+            cairo_line_to(cr, x, y);
+        }
+      }
+      x0 += gw + gap;
+    }
+    if (pass == 0) {
+      cairo_set_source_rgba(cr, 0.08, 0.04, 0.02, 1);
+      cairo_set_line_width(cr, gh * 0.34);
+    } else {
+      cairo_set_source_rgba(cr, 1, 0.95, 0.8, 1);
+      cairo_set_line_width(cr, gh * 0.17);
+    }
+    cairo_stroke(cr);
+  }
+}
+
 // "+n": what a case still wants, in a dark badge.
 void DrawCaseCount(cairo_t* cr, int w, int h, std::string_view name) {
   ProceduralArt::RoundedRect(cr, 1, 1, w - 2, h - 2, h * 0.45);
@@ -411,14 +504,7 @@ void DrawCaseCount(cairo_t* cr, int w, int h, std::string_view name) {
   cairo_set_source_rgba(cr, 1.0, 0.85, 0.35, 1);
   cairo_set_line_width(cr, std::max(1.0, h * 0.06));
   cairo_stroke(cr);
-  const std::string text(name);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, h * 0.72);
-  cairo_text_extents_t ext;
-  cairo_text_extents(cr, text.c_str(), &ext);
-  cairo_move_to(cr, (w - ext.width) / 2 - ext.x_bearing, (h - ext.height) / 2 - ext.y_bearing);
-  cairo_text_path(cr, text.c_str());
-  Fill(cr, {1, 0.95, 0.8, 1});
+  DrawGlyphs(cr, name, w / 2.0, h / 2.0, h * 0.52);
 }
 
 void DrawCoin(cairo_t* cr, int w, int h, std::string_view name) {
