@@ -481,29 +481,29 @@ void GameEngine::GenerateCube(int xCo, int yCo) {
   switch (code) {
     case 3:
       noEgg();
-      cube->SetChained(GameCube::CHAIN_1);
+      cube->EnableChain1();
       break;
     case 4:
       noEgg();
-      cube->SetChained(GameCube::CHAIN_2);
+      cube->EnableChain2(false);
       break;
     case 5:
       noEgg();
-      cube->SetChained(GameCube::CHAIN_3);
+      cube->EnableChain3();
       break;
     case 61:
       noEgg();
-      cube->SetChained(GameCube::CHAIN_4);
+      cube->EnableChainLock();
       break;
     case 54:
-      cube->SetIce(GameCube::ICE_1);
+      cube->EnableSpreadIce(0);
       break;
     case 55:
     case 56:
     case 57:
     case 58:
     case 59:
-      cube->SetCase(code, stages->GetCaseTarget());
+      cube->EnableCase(code, stages->GetCaseTarget());
       break;
     case 71:
     case 72:
@@ -514,10 +514,10 @@ void GameEngine::GenerateCube(int xCo, int yCo) {
     case 77:
     case 78:
     case 79:
-      cube->SetBlackHole(code - 70);
+      cube->EnableBlackHole(code - 70);
       break;
     case 80:
-      cube->SetWhiteMine(80);
+      cube->EnableWhiteMine1();
       break;
     default:
       break;

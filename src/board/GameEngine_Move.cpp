@@ -34,6 +34,44 @@ bool InMud(const GameCube* c) {
   return c->_trapped && c->_trappedType == GameCube::TRAPPED_TYPE_IN_MUD;
 }
 
+// A dropped piece is destroyed, so none that the player could not swap
+// goes in, nor a trapped fruit (its rescue would be lost with it).
+bool Droppable(const GameCube* c) {
+  return !(Unswappable(c) || InMud(c) || c->_trapped || c->IsChained() || c->IsSpreadIce() ||
+           c->_pendingDestroy);
+}
+
+bool BlackHoleTakes(int type) { return (type >= 1 && type <= 6) || type == 31 || type == 32; }
+
+bool TryDrop(GameCube* dragged, GameCube* target) {
+  if (!Droppable(dragged)) return false;
+  const platform::GameObject* from = dragged->gameObject();
+  const platform::GameObject* to = target->gameObject();
+  if (from == nullptr || to == nullptr) return false;
+  const float dx = from->localPosition().x - to->localPosition().x;
+  const float dy = from->localPosition().y - to->localPosition().y;
+  if (target->LockHasRoom() && dragged->IsKey()) {
+    target->LockKeyMoveInStart(dx, dy);
+    dragged->DestroyKey();
+    return true;
+  }
+  if (target->BlackHoleHasRoom() && BlackHoleTakes(dragged->_type)) {
+    target->BlackHoleJewelMoveInStart(dx, dy, dragged->_type);
+    dragged->DestoryMeNoDelay();
+    return true;
+  }
+  // Room counts the jewels still flying in, so a case is never overfilled.
+  if (target->CaseHasRoom()) {
+    const int caseType = GameCube::CaseTypeForKind(dragged->_type);
+    if (caseType != 0 && caseType == target->_type) {
+      target->CaseJewelMoveInStart(dx, dy);
+      dragged->DestoryMeNoDelay();
+      return true;
+    }
+  }
+  return false;
+}
+
 bool SwapCell(const GameEngine& e, int x, int y) {
   return (x == e._switchingCube1X && y == e._switchingCube1Y) ||
          (x == e._switchingCube2X && y == e._switchingCube2Y);
@@ -181,8 +219,10 @@ void GameEngine::NotifyCubeDragged(int xCo, int yCo, int direction, GameCube* cu
   if (ChainCell(stages, tx, ty)) return;
   if (target->_moving || target->IsFalling() || target->_pendingDestroy || target->_covered) return;
 
-  // Drops into locks, black holes and cases come with the obstacles: those
-  // targets count as chained or flowers and are refused below.
+  // Drops: a key into its lock, a jewel into an open black hole or into its
+  // case. No swap, no move spent; the receiver flies the piece in.
+  if (TryDrop(dragged, target)) return;
+
   if (Unswappable(target) || target->IsChained() || target->IsSpreadIce() || InMud(target)) return;
   if (Unswappable(dragged) || InMud(dragged)) return;
   if (ISDestroying(tx, ty)) return;

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pieces/CellArt.h"
 #include "platform/sdl/ProceduralArt.h"
@@ -316,6 +317,266 @@ void DrawDiamond(cairo_t* cr, int w, int h, std::string_view) {
   ProceduralArt::Gem(cr, w / 2.0, h / 2.0, std::min(w, h) * 0.42, 8, {0.55, 0.92, 1.0, 1});
 }
 
+// One chain of links from (x0, y0) to (x1, y1): flat rings alternating
+// with links seen edge-on, a dark outline under a metal face.
+void ChainLine(cairo_t* cr, double x0, double y0, double x1, double y1, double link, Rgba metal) {
+  const double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
+  const int n = std::max(2, static_cast<int>(len / (link * 0.78)));
+  const double angle = std::atan2(dy, dx);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < n; ++i) {
+      const double t = (i + 0.5) / n;
+      cairo_save(cr);
+      cairo_translate(cr, x0 + dx * t, y0 + dy * t);
+      cairo_rotate(cr, angle);
+      const bool flat = i % 2 == 0;
+      const double a = link * 0.55, b = flat ? link * 0.34 : link * 0.12;
+      cairo_save(cr);
+      cairo_scale(cr, a, b);
+      cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+      cairo_restore(cr);
+      if (pass == 0) {
+        cairo_set_source_rgba(cr, 0.08, 0.08, 0.1, 0.85);
+        cairo_set_line_width(cr, link * (flat ? 0.28 : 0.3));
+      } else {
+        const Rgba face = ProceduralArt::Shade(metal, flat ? 1.0 : 0.8);
+        cairo_set_source_rgba(cr, face.r, face.g, face.b, face.a);
+        cairo_set_line_width(cr, link * (flat ? 0.16 : 0.18));
+      }
+      cairo_stroke(cr);
+      cairo_restore(cr);
+    }
+  }
+}
+
+// "Chain1" to "Chain3": one, two or three crossing chains, darker with each
+// grade. "ChainLock": two golden chains held by a padlock.
+void DrawChain(cairo_t* cr, int w, int h, std::string_view name) {
+  const double m = std::min(w, h) * 0.1, link = std::min(w, h) * 0.2;
+  const bool lock = name == "ChainLock";
+  const int grade = lock ? 2 : std::clamp(name.back() - '0', 1, 3);
+  const Rgba metals[4] = {
+      {0.86, 0.88, 0.92, 1}, {0.72, 0.75, 0.82, 1}, {0.55, 0.58, 0.68, 1}, {0.96, 0.78, 0.26, 1}};
+  const Rgba metal = lock ? metals[3] : metals[grade - 1];
+  ChainLine(cr, m, m, w - m, h - m, link, metal);
+  if (grade >= 2) ChainLine(cr, w - m, m, m, h - m, link, metal);
+  if (grade >= 3) ChainLine(cr, m * 0.5, h / 2.0, w - m * 0.5, h / 2.0, link, metal);
+  if (!lock) return;
+  const double cx = w / 2.0, cy = h * 0.58, bw = std::min(w, h) * 0.46;
+  cairo_set_source_rgba(cr, 0.15, 0.1, 0.02, 1);
+  cairo_set_line_width(cr, bw * 0.2);
+  cairo_arc(cr, cx, cy - bw * 0.3, bw * 0.3, kPi, 2 * kPi);
+  cairo_stroke(cr);
+  cairo_set_source_rgba(cr, 0.98, 0.86, 0.4, 1);
+  cairo_set_line_width(cr, bw * 0.1);
+  cairo_arc(cr, cx, cy - bw * 0.3, bw * 0.3, kPi, 2 * kPi);
+  cairo_stroke(cr);
+  ProceduralArt::RoundedRect(cr, cx - bw / 2, cy - bw * 0.32, bw, bw * 0.8, bw * 0.12);
+  ProceduralArt::FillVerticalGradient(cr, {1.0, 0.86, 0.35, 1}, {0.75, 0.5, 0.1, 1}, cy - bw * 0.32,
+                                      cy + bw * 0.48);
+  ProceduralArt::Circle(cr, cx, cy, bw * 0.1);
+  Fill(cr, {0.2, 0.12, 0.02, 1});
+  cairo_rectangle(cr, cx - bw * 0.04, cy, bw * 0.08, bw * 0.24);
+  Fill(cr, {0.2, 0.12, 0.02, 1});
+}
+
+// A block of ice over the piece: clear in the middle so the piece shows,
+// frosted rim, cracks and a glint.
+void DrawIce(cairo_t* cr, int w, int h, std::string_view) {
+  const double s = std::min(w, h);
+  ProceduralArt::RoundedRect(cr, 2, 2, w - 4, h - 4, s * 0.16);
+  ProceduralArt::FillRadialGlow(cr, w / 2.0, h / 2.0, s * 0.72, {0.75, 0.92, 1.0, 0.25},
+                                {0.6, 0.85, 1.0, 0.7});
+  ProceduralArt::RoundedRect(cr, 2, 2, w - 4, h - 4, s * 0.16);
+  cairo_set_source_rgba(cr, 0.92, 0.98, 1.0, 0.95);
+  cairo_set_line_width(cr, std::max(1.5, s * 0.05));
+  cairo_stroke(cr);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+  cairo_set_line_width(cr, std::max(1.0, s * 0.025));
+  cairo_move_to(cr, w * 0.62, h * 0.1);
+  cairo_line_to(cr, w * 0.55, h * 0.34);
+  cairo_line_to(cr, w * 0.72, h * 0.45);
+  cairo_move_to(cr, w * 0.55, h * 0.34);
+  cairo_line_to(cr, w * 0.38, h * 0.4);
+  cairo_stroke(cr);
+  cairo_move_to(cr, w * 0.16, h * 0.3);
+  cairo_line_to(cr, w * 0.3, h * 0.14);
+  cairo_set_line_width(cr, std::max(1.5, s * 0.06));
+  cairo_stroke(cr);
+}
+
+// Stroked glyphs for the counters: "+" and the digits on a unit box, y
+// down. Drawn as paths so that no font has to be found.
+struct Stroke {
+  int n;
+  double pts[12][2];
+};
+
+const std::vector<Stroke>& Glyph(char ch) {
+  static const std::vector<Stroke> kDigits[10] = {
+      {{7, {{0.5, 0}, {1, 0.22}, {1, 0.78}, {0.5, 1}, {0, 0.78}, {0, 0.22}, {0.5, 0}}}},
+      {{3, {{0.2, 0.22}, {0.58, 0}, {0.58, 1}}}, {2, {{0.2, 1}, {0.95, 1}}}},
+      {{7, {{0, 0.22}, {0.3, 0}, {0.7, 0}, {1, 0.22}, {1, 0.4}, {0, 1}, {1, 1}}}},
+      {{7, {{0, 0.1}, {0.3, 0}, {0.7, 0}, {1, 0.2}, {1, 0.36}, {0.7, 0.5}, {0.35, 0.5}}},
+       {6, {{0.7, 0.5}, {1, 0.64}, {1, 0.8}, {0.7, 1}, {0.3, 1}, {0, 0.9}}}},
+      {{4, {{0.75, 1}, {0.75, 0}, {0, 0.68}, {1, 0.68}}}},
+      {{9,
+        {{1, 0},
+         {0.1, 0},
+         {0, 0.45},
+         {0.6, 0.4},
+         {1, 0.6},
+         {1, 0.8},
+         {0.7, 1},
+         {0.3, 1},
+         {0, 0.9}}}},
+      {{11,
+        {{0.9, 0.05},
+         {0.5, 0},
+         {0.1, 0.25},
+         {0, 0.6},
+         {0.1, 0.9},
+         {0.5, 1},
+         {0.9, 0.9},
+         {1, 0.7},
+         {0.9, 0.5},
+         {0.5, 0.42},
+         {0.05, 0.55}}}},
+      {{3, {{0, 0}, {1, 0}, {0.35, 1}}}},
+      {{7, {{0.5, 0}, {0.9, 0.1}, {0.9, 0.36}, {0.5, 0.48}, {0.1, 0.36}, {0.1, 0.1}, {0.5, 0}}},
+       {7, {{0.5, 0.48}, {1, 0.6}, {1, 0.88}, {0.5, 1}, {0, 0.88}, {0, 0.6}, {0.5, 0.48}}}},
+      {{11,
+        {{0.1, 0.95},
+         {0.5, 1},
+         {0.9, 0.75},
+         {1, 0.4},
+         {0.9, 0.1},
+         {0.5, 0},
+         {0.1, 0.1},
+         {0, 0.3},
+         {0.1, 0.5},
+         {0.5, 0.58},
+         {0.95, 0.45}}}},
+  };
+  static const std::vector<Stroke> kPlus = {{2, {{0, 0.5}, {1, 0.5}}},
+                                            {2, {{0.5, 0.15}, {0.5, 0.85}}}};
+  static const std::vector<Stroke> kNone;
+  if (ch >= '0' && ch <= '9') return kDigits[ch - '0'];
+  return ch == '+' ? kPlus : kNone;
+}
+
+// The text centred on (cx, cy), glyphs gh high: a dark rim under a light
+// stroke.
+void DrawGlyphs(cairo_t* cr, std::string_view text, double cx, double cy, double gh) {
+  const double gw = gh * 0.6, gap = gh * 0.22;
+  const double total = text.size() * gw + (text.size() - 1) * gap;
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  for (int pass = 0; pass < 2; ++pass) {
+    double x0 = cx - total / 2;
+    for (char ch : text) {
+      for (const Stroke& st : Glyph(ch)) {
+        for (int i = 0; i < st.n; ++i) {
+          const double x = x0 + st.pts[i][0] * gw, y = cy - gh / 2 + st.pts[i][1] * gh;
+          if (i == 0)
+            cairo_move_to(cr, x, y);
+          else
+            cairo_line_to(cr, x, y);
+        }
+      }
+      x0 += gw + gap;
+    }
+    if (pass == 0) {
+      cairo_set_source_rgba(cr, 0.08, 0.04, 0.02, 1);
+      cairo_set_line_width(cr, gh * 0.34);
+    } else {
+      cairo_set_source_rgba(cr, 1, 0.95, 0.8, 1);
+      cairo_set_line_width(cr, gh * 0.17);
+    }
+    cairo_stroke(cr);
+  }
+}
+
+// "+n": what a case still wants, in a dark badge.
+void DrawCaseCount(cairo_t* cr, int w, int h, std::string_view name) {
+  ProceduralArt::RoundedRect(cr, 1, 1, w - 2, h - 2, h * 0.45);
+  Fill(cr, {0.12, 0.07, 0.03, 0.85});
+  ProceduralArt::RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, h * 0.45);
+  cairo_set_source_rgba(cr, 1.0, 0.85, 0.35, 1);
+  cairo_set_line_width(cr, std::max(1.0, h * 0.06));
+  cairo_stroke(cr);
+  DrawGlyphs(cr, name, w / 2.0, h / 2.0, h * 0.52);
+}
+
+void DrawCoin(cairo_t* cr, int w, int h, std::string_view name) {
+  const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) * 0.42;
+  if (name == "CoinLight") {
+    ProceduralArt::Circle(cr, cx, cy, r * 1.15);
+    ProceduralArt::FillRadialGlow(cr, cx, cy, r * 1.15, {1, 0.95, 0.6, 0.9}, {1, 0.8, 0.2, 0});
+    ProceduralArt::Star(cr, cx, cy, r, r * 0.18, 8);
+    Fill(cr, {1, 1, 0.85, 0.85});
+    return;
+  }
+  ProceduralArt::Circle(cr, cx, cy, r);
+  ProceduralArt::FillRadialGlow(cr, cx - r * 0.3, cy - r * 0.3, r * 1.5, {1, 0.93, 0.5, 1},
+                                {0.85, 0.55, 0.08, 1});
+  ProceduralArt::Circle(cr, cx, cy, r * 0.72);
+  cairo_set_source_rgba(cr, 0.7, 0.42, 0.05, 1);
+  cairo_set_line_width(cr, std::max(1.0, r * 0.1));
+  cairo_stroke(cr);
+  ProceduralArt::Star(cr, cx, cy, r * 0.45, r * 0.2, 5);
+  Fill(cr, {0.75, 0.45, 0.05, 1});
+}
+
+// Effects: chips of rock from a broken chain, shards from broken ice, and
+// the sparkles that circle a white mine.
+void DrawShards(cairo_t* cr, int w, int h, std::string_view name) {
+  const bool ice = name == "IceBreak";
+  const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) * 0.46;
+  const Rgba colour = ice ? Rgba{0.8, 0.95, 1.0, 0.9} : Rgba{0.62, 0.58, 0.55, 0.95};
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * kPi / 4 + 0.3, d = r * (0.55 + 0.35 * std::fmod(i * 0.618, 1.0));
+    ProceduralArt::RegularPolygon(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, r * 0.16,
+                                  ice ? 3 : 5, a);
+    Fill(cr, colour);
+  }
+}
+
+void DrawMineParticle(cairo_t* cr, int w, int h, std::string_view) {
+  const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) * 0.44;
+  for (int i = 0; i < 6; ++i) {
+    const double a = i * kPi / 3, size = r * (i % 2 ? 0.12 : 0.18);
+    ProceduralArt::Star(cr, cx + std::cos(a) * r * 0.85, cy + std::sin(a) * r * 0.85, size,
+                        size * 0.3, 4);
+    Fill(cr, {1, 1, 1, i % 2 ? 0.6 : 0.9});
+  }
+}
+
+// A trapped fruit sits in a cage; one trapped in mud under a mud crust.
+void DrawTrap(cairo_t* cr, int w, int h, std::string_view name) {
+  const double s = std::min(w, h);
+  if (name == "trappedMud") {
+    ProceduralArt::RoundedRect(cr, 2, h * 0.45, w - 4, h * 0.53, s * 0.14);
+    ProceduralArt::FillVerticalGradient(cr, {0.55, 0.36, 0.18, 0.95}, {0.35, 0.2, 0.08, 0.95},
+                                        h * 0.45, h);
+    for (int i = 0; i < 5; ++i) {
+      ProceduralArt::Circle(cr, w * (0.15 + 0.17 * i), h * 0.47, s * 0.09);
+      Fill(cr, {0.5, 0.32, 0.15, 0.95});
+    }
+  }
+  cairo_set_source_rgba(cr, 0.25, 0.22, 0.2, 0.95);
+  cairo_set_line_width(cr, std::max(1.5, s * 0.05));
+  for (int i = 1; i <= 4; ++i) {
+    cairo_move_to(cr, w * i / 5.0, s * 0.06);
+    cairo_line_to(cr, w * i / 5.0, h - s * 0.06);
+  }
+  cairo_stroke(cr);
+  ProceduralArt::RoundedRect(cr, 2, 2, w - 4, h - 4, s * 0.14);
+  cairo_set_source_rgba(cr, 0.35, 0.3, 0.26, 1);
+  cairo_set_line_width(cr, std::max(2.0, s * 0.07));
+  cairo_stroke(cr);
+}
+
 // Floor, walls, mud and mushrooms fill their whole cell.
 void DrawFloor(cairo_t* cr, int w, int h, std::string_view name) {
   const bool gold = name == "FruitBg1";
@@ -438,6 +699,23 @@ void BoardArt::Register() {
   ProceduralArt::Register("blackHole", DrawBlackHole);
   ProceduralArt::Register("blackHoleClose", DrawBlackHole);
   for (const char* n : {"mine1", "mine2", "mine3"}) ProceduralArt::Register(n, DrawMine);
+  for (const char* n : {"Chain1", "Chain2", "Chain3", "ChainLock"})
+    ProceduralArt::Register(n, DrawChain);
+  ProceduralArt::Register("ChainIce", DrawIce);
+  for (int k = 1; k <= 7; ++k)
+    ProceduralArt::Register("Fruit" + std::to_string(k) + "Gather", DrawFruit);
+  for (int n = 0; n <= 30; ++n) {
+    const std::string counter = "+" + std::to_string(n);
+    ProceduralArt::Register(counter, DrawCaseCount);
+    ProceduralArt::SetNaturalSize(counter, kCounterWidth, kCounterHeight);
+  }
+  ProceduralArt::Register("CoinBullet", DrawCoin);
+  ProceduralArt::Register("CoinLight", DrawCoin);
+  ProceduralArt::Register("RockBreak", DrawShards);
+  ProceduralArt::Register("IceBreak", DrawShards);
+  ProceduralArt::Register("MineParticle", DrawMineParticle);
+  ProceduralArt::Register("CubeTrappedFg", DrawTrap);
+  ProceduralArt::Register("trappedMud", DrawTrap);
   ProceduralArt::Register("CubeDiamond", DrawDiamond);
   ProceduralArt::Register("CubeDiamondGather", DrawDiamond);
   ProceduralArt::Register("FruitBg1", DrawFloor);

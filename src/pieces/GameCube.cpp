@@ -298,7 +298,7 @@ void GameCube::SetTrapped(int trappedType, int targetCredit) {
   _trappedType = trappedType;
   _targetTrappedCredit = targetCredit;
   _trappedCredit = 0;
-  _trapped = true;
+  Trapped(true);
 }
 
 void GameCube::SetChained(int chain) { chainType = chain; }
@@ -323,5 +323,8 @@ void GameCube::SetWhiteMine(int type) { SetCubeType(type, false); }
 // ---- destruction hooks ----
 
 void GameCube::DestroyMeIm() {
-  if (GameObject* object = gameObject()) platform::DestroyImmediate(object);
+  if (GameObject* object = gameObject()) {
+    HandOverPowerMarker();
+    platform::DestroyImmediate(object);
+  }
 }

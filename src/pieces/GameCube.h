@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "pieces/ChangeCountedFlag.h"
 #include "platform/draw/Math.h"
@@ -9,6 +10,7 @@
 
 namespace platform {
 class GameObject;
+class Label;
 class Sprite;
 }  // namespace platform
 
@@ -156,6 +158,40 @@ class GameCube : public platform::Behaviour {
   void FruitPowerFlyToRandomFruit();
   void InvokeDestroyMushroomEffect();
   bool _trappedFill = false;
+  // Rescue credit of a trapped fruit: a full credit frees and destroys it.
+  void TrappedCredit(int credit);
+  int TrappedCredit() const { return _trappedCredit; }
+  void Trapped(bool trapped);
+  void UpdateTrappedCredit();
+  // Room left once the drops still in flight have landed; the engine asks
+  // these, so two drops within one flight never overfill the receiver.
+  bool CaseHasRoom() const { return _case && _caseCredit + _dropsInFlight < _caseTargetCredit; }
+  bool BlackHoleHasRoom() const { return _blackHole && _blackHoleSize - _dropsInFlight >= 1; }
+  bool LockHasRoom() const { return IsChainLock() && _dropsInFlight == 0; }
+  int DropsInFlight() const { return _dropsInFlight; }
+  // The case kind a jewel fits, 0 when it fits none (kind 3 never fits).
+  static int CaseTypeForKind(int kind);
+  platform::Ref<platform::Sprite> chainSprite;
+  platform::Vec3 origRotation;
+  platform::Ref<platform::Label> _blackHoleNumLabel;
+  platform::Ref<platform::Sprite> _caseNumSprite;
+  // The picture of the last drop started; each flight keeps its own.
+  platform::Ref<platform::Sprite> _caseBulletSprite;
+  platform::Ref<platform::GameObject> _mineParticle;
+  int _dropsInFlight = 0;
+  // Drop pictures in the order their flights started (all take as long).
+  std::vector<platform::Ref<platform::GameObject>> _dropPictures;
+  // A dead diamond has been taken off the engine's count of diamonds.
+  bool _diamondCounted = false;
+  // A short effect picture at the piece, growing and fading away.
+  platform::GameObject* MakeEffectAtPiece(const std::string& name, const std::string& picture,
+                                          float size = 1.2f, float seconds = 0.35f);
+  // A gathered piece flies to its banner counter and counts on arrival;
+  // without a bullet or a counter to fly to it counts at once.
+  void LaunchGatherBullet(const std::string& picture, platform::GameObject* target, int countType,
+                          float dz);
+  // The power marker moves to the power panel, keeping its place.
+  void HandOverPowerMarker();
 
   // ---- input and movement ----
   static int CheckDirection(platform::Vec3 start, platform::Vec3 end);
@@ -261,7 +297,7 @@ class GameCube : public platform::Behaviour {
   // ---- destruction and animations ----
   bool DestoryMeNoDelay();
   bool InvokeDestroyEffect(bool destroying);
-  void InvokeCubeAttack() {}
+  void InvokeCubeAttack();
   void DestroyMeByPower();
   void DestoryPig();
   void DestroyByChui() {}
@@ -270,7 +306,8 @@ class GameCube : public platform::Behaviour {
   void SetPowerFruitsLiveOneStepFlag(bool v) { powerFruitsLiveOneStepFlag = v; }
   bool IsChainLock() const { return chainType == CHAIN_4; }
   bool IsKey() const { return _type == 62; }
-  bool IsChained() const { return chainType >= CHAIN_1 && chainType <= CHAIN_4; }
+  // A black hole never moves, so it counts as chained.
+  bool IsChained() const { return (chainType >= CHAIN_1 && chainType <= CHAIN_4) || _blackHole; }
   bool IsSpreadIce() const { return iceType == ICE_1; }
   bool IsChain3() const { return chainType == CHAIN_3; }
   void BackupSniffPos();
@@ -326,6 +363,18 @@ class GameCube : public platform::Behaviour {
   platform::Ref<platform::GameObject> destroyEffectTemplate;
 
  private:
+  // ---- obstacle pictures and drop flights ----
+  platform::Sprite* ChainChild();
+  void StartDrop(float xD, float yD, const std::string& picture, void (GameCube::*complete)());
+  void FinishDrop();
+  // The death shown and told: effects, gathers, the report by kind.
+  void ShowDeath();
+  void ReportDeath(int type, bool noDelay);
+  void CountDiamondGone();
+  void BecomeEggBullet(GameCube* target);
+  void LaunchCoin();
+  void RescueBullet(int type);
+
   GameEngine* Engine() const;
   platform::Sprite* BackgroundSprite() const;
   void ShowPicture(const std::string& name, int depth, bool nativeSize, bool setDepth);

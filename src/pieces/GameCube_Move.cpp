@@ -10,6 +10,7 @@
 #include "platform/widgets/Sprite.h"
 #include "sound/MusicManager.h"
 #include "ui/game/GameBottomViewBanner.h"
+#include "ui/game/GameTopBannerView.h"
 
 using platform::GameObject;
 using platform::Vec3;
@@ -151,12 +152,13 @@ void GameCube::PendingDiamondGather() {
 }
 
 void GameCube::DiamondGather() {
+  if (_destroying) return;
   if (_type != 100) {
     Trace("DiamondGather on a piece of type " + std::to_string(_type));
     return;
   }
   GameEngine* engine = Engine();
-  if (engine != nullptr) engine->SetCurrentDiamondNum(engine->CurrentDiamondNum() - 1);
+  CountDiamondGone();
   GameObject* object = gameObject();
   if (gatherBulletTemplate && object != nullptr && object->parent() != nullptr) {
     GameObject* bullet =
@@ -170,7 +172,13 @@ void GameCube::DiamondGather() {
         sprite->spriteName = "CubeDiamondGather";
       s->SetDepth(50);
     }
+  } else {
+    GameTopBannerView* banner = GameTopBannerView::GetInstance();
+    platform::Sprite* counter = banner != nullptr ? banner->_diamondSprite.get() : nullptr;
+    LaunchGatherBullet("CubeDiamondGather", counter != nullptr ? counter->gameObject() : nullptr,
+                       100, 0.1f);
   }
+  _destroying = true;
   if (engine != nullptr) engine->NotifyCubeDestroyed(_xCo, _yCo, this, _lastCOX, _lastCOY, false);
   if (_cubePowerObj && engine != nullptr && engine->_powerPanel) {
     GameObject* marker = _cubePowerObj.get();
@@ -201,6 +209,19 @@ void GameCube::Update() {
       e.z -= 15.0f * static_cast<float>(_blackHoleSize) * platform::Scene::kFrameSeconds;
       sprite->gameObject()->SetLocalEulerAngles(e);
     }
+  }
+  if (chainType == CHAIN_3) {
+    if (platform::Sprite* chain = chainSprite.get(); chain != nullptr && chain->gameObject()) {
+      Vec3 e = chain->gameObject()->localEulerAngles();
+      e.z -= 45.0f * platform::Scene::kFrameSeconds;
+      chain->gameObject()->SetLocalEulerAngles(e);
+    }
+  }
+  if (GameObject* sparkle = _mineParticle.get()) {
+    // The mine's sparkles twinkle round it.
+    Vec3 e = sparkle->localEulerAngles();
+    e.z += 30.0f * platform::Scene::kFrameSeconds;
+    sparkle->SetLocalEulerAngles(e);
   }
 
   // 2. Paused.
