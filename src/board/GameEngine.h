@@ -415,7 +415,8 @@ class GameEngine : public platform::Behaviour {
   // Enemy pieces (codes 13 to 15) on the board; none without a board.
   virtual bool HasCubeEnemy() const;
   virtual int CubeEnemyNum() const;
-  virtual bool TrapBulletFlying() const { return false; }
+  // A rescue credit is on its way to a trapped fruit.
+  virtual bool TrapBulletFlying() const;
 
   // ---- board size, written by the stage manager at every load ----
   int row = 0;

@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "board/GameEngine.h"
+#include "pieces/EggBulletScript.h"
+#include "pieces/FruitTrappedBulletScript.h"
 #include "pieces/GameCube.h"
+#include "pieces/GatherBullet.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "player/SkillManager.h"
@@ -191,6 +194,11 @@ bool GameEngine::HaveGatherBulletFlying() const {
   return parent != nullptr && parent->FindChild("GatherBulet(Clone)") != nullptr;
 }
 
+bool GameEngine::TrapBulletFlying() const {
+  platform::GameObject* panel = _gamePanel.get();
+  return panel != nullptr && panel->FindChild("cubeTrappedBullet(Clone)") != nullptr;
+}
+
 void GameEngine::GameClear() {
   _gameClear = true;
   _gameClearIndex = 0;
@@ -232,6 +240,21 @@ void GameEngine::GameDestroy() {
       if (GameCube* cube = panel->GetChild(i)->GetComponent<GameCube>()) cubes.emplace_back(cube);
     for (auto& ref : cubes)
       if (GameCube* cube = ref.get()) cube->DestroyMeIm();
+  }
+  // Bullets still in the air go with their stage: a gather landing later
+  // would count into the next one.
+  for (platform::GameObject* holder :
+       {_gamePanel.get(), _gamePanel ? _gamePanel->parent() : nullptr}) {
+    if (holder == nullptr) continue;
+    std::vector<platform::Ref<platform::GameObject>> bullets;
+    for (int i = 0; i < holder->childCount(); ++i) {
+      platform::GameObject* child = holder->GetChild(i);
+      if (child->GetComponent<EggBulletScript>() || child->GetComponent<GatherBullet>() ||
+          child->GetComponent<FruitTrappedBulletScript>())
+        bullets.emplace_back(child);
+    }
+    for (auto& ref : bullets)
+      if (platform::GameObject* bullet = ref.get()) platform::DestroyImmediate(bullet);
   }
   if (platform::GameObject* background = _cubeBackground.get())
     platform::DestroyImmediate(background);

@@ -66,7 +66,6 @@ void FruitTrappedBulletScript::Update() {
 }
 
 void FruitTrappedBulletScript::AddCredit(GameCube& fruit) {
-  // TODO: go through the piece's credit setter once it frees a full fruit;
-  // until then the bullet raises the count alone.
-  fruit._trappedCredit += 1;
+  // Through the setter: a full credit frees the fruit.
+  fruit.TrappedCredit(fruit.TrappedCredit() + 1);
 }

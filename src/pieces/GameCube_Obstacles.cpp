@@ -378,9 +378,6 @@ void GameCube::CaseJewelsMoveComplete() {
 void GameCube::EnableBlackHole(int sSize) {
   _blackHoleSize = sSize;
   _blackHole = true;
-  // Held in place without a chain: the board's cell queries then treat the
-  // hole like any fixed piece, so nothing falls into or through it.
-  if (chainType == CHAIN_NONE) chainType = CHAIN_5;
   SetCubeType(63, false);
   GameObject* object = gameObject();
   if (!_blackHoleNumLabel && object != nullptr) {

@@ -7,6 +7,7 @@
 
 #include "board/MovesFixture.h"
 #include "pieces/BoardArt.h"
+#include "pieces/GatherBullet.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdl/ProceduralArt.h"
 #include "platform/widgets/Label.h"
@@ -271,9 +272,10 @@ TEST_F(ObstacleTest, EggsInALineFeedTheMarkedEggOneGrade) {
   platform::Ref<GameCube> grown(marked);
   marked->_eggGrowFlag = true;
   marked->EggGrow();
-  EXPECT_EQ(Stages()->EggNum(), eggs + 1);
   Step(1);
   EXPECT_FALSE(grown);
+  Step(GatherBullet::FLY_FRAMES + 1);  // counted when it reaches its counter
+  EXPECT_EQ(Stages()->EggNum(), eggs + 1);
 }
 
 TEST_F(ObstacleTest, AnEggWithNoEggToFeedDiesLikeAFruit) {
@@ -396,6 +398,7 @@ TEST_F(ObstacleTest, PowerHitsByType) {
       EXPECT_EQ(c->_type, t.after);
       EXPECT_EQ(c->_pendingDestroy, t.pending);
     }
+    Step(GatherBullet::FLY_FRAMES + 2);  // gathers count when they land
     EXPECT_EQ(Stages()->FlowerNum(), flowers + (t.type == 48));
     EXPECT_EQ(Stages()->EggNum(), eggs + (t.type == 32));
   }
@@ -531,7 +534,7 @@ class GatherStageTest : public ObstacleTest {
     const std::vector<int> before = {Stages()->GetGatherNum(1), Stages()->GetGatherNum(2),
                                      Stages()->GetGatherNum(3), Stages()->PigNum()};
     Piece()->DestroyMe(0);
-    Step(15);
+    Step(15 + GatherBullet::FLY_FRAMES + 2);  // the death, then the flight to the counter
     return {Stages()->GetGatherNum(1) - before[0], Stages()->GetGatherNum(2) - before[1],
             Stages()->GetGatherNum(3) - before[2], Stages()->PigNum() - before[3]};
   }
