@@ -394,6 +394,31 @@ TEST_F(BulletsTest, GatherBulletWithoutItsCounterStaysPutAndStillCounts) {
   EXPECT_EQ(stages->FlowerNum(), before + 1);
 }
 
+TEST_F(BulletsTest, FlightsInTheAirGoWithTheirStage) {
+  GameTopBannerView* banner = GameTopBannerView::GetInstance();
+  ASSERT_TRUE(banner != nullptr && banner->_gatherFruit2);
+  StageManager* stages = StageManager::GetInstance();
+  GameCube* fruit = board_->CubeAt(7, 6);
+  fruit->SetTrapped(GameCube::TRAPPED_TYPE_1, 3);
+  Ref<GatherBullet> gather = LaunchGather(2, 3, banner->_gatherFruit2->gameObject(), 48, "s");
+  Ref<FruitTrappedBulletScript> credit = LaunchCredit(1, 1, fruit);
+  Step(2);
+  EXPECT_TRUE(board_->TrapBulletFlying());
+  EXPECT_TRUE(board_->HaveGatherBulletFlying());
+
+  board_->GameDestroy();
+  EXPECT_FALSE(gather);
+  EXPECT_FALSE(credit);
+  EXPECT_FALSE(board_->TrapBulletFlying());
+  EXPECT_FALSE(board_->HaveGatherBulletFlying());
+  board_->GameStart();
+  Step(1);
+  while (board_->InState(GameEngine::GAME_STATE_INIT)) Step(1);
+  const int flowers = stages->FlowerNum();
+  Step(GatherBullet::FLY_FRAMES + 5);
+  EXPECT_EQ(stages->FlowerNum(), flowers);  // nothing of the old stage counts here
+}
+
 // Objects of the scene that carry the bare behaviours, on an engine alone.
 class LooseBulletTest : public ::testing::Test {
  protected:
