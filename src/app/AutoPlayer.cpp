@@ -55,7 +55,7 @@ bool Lineable(int t) { return (t >= 1 && t <= 6) || (t >= 31 && t <= 33); }
 int CellGain(const GameEngine& e, const StageManager& s, int x, int y) {
   int gain = 1;
   const int code = s.GetBackgroundBlockType(x, y);
-  if (code != StageData::BACKGROUND_GOLD && code != StageData::BACKGROUND_GOLDEN) gain += 2;
+  if (code != StageData::BACKGROUND_GOLD && code != StageData::BACKGROUND_GOLDEN) gain += 8;
   if (code == StageData::BACKGROUND_MUD ||
       (code >= StageData::BACKGROUND_MUD_1 && code <= StageData::BACKGROUND_MUD_3))
     gain += 3;
@@ -109,6 +109,22 @@ int LineGain(const GameEngine& e, int x, int y, int t) {
   return gain + 3 * static_cast<int>(hit.size());
 }
 
+// A dropped piece leaves its cell without gilding it; the cell must be one
+// that the column above refills, or it stays an empty cell that never turns
+// golden.
+bool Refilled(const GameEngine& e, int x, int y) {
+  const StageManager& s = *StageManager::GetInstance();
+  if (s.BackgroundBlockGold(x, y)) return true;
+  for (int i = x + 1; i < e.row; ++i) {
+    if (s.BackgroundBlockWall(i, y) || s.BackgroundBlockChain(i, y) ||
+        s.BackgroundBlockDChain(i, y))
+      return false;
+    if (const GameCube* c = e.CubeAt(i, y); c != nullptr && GameEngine::IsImmovableCube(*c))
+      return false;
+  }
+  return true;
+}
+
 // A drag that drops the piece into its neighbour: a key into a lock, a
 // jewel into an open black hole or into a case that still wants jewels.
 // The board has the last word on what a receiver takes; this is the bot's
@@ -144,7 +160,7 @@ std::vector<Move> LegalMoves(GameEngine& e) {
         if (tx < bottom || tx >= top || ty < 0 || ty >= e.colum) continue;
         GameCube* b = at(tx, ty);
         if (b == nullptr || e._data.Get(tx, ty) <= 0) continue;
-        if (const int drop = a->_trapped ? 0 : DropGain(*a, *b); drop > 0) {
+        if (const int drop = a->_trapped || !Refilled(e, x, y) ? 0 : DropGain(*a, *b); drop > 0) {
           moves.push_back({x, y, tx, ty, drop});
           continue;
         }
