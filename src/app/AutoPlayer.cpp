@@ -248,6 +248,14 @@ AutoPlayer::Outcome Finish(platform::Engine& engine, int stage, std::uint64_t se
               board->_timeBonus || StageManager::GetInstance()->CheckVictory();
     out.moves = board->movesSpent;
     out.gridHash = AutoPlayer::GridHash(*board);
+    const StageManager* stages = StageManager::GetInstance();
+    for (int k = 1; k <= 3; ++k) {
+      if (!stages->GetGatherEnabled(k)) continue;
+      if (!out.targets.empty()) out.targets += ' ';
+      out.targets += std::to_string(stages->GetGatherType(k)) + ' ' +
+                     std::to_string(stages->GetGatherNum(k)) + '/' +
+                     std::to_string(stages->GetGatherTarget(k));
+    }
   }
   if (GameView* view = GameView::GetInstance()) out.score = view->Score();
   return out;
@@ -281,6 +289,7 @@ std::string AutoPlayer::Outcome::Line() const {
   std::ostringstream s;
   s << "stage " << stage << " seed " << seed << ": " << (won ? "won" : "lost") << " score " << score
     << " moves " << moves << " frames " << frames;
+  if (!targets.empty()) s << " targets " << targets;
   return s.str();
 }
 

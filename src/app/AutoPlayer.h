@@ -36,6 +36,8 @@ class AutoPlayer {
     int moves = 0;
     std::int64_t frames = 0;
     std::uint64_t gridHash = 0;
+    // How far each target slot got, as "kind got/target" words.
+    std::string targets;
     std::string Line() const;
   };
 
