@@ -75,13 +75,15 @@ void RegisterArt() {
   ProceduralArt::Register("fb_ring", DrawRing);
 }
 
-GameObject* AddTexture(GameObject* parent, const std::string& name, float size, int depth) {
+// An empty texture draws nothing; alpha is how it shows a picture once set.
+GameObject* AddTexture(GameObject* parent, const std::string& name, float size, int depth,
+                       float alpha) {
   GameObject* o = parent->scene().CreateObject(name, parent);
   o->SetDepth(depth);
   auto* t = o->AddComponent<platform::Texture>();
   t->width = size;
   t->height = size;
-  t->SetAlpha(0.0f);
+  t->SetAlpha(alpha);
   return o;
 }
 
@@ -104,7 +106,7 @@ void BuildPlayerAvatar(GameObject* content) {
   ring->AddComponent<FacebookPlayerRingEffect>();
   GameObject* icon = ScreenBuilder::AddSprite(obj, "DefaultIcon", "fb_avatar_default", 64, 64,
                                               {0, 0, 0}, kAvatarDepth);
-  GameObject* picture = AddTexture(obj, "Texture", 56, kAvatarDepth + 1);
+  GameObject* picture = AddTexture(obj, "Texture", 56, kAvatarDepth + 1, 0.0f);
   GameObject* name =
       AddShadowedLabel(obj, "PlayerName-Label", "me", 20, {0, -42, 0}, kAvatarDepth + 2);
   auto* player = obj->AddComponent<FacebookPlayer>();
@@ -123,7 +125,7 @@ GameObject* BuildFriendTemplate(GameObject* holder) {
       ScreenBuilder::AddSprite(t, "Border", "fb_ring", 66, 66, {0, 0, 0}, kAvatarDepth - 3);
   GameObject* icon = ScreenBuilder::AddSprite(t, "DefaultIcon", "fb_avatar_default", 56, 56,
                                               {0, 0, 0}, kAvatarDepth - 2);
-  AddTexture(t, "Texture", 50, kAvatarDepth - 1);
+  AddTexture(t, "Texture", 50, kAvatarDepth - 1, 1.0f);
   GameObject* name = AddShadowedLabel(t, "PlayerName-Label", "", 18, {0, -38, 0}, kAvatarDepth);
   auto* item = t->AddComponent<FriendIconItemScript>();
   item->playerName = name->GetComponent<platform::Label>();
