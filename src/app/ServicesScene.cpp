@@ -165,9 +165,9 @@ void BuildPanel(GameObject* mainView, GameObject* friendsLayer, GameObject* frie
 GameObject* AddConnectButton(GameObject* parent, const std::string& name, Vec3 at, int depth) {
   GameObject* b = ScreenBuilder::AddSprite(parent, name, "btn_blue", 340, 88, at, depth);
   b->AddComponent<platform::BoxCollider>()->size = {340, 88};
-  GameObject* label = AddShadowedLabel(b, "rewardLabel", "", 30, {-20, 4, 0}, depth + 1);
+  GameObject* label = AddShadowedLabel(b, "rewardLabel", "", 26, {-25, 4, 0}, depth + 1);
   GameObject* coin =
-      ScreenBuilder::AddSprite(b, "rewardCoin", "icon_coin", 44, 44, {135, 4, 0}, depth + 1);
+      ScreenBuilder::AddSprite(b, "rewardCoin", "icon_coin", 44, 44, {138, 4, 0}, depth + 1);
   auto* button = b->AddComponent<FacebookConnectButton>();
   button->sprite = b->GetComponent<platform::Sprite>();
   button->rewardLabel = label->GetComponent<platform::Label>();
@@ -212,8 +212,8 @@ void FreeContinueOnPause(GameObject* pause) {
   };
   if (auto* button = restart->GetComponent<PauseRestartButton>()) button->freeContinue = running;
   GameObject* icon =
-      ScreenBuilder::AddSprite(restart, "FreeContinueIcon", "star", 44, 44, {95, 6, 0}, 7);
-  GameObject* time = ScreenBuilder::AddLabel(restart, "time", "", 26, {150, 6, 0}, 7);
+      ScreenBuilder::AddSprite(restart, "FreeContinueIcon", "star", 34, 34, {110, 16, 0}, 7);
+  GameObject* time = ScreenBuilder::AddLabel(restart, "time", "", 18, {110, -22, 0}, 7);
   auto* free = icon->AddComponent<FreeContinueIconObj>();
   if (GameObject* coin = restart->FindChild("coin"))
     free->_cornsSprite = coin->GetComponent<platform::Sprite>();

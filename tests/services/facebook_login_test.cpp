@@ -45,7 +45,7 @@ TEST_F(FacebookLoginTest, TheDeviceLoginShowsACodeOpensTheAddressAndPollsUntilTh
   Panel()->NotifyLoginButtonClicked();
   ASSERT_TRUE(RunUntil([this] { return CodeShown(); }));
   EXPECT_NE(DialogText().find("ABCD-1234"), std::string::npos) << DialogText();
-  EXPECT_NE(DialogText().find("https://www.facebook.com/device"), std::string::npos);
+  EXPECT_NE(DialogText().find("www.facebook.com/device"), std::string::npos);
   EXPECT_EQ(opened_, (std::vector<std::string>{"https://www.facebook.com/device"}));
 
   const RecordedRequest ask = graph_.Requests("POST", "/device/login").at(0);

@@ -81,11 +81,13 @@ void FacebookLeaderboardPannel::CancelLogin() {
 }
 
 void FacebookLeaderboardPannel::ShowDeviceCode(const platform::DeviceLoginCode& code) {
+  // The address as the player types it, without its scheme.
+  std::string address = code.verificationUri;
+  if (address.rfind("https://", 0) == 0) address.erase(0, 8);
   if (MessageWindow* mw = MessageWindow::GetInstance()) {
-    mw->ShowMessage(
-        "Facebook",
-        "Open " + code.verificationUri + " in your browser and enter the code " + code.userCode,
-        MessageWindow::MESSAGE_WINDOW_FACEBOOK_DEVICE_LOGIN);
+    mw->ShowMessage("Facebook",
+                    "Open " + address + " in your browser and enter the code " + code.userCode,
+                    MessageWindow::MESSAGE_WINDOW_FACEBOOK_DEVICE_LOGIN);
   }
 }
 
