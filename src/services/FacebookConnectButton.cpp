@@ -38,8 +38,10 @@ void FacebookConnectButton::Update() {
   const bool loggedIn = panel != nullptr && panel->IsLoggedIn();
   UserRewardManager* rewards = UserRewardManager::GetInstance();
   const bool rewarded = rewards != nullptr && rewards->FacebookLoginRewarded();
+  // Logging out turns it white again; while logged out a press tints it.
+  if (loggedIn || !enable) Grey(sprite.get(), loggedIn ? 0.7f : 1.0f);
   enable = !loggedIn;
-  Grey(sprite.get(), loggedIn ? 0.7f : 1.0f);
+  if (sprite) sprite->SetAlpha(1.0f);
   if (rewardLabel) {
     rewardLabel->SetAlpha(loggedIn ? 0.7f : 1.0f);
     rewardLabel->text = RewardText(loggedIn, rewarded);

@@ -54,7 +54,10 @@ void FacebookPlayer::Start() {
 void FacebookPlayer::Update() {
   if (!inited) {
     inited = true;
-    if (playerObj) playerObj->SetLocalPosition(AvatarPosition(StageManager::HighestStage()));
+    // Before any stage is passed the avatar waits at the first one, not at
+    // the map's origin.
+    if (playerObj)
+      playerObj->SetLocalPosition(AvatarPosition(std::max(1, StageManager::HighestStage())));
   }
   if (moving && playerObj) {
     ++moveIndex;

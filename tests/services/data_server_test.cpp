@@ -49,6 +49,8 @@ struct ReadCase {
   bool synced;                 // the warning shows
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
 std::string Deep(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
 
 const ReadCase kReadCases[] = {

@@ -115,6 +115,8 @@ struct OutcomeCase {
   bool cancel;
 };
 
+void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
+
 FakeReply Code(const std::string& uri = "https://www.facebook.com/device") {
   FakeReply r;
   r.body = R"({"code":"DEVICE-CODE-1","user_code":"ABCD-1234","verification_uri":")" + uri +
@@ -196,6 +198,8 @@ struct ScoreCase {
   int wantHighest;
   bool synced;
 };
+
+void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.name; }
 
 std::string MyScore(const std::string& score, const std::string& id = "1001") {
   return R"({"data":[{"score":)" + score + R"(,"user":{"id":")" + id +

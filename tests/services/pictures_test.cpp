@@ -87,6 +87,8 @@ struct BadPicture {
   std::string bytes;
 };
 
+void PrintTo(const BadPicture& c, std::ostream* os) { *os << c.name; }
+
 class BadPictures : public PicturesTest, public ::testing::WithParamInterface<BadPicture> {};
 
 TEST_P(BadPictures, LeaveTheDefaultIconAndAreNotStored) {

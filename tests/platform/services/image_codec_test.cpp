@@ -79,6 +79,8 @@ struct Refused {
   const char* why;
 };
 
+void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
+
 std::string Resized(unsigned w, unsigned h) {
   std::string png = ImageCodec::EncodePng(Checker(4, 4));
   for (int i = 0; i < 4; ++i) {

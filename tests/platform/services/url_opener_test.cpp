@@ -14,6 +14,8 @@ struct UrlCase {
   bool allowed;
 };
 
+void PrintTo(const UrlCase& c, std::ostream* os) { *os << c.url; }
+
 class UrlOpenerTest : public ::testing::TestWithParam<UrlCase> {};
 
 TEST_P(UrlOpenerTest, OnlyHttpsAndStoreAddressesAreOpened) {
