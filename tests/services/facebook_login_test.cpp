@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,19 @@ TEST_F(FacebookLoginTest, TheDeviceLoginShowsACodeOpensTheAddressAndPollsUntilTh
     EXPECT_EQ(r.authorization, std::string("Bearer ") + kAccessToken) << r.target;
     EXPECT_EQ(r.target.find(kAccessToken), std::string::npos) << r.target;
   }
+  // The Graph reads are the game's own queries, sent as they are written.
+  std::vector<std::string> targets;
+  for (const RecordedRequest& r : graph_.Requests()) {
+    if (r.method == "GET") targets.push_back(r.target);
+  }
+  for (const char* query :
+       {"/me?fields=id", "/me/permissions", FacebookLeaderboardPannel::GRAPH_PLAYER_INFO,
+        FacebookLeaderboardPannel::GRAPH_MY_SCORE, FacebookLeaderboardPannel::GRAPH_FRIENDS,
+        FacebookLeaderboardPannel::GRAPH_SCORES, "/2002/picture?g&width=128&height=128"}) {
+    EXPECT_NE(std::find(targets.begin(), targets.end(), query), targets.end()) << query;
+  }
+  EXPECT_EQ(std::string(FacebookLeaderboardPannel::GRAPH_PLAYER_INFO),
+            "/me?fields=id,first_name,name,picture.width(120).height(120)");
   EXPECT_EQ(Panel()->MyFirstName(), "Ann");
   EXPECT_EQ(FacebookPlayer::GetInstance()->PlayerName(), "Ann");
 }
