@@ -76,6 +76,13 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
       o.mute = true;
     } else if (isSwitch("--autoplay")) {
       o.autoplay = true;
+    } else if (isSwitch("--service")) {
+      std::string value;
+      if (!takeValue(value)) return fail("--service needs KEY=VALUE");
+      const auto eq = value.find('=');
+      if (eq == std::string::npos || eq == 0)
+        return fail("--service wants KEY=VALUE, not '" + value + "'");
+      o.services[value.substr(0, eq)] = value.substr(eq + 1);
     } else if ((isSwitch("--record") || isSwitch("--replay"))) {
       std::string value;
       if (!takeValue(value) || value.empty()) return fail(flag + " needs a file");
@@ -135,5 +142,6 @@ std::string CommandLine::Usage() {
          "  --screenshot FILE   write a PNG of the last frame to FILE\n"
          "  --autoplay          headless: the bot plays --stage with --seed\n"
          "  --record FILE       with --autoplay: write the play's pointer events to FILE\n"
-         "  --replay FILE       headless: replay a recorded play\n";
+         "  --replay FILE       headless: replay a recorded play\n"
+         "  --service KEY=VALUE set an online service's address or id (see services.json)\n";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ class CommandLine {
     bool autoplay = false;
     std::string record;
     std::string replay;
+    // --service KEY=VALUE: the online services' addresses and ids, over
+    // those of the data folder's services file.
+    std::map<std::string, std::string> services;
   };
 
   struct Result {

@@ -3,6 +3,7 @@
 #include "board/GameEngine.h"
 #include "pieces/ComboManager.h"
 #include "pieces/GameClock.h"
+#include "platform/services/SocialSdk.h"
 #include "player/DataManager.h"
 #include "player/HaloManager.h"
 #include "player/HeroManager.h"
@@ -16,7 +17,11 @@
 #include "services/AppsFlyerManager.h"
 #include "services/DataServerManager.h"
 #include "services/FacebookPlayer.h"
+#include "services/FireBaseManager.h"
+#include "services/GameCenterConnection.h"
 #include "services/HouseAdManager.h"
+#include "services/ShareManager.h"
+#include "services/UserProfileImageManager.h"
 #include "sound/MusicManager.h"
 #include "stages/StageManager.h"
 #include "stages/TrainingManager.h"
@@ -77,6 +82,11 @@ void Game::ClearAllInstances() {
   AdBannerManager::ClearInstance();
   FacebookPlayer::ClearInstance();
   HouseAdManager::ClearInstance();
+  ShareManager::ClearInstance();
+  UserProfileImageManager::ClearInstance();
+  FireBaseManager::ClearInstance();
+  GameCenterConnection::ClearInstance();
+  platform::SocialSdk::SetCurrent(nullptr);
   BackgroundPanel::ClearInstance();
   FacebookLeaderboardPannel::ClearInstance();
   GameBottomViewBanner::ClearInstance();

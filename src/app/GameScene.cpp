@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/ServicesScene.h"
 #include "app/StageScene.h"
 #include "app/StartScene.h"
 #include "board/GameEngine.h"
@@ -44,10 +45,12 @@ GameObject* GameScene::Build(platform::Scene& scene, std::function<void()> onQui
   managers->AddComponent<DataManager>();
   managers->AddComponent<SkillManager>();
   managers->AddComponent<UserRewardManager>();
+  ServicesScene::AddManagers(managers);
 
   // The board first: the screen fit places it when the interface starts.
   StageScene::Build(scene, 0);
   GameObject* root = ScreenBuilder::Build(scene);
+  ServicesScene::Build(scene, root);
   if (GameObject* backdrop = scene.Find("GameBackdrop")) {
     if (GameObject* view = root->FindDescendant("GameView")) backdrop->SetParent(view);
   }

@@ -25,6 +25,7 @@
 #include "platform/sdl/WidgetMeasures.h"
 #include "platform/services/Audio.h"
 #include "platform/services/SettingsStore.h"
+#include "platform/services/UrlOpener.h"
 #include "sound/SoundTool.h"
 
 namespace {
@@ -132,6 +133,9 @@ int main(int argc, char** argv) {
   engineOptions.seed = options.seed;
   engineOptions.dataDir =
       options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+  engineOptions.services = options.services;
+  // Logins and shares open the system browser; a headless run opens nothing.
+  if (!headless) platform::UrlOpener::SetHandler(&platform::UrlOpener::OpenWithSdl);
   Game game(engineOptions);
   platform::Engine& engine = game.engine();
   if (options.mute) engine.audio().SetMasterMute(true);

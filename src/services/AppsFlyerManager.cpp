@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/services/AnalyticsClient.h"
 #include "platform/services/Log.h"
 
 namespace {
@@ -23,4 +24,10 @@ void AppsFlyerManager::TrackEvent(const std::string& name, const Params& params)
   std::string line = name;
   for (const auto& [key, value] : params) line += " " + key + "=" + value;
   platform::Log::Write("AppsFlyer", line);
+  // The attribution events go to the same analytics log as the others.
+  if (platform::AnalyticsClient* client = platform::AnalyticsClient::Current()) {
+    std::vector<platform::AnalyticsClient::Param> out;
+    for (const auto& [key, value] : params) out.push_back({key, value});
+    client->LogEvent(name, out);
+  }
 }

@@ -6,7 +6,8 @@
 #include <vector>
 
 // The attribution service: named events with text parameters. The desktop
-// build keeps them in memory and writes a log line per event.
+// build keeps them in memory, writes a log line per event and hands each to
+// the analytics client (the local analytics log).
 class AppsFlyerManager {
  public:
   using Params = std::map<std::string, std::string>;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,16 @@ TEST(CommandLine, ValuesTakeEitherFormAndTheLastOneWins) {
   EXPECT_EQ(r.options.screenshot, "a b.png");
 }
 
+TEST(CommandLine, ServiceSettingsAreGatheredAndTheLastOfAKeyWins) {
+  auto r = CommandLine::Parse(Args{"--service", "data_server=https://a.example:8443",
+                                   "--service=facebook_app_id=42", "--service",
+                                   "empty=", "--service", "data_server=https://b.example"});
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.options.services,
+            (std::map<std::string, std::string>{
+                {"data_server", "https://b.example"}, {"facebook_app_id", "42"}, {"empty", ""}}));
+}
+
 TEST(CommandLine, BadInputIsRefusedWithAReason) {
   const Args cases[] = {
       {"--bogus"},
@@ -75,6 +86,9 @@ TEST(CommandLine, BadInputIsRefusedWithAReason) {
       {"--data-dir", ""},
       {"--headless=yes"},
       {"--mute=0"},
+      {"--service"},
+      {"--service", "novalue"},
+      {"--service", "=x"},
   };
   for (const Args& args : cases) {
     auto r = CommandLine::Parse(args);
@@ -89,7 +103,7 @@ TEST(CommandLine, UsageNamesEveryFlag) {
   const std::string usage = CommandLine::Usage();
   for (const char* flag :
        {"--help", "--version", "--headless", "--frames", "--screenshot", "--seed", "--data-dir",
-        "--window", "--fullscreen", "--mute", "--stage"}) {
+        "--window", "--fullscreen", "--mute", "--stage", "--service"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
   }
 }

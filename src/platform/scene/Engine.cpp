@@ -4,7 +4,10 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Clock.h"
+#include "platform/services/CredentialStore.h"
+#include "platform/services/LocalAnalyticsLog.h"
 #include "platform/services/Random.h"
+#include "platform/services/ServiceSettings.h"
 #include "platform/services/SettingsStore.h"
 
 namespace platform {
@@ -20,6 +23,15 @@ Engine::Engine(Options options) : options_(std::move(options)) {
   settings_ =
       options_.dataDir.empty() ? SettingsStore::InMemory() : SettingsStore::Open(options_.dataDir);
   SettingsStore::SetCurrent(settings_.get());
+  services_ =
+      std::make_unique<ServiceSettings>(ServiceSettings::Load(options_.dataDir, options_.services));
+  ServiceSettings::SetCurrent(services_.get());
+  credentials_ = options_.dataDir.empty() ? CredentialStore::InMemory()
+                                          : CredentialStore::Open(options_.dataDir);
+  CredentialStore::SetCurrent(credentials_.get());
+  analytics_ = std::make_unique<LocalAnalyticsLog>(options_.dataDir);
+  AnalyticsClient::SetCurrent(analytics_.get());
+  if (options_.http.caFile.empty()) options_.http.caFile = services_->Get("ca_file");
   http_ = std::make_unique<HttpClient>(options_.http);
   HttpClient::SetCurrent(http_.get());
   audio_ = std::make_unique<AudioMixer>();
@@ -39,6 +51,9 @@ Engine::~Engine() {
   if (HttpClient::Current() == http_.get()) HttpClient::SetCurrent(nullptr);
   http_.reset();
   if (SettingsStore::Current() == settings_.get()) SettingsStore::SetCurrent(nullptr);
+  if (&ServiceSettings::Current() == services_.get()) ServiceSettings::SetCurrent(nullptr);
+  if (CredentialStore::Current() == credentials_.get()) CredentialStore::SetCurrent(nullptr);
+  if (AnalyticsClient::Current() == analytics_.get()) AnalyticsClient::SetCurrent(nullptr);
   if (AudioMixer::Current() == audio_.get()) AudioMixer::SetCurrent(nullptr);
   if (options_.clock != nullptr && &WallClock::Current() == options_.clock) {
     WallClock::SetCurrent(nullptr);

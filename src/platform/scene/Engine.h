@@ -2,14 +2,19 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "platform/services/Http.h"
 
 namespace platform {
 
 class AudioMixer;
+class CredentialStore;
 class InputSystem;
+class LocalAnalyticsLog;
+class ServiceSettings;
 class Random;
 class Scene;
 class SettingsStore;
@@ -34,6 +39,10 @@ class Engine {
     // Not owned; nullptr uses the system clock.
     WallClock* clock = nullptr;
     HttpClient::Options http;
+    // Service addresses and ids over those of the data folder's services
+    // file (the command line's, a test's fake servers). A "ca_file" among
+    // them is the HTTP client's extra CA bundle unless http.caFile is set.
+    std::map<std::string, std::string> services;
     int screenWidth = 640;
     int screenHeight = 960;
   };
@@ -54,6 +63,9 @@ class Engine {
   Random& random() { return *random_; }
   SettingsStore& settings() { return *settings_; }
   HttpClient& http() { return *http_; }
+  const ServiceSettings& services() const { return *services_; }
+  CredentialStore& credentials() { return *credentials_; }
+  LocalAnalyticsLog& analytics() { return *analytics_; }
   AudioMixer& audio() { return *audio_; }
   WallClock& clock() { return *clock_; }
   std::int64_t frameCount() const;
@@ -65,6 +77,9 @@ class Engine {
   Options options_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<ServiceSettings> services_;
+  std::unique_ptr<CredentialStore> credentials_;
+  std::unique_ptr<LocalAnalyticsLog> analytics_;
   std::unique_ptr<HttpClient> http_;
   std::unique_ptr<AudioMixer> audio_;
   std::unique_ptr<InputSystem> input_;

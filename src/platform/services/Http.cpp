@@ -35,6 +35,8 @@ struct Curl {
   decltype(&curl_multi_poll) multi_poll = nullptr;
   decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
   decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+  decltype(&curl_slist_append) slist_append = nullptr;
+  decltype(&curl_slist_free_all) slist_free_all = nullptr;
   std::string error;  // why it could not be opened; empty when it was
 };
 
@@ -71,7 +73,9 @@ const Curl& LoadCurl() {
                      Bind(library, "curl_multi_info_read", &c.multi_info_read) &&
                      Bind(library, "curl_multi_poll", &c.multi_poll) &&
                      Bind(library, "curl_multi_wakeup", &c.multi_wakeup) &&
-                     Bind(library, "curl_multi_cleanup", &c.multi_cleanup);
+                     Bind(library, "curl_multi_cleanup", &c.multi_cleanup) &&
+                     Bind(library, "curl_slist_append", &c.slist_append) &&
+                     Bind(library, "curl_slist_free_all", &c.slist_free_all);
     if (!all) {
       c = Curl{};
       c.error = "the network library is too old (libcurl 7.68 or newer is needed)";
@@ -92,6 +96,8 @@ struct Job {
   std::string url;
   bool post = false;
   std::string form;
+  HttpClient::Fields headers;
+  curl_slist* headerList = nullptr;
   std::size_t maxBody = 0;
   std::string received;
   bool tooLarge = false;
@@ -136,6 +142,11 @@ struct HttpClient::Impl {
   std::atomic<int> pending{0};
 
   ~Impl() { Stop(); }
+
+  void FinishRejected(JobPtr job) {
+    pending.fetch_add(1);
+    Finish(std::move(job));
+  }
 
   void Submit(JobPtr job) {
     pending.fetch_add(1);
@@ -224,6 +235,13 @@ struct HttpClient::Impl {
     set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.maxBody));
     set(CURLOPT_ERRORBUFFER, job.errorBuffer);
     set(CURLOPT_USERAGENT, "Brimvale/" BRIMVALE_VERSION);
+    for (const auto& [name, value] : job.headers) {
+      const std::string line = name + ": " + value;
+      curl_slist* grown = curl.slist_append(job.headerList, line.c_str());
+      if (grown == nullptr) return CURLE_OUT_OF_MEMORY;
+      job.headerList = grown;
+    }
+    if (job.headerList != nullptr) set(CURLOPT_HTTPHEADER, job.headerList);
     if (job.post) {
       set(CURLOPT_POST, 1L);
       set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.form.size()));
@@ -254,6 +272,11 @@ struct HttpClient::Impl {
     if (!r.ok) r.error = "HTTP status " + std::to_string(status);
   }
 
+  static void FreeHeaders(Job& job) {
+    if (job.headerList != nullptr) LoadCurl().slist_free_all(job.headerList);
+    job.headerList = nullptr;
+  }
+
   void Finish(JobPtr job) {
     std::lock_guard<std::mutex> lock(mutex);
     finished.push_back(std::move(job));
@@ -277,6 +300,7 @@ struct HttpClient::Impl {
         if (rc != CURLE_OK) {
           job->result.error = curl.easy_strerror(rc);
           if (easy) curl.easy_cleanup(easy);
+          FreeHeaders(*job);
           Finish(std::move(job));
           continue;
         }
@@ -294,10 +318,13 @@ struct HttpClient::Impl {
         curl.multi_remove_handle(multi, easy);
         if (it != running.end()) {
           Complete(easy, *it->second, code);
+          curl.easy_cleanup(easy);
+          FreeHeaders(*it->second);
           Finish(std::move(it->second));
           running.erase(it);
+        } else {
+          curl.easy_cleanup(easy);
         }
-        curl.easy_cleanup(easy);
       }
       // Short waits so a stop or a new request is seen at once (wakeup) or soon.
       if (curl.multi_poll(multi, nullptr, 0, kPollWaitMs, nullptr) != CURLM_OK)
@@ -308,6 +335,7 @@ struct HttpClient::Impl {
     for (auto& [easy, job] : running) {
       curl.multi_remove_handle(multi, easy);
       curl.easy_cleanup(easy);
+      FreeHeaders(*job);
       abandoned.push_back(std::move(job));
     }
   }
@@ -324,29 +352,53 @@ HttpClient::~HttpClient() {
   if (g_current == this) g_current = nullptr;
 }
 
+namespace {
+
+// A header line with a line break in it would smuggle in headers of its own.
+bool HeaderSafe(const std::string& text) { return text.find_first_of("\r\n") == std::string::npos; }
+
+}  // namespace
+
 std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, Callback done) {
-  auto job = std::make_unique<Job>();
-  job->request = std::make_shared<HttpRequest>();
-  job->callback = std::move(done);
-  job->url = url;
-  job->maxBody = impl_->options.maxBodyBytes;
-  auto request = job->request;
-  impl_->Submit(std::move(job));
-  return request;
+  return Get(url, RequestOptions{}, std::move(done));
 }
 
 std::shared_ptr<HttpRequest> HttpClient::PostForm(const std::string& url, const Fields& fields,
                                                   Callback done) {
+  return PostForm(url, fields, RequestOptions{}, std::move(done));
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, const RequestOptions& request,
+                                             Callback done) {
+  return Submit(url, false, {}, request, std::move(done));
+}
+
+std::shared_ptr<HttpRequest> HttpClient::PostForm(const std::string& url, const Fields& fields,
+                                                  const RequestOptions& request, Callback done) {
+  return Submit(url, true, EncodeForm(fields), request, std::move(done));
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Submit(const std::string& url, bool post, std::string form,
+                                                const RequestOptions& request, Callback done) {
   auto job = std::make_unique<Job>();
   job->request = std::make_shared<HttpRequest>();
   job->callback = std::move(done);
   job->url = url;
-  job->post = true;
-  job->form = EncodeForm(fields);
-  job->maxBody = impl_->options.maxBodyBytes;
-  auto request = job->request;
+  job->post = post;
+  job->form = std::move(form);
+  job->maxBody = request.maxBodyBytes > 0 ? request.maxBodyBytes : impl_->options.maxBodyBytes;
+  auto handle = job->request;
+  for (const auto& [name, value] : request.headers) {
+    if (name.empty() || !HeaderSafe(name) || !HeaderSafe(value)) {
+      // Nothing is sent; the request fails like any other, in the next Poll.
+      job->result.error = "a request header holds a line break";
+      impl_->FinishRejected(std::move(job));
+      return handle;
+    }
+  }
+  job->headers = request.headers;
   impl_->Submit(std::move(job));
-  return request;
+  return handle;
 }
 
 int HttpClient::Poll() {

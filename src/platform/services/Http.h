@@ -38,6 +38,15 @@ class HttpClient {
   using Callback = std::function<void(const HttpResult&)>;
   using Fields = std::vector<std::pair<std::string, std::string>>;
 
+  // What one request may add to the client's options.
+  struct RequestOptions {
+    // Extra request headers ("Authorization", ...). libcurl drops an
+    // Authorization header when a redirect leaves the host.
+    Fields headers;
+    // Replies larger than this fail; 0 keeps the client's limit.
+    std::size_t maxBodyBytes = 0;
+  };
+
   struct Options {
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 30000;
@@ -54,6 +63,10 @@ class HttpClient {
   std::shared_ptr<HttpRequest> Get(const std::string& url, Callback done = {});
   std::shared_ptr<HttpRequest> PostForm(const std::string& url, const Fields& fields,
                                         Callback done = {});
+  std::shared_ptr<HttpRequest> Get(const std::string& url, const RequestOptions& request,
+                                   Callback done);
+  std::shared_ptr<HttpRequest> PostForm(const std::string& url, const Fields& fields,
+                                        const RequestOptions& request, Callback done);
 
   // Delivers finished results on the calling thread. Returns how many.
   int Poll();
@@ -67,6 +80,9 @@ class HttpClient {
   static void SetCurrent(HttpClient* client);
 
  private:
+  std::shared_ptr<HttpRequest> Submit(const std::string& url, bool post, std::string form,
+                                      const RequestOptions& request, Callback done);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

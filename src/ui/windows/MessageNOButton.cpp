@@ -7,5 +7,5 @@
 void MessageNOButton::OnClick() {
   platform::Log::Write("", "MessageOKButton  enter");
   if (MusicManager* music = MusicManager::GetInstance()) music->PlayButtonClickSound();
-  if (MessageWindow* mw = MessageWindow::GetInstance()) mw->Hide();
+  if (MessageWindow* mw = MessageWindow::GetInstance()) mw->OnMessageNO();
 }

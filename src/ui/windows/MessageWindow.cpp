@@ -140,6 +140,14 @@ void MessageWindow::OnMessageOK() {
   }
 }
 
+void MessageWindow::OnMessageNO() {
+  const int type = _type;
+  Hide();
+  if (type == MESSAGE_WINDOW_FACEBOOK_DEVICE_LOGIN) {
+    if (auto* fb = FacebookLeaderboardPannel::GetInstance()) fb->CancelLogin();
+  }
+}
+
 // --- guarded popup windows ---
 
 bool MessageWindow::OpenGuarded(Ref<GameObject>& slot, const Ref<GameObject>& tmpl, float z) {

@@ -22,6 +22,8 @@ class MessageWindow : public platform::Behaviour {
   static constexpr int MESSAGE_WINDOW_NEW_GAME_WARNING_1 = 9;
   static constexpr int MESSAGE_WINDOW_NEW_GAME_WARNING_2 = 10;
   static constexpr int MESSAGE_WINDOW_FACEBOOK_LOGIN = 11;
+  // The code of a Facebook device login; its cancel ends the login.
+  static constexpr int MESSAGE_WINDOW_FACEBOOK_DEVICE_LOGIN = 12;
 
   static constexpr int FRIEND_APP_REQUEST_TYPE_NONE = 0;
   static constexpr int FRIEND_APP_REQUEST_TYPE_LIFE = 1;
@@ -53,6 +55,8 @@ class MessageWindow : public platform::Behaviour {
   int Type() const { return _type; }
   // What the OK button of the message dialog does, by the last type.
   void OnMessageOK();
+  // What the cancel button does: closes the dialog, and ends what it asked.
+  void OnMessageNO();
 
   // --- windows ---
   void PurchaseGoldCorns();

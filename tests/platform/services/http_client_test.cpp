@@ -61,6 +61,13 @@ void AddRoutes(LocalHttpServer& server) {
   routes.Get("/big", [](const httplib::Request&, httplib::Response& res) {
     res.set_content(std::string(64 * 1024, 'x'), "text/plain");
   });
+  routes.Get("/headers", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_content(req.get_header_value("Authorization") + "|" + req.get_header_value("X-Extra"),
+                    "text/plain");
+  });
+  routes.Post("/headers", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_content(req.get_header_value("Authorization") + "|" + req.body, "text/plain");
+  });
   routes.Get("/slow", [&server](const httplib::Request&, httplib::Response& res) {
     server.HoldUntilReleased(20s);
     res.set_content("late", "text/plain");
@@ -337,6 +344,39 @@ TEST(HttpTlsTest, TrustedCertificateSucceedsForGetAndPost) {
   EXPECT_EQ(get->Result().body, "hello world");
   ASSERT_TRUE(post->Result().ok) << post->Result().error;
   EXPECT_EQ(nlohmann::json::parse(post->Result().body)["fields"]["k"], "v & w");
+}
+
+TEST_F(HttpClientTest, RequestHeadersAndARequestsOwnReplyCapGoWithThatRequestOnly) {
+  HttpClient client;
+  HttpClient::RequestOptions withToken;
+  withToken.headers = {{"Authorization", "Bearer abc"}, {"X-Extra", "1"}};
+  auto get = client.Get(Url("/headers"), withToken, {});
+  auto post = client.PostForm(Url("/headers"), {{"a", "b"}}, withToken, {});
+  auto plain = client.Get(Url("/headers"));
+  HttpClient::RequestOptions small;
+  small.maxBodyBytes = 1024;
+  auto capped = client.Get(Url("/big"), small, {});
+  auto uncapped = client.Get(Url("/big"));
+  for (auto* r : {&get, &post, &plain, &capped, &uncapped}) ASSERT_TRUE(PollUntilDone(client, **r));
+  EXPECT_EQ(get->Result().body, "Bearer abc|1");
+  EXPECT_EQ(post->Result().body, "Bearer abc|a=b");
+  EXPECT_EQ(plain->Result().body, "|");
+  EXPECT_FALSE(capped->Result().ok);
+  EXPECT_EQ(capped->Result().error, "response larger than 1024 bytes");
+  EXPECT_TRUE(uncapped->Result().ok);
+}
+
+TEST_F(HttpClientTest, AHeaderWithALineBreakIsNeverSent) {
+  HttpClient client;
+  HttpClient::RequestOptions smuggling;
+  smuggling.headers = {{"Authorization", "Bearer abc\r\nX-Evil: 1"}};
+  bool called = false;
+  auto request = client.Get(Url("/headers"), smuggling, [&](const HttpResult&) { called = true; });
+  ASSERT_TRUE(PollUntilDone(client, *request));
+  EXPECT_TRUE(called);
+  EXPECT_FALSE(request->Result().ok);
+  EXPECT_EQ(request->Result().status, 0);
+  EXPECT_EQ(client.Pending(), 0);
 }
 
 TEST(HttpClientCurrentTest, InstalledClientIsCurrentUntilDestroyed) {

@@ -40,8 +40,9 @@ class BackKeyTest : public UiFixture {
     platform::WidgetMeasures::Install();
     runner_ = std::make_unique<platform::HeadlessRunner>(engine());
     GameScene::Build(scene(), [this] { ++quits_; });
-    social_.Start();
     runner_->Run(70);
+    // The spy takes over from the scene's own panel once that has started.
+    social_.Start();
     ui_ = UIManager::GetInstance();
     mw_ = MessageWindow::GetInstance();
     ASSERT_NE(ui_, nullptr);

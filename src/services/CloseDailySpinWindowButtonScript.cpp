@@ -1,0 +1,4 @@
+#include "services/CloseDailySpinWindowButtonScript.h"
+
+#include "ui/views/ButtonCalls.h"
+void CloseDailySpinWindowButtonScript::OnClick() { ButtonCalls::Click(); }

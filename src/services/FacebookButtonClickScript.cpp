@@ -1,0 +1,4 @@
+#include "services/FacebookButtonClickScript.h"
+
+#include "ui/views/ButtonCalls.h"
+void FacebookButtonClickScript::OnClick() { ButtonCalls::Click(); }

@@ -1,0 +1,6 @@
+#include "services/FacebookLoginButtonClickScript.h"
+
+#include "ui/map/FacebookLeaderboardPannel.h"
+void FacebookLoginButtonClickScript::OnClick() {
+  if (auto* panel = FacebookLeaderboardPannel::GetInstance()) panel->NotifyLoginButtonClicked();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+#include "platform/widgets/Label.h"
+
+// The daily share window's share button, with the countdown to the next
+// daily share on its label.
+class ShareButtonClickScript : public platform::Behaviour {
+ public:
+  void Update() override;
+  void OnClick() override;
+  void OnCloned(const platform::CloneMap& map) override;
+
+  platform::Ref<platform::Label> shareTimeLabel;
+};

@@ -1,0 +1,4 @@
+#include "services/VoskButtonClickScript.h"
+
+#include "ui/views/ButtonCalls.h"
+void VoskButtonClickScript::OnClick() { ButtonCalls::Click(); }
