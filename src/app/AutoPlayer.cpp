@@ -488,8 +488,8 @@ bool AutoPlayer::ReadRecord(std::istream& in, int& stage, std::uint64_t& seed, s
   bool tooLong = false;
   const std::string longLine = "longer than " + std::to_string(kMaxRecordLine) + " characters";
 
-  lineNo = 1;
   if (!ReadLine(*buf, line, tooLong)) return fail("empty file");
+  lineNo = 1;
   if (tooLong) return fail(longLine);
   const std::vector<std::string_view> head = Fields(line);
   if (head.empty() || head[0] != "brimvale-replay")
