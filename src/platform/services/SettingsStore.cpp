@@ -415,32 +415,27 @@ std::string FixOwner(const struct stat& st, const char* mode, const std::filesys
 std::string AccessProblem(const std::filesystem::path& dir, const std::filesystem::path& file,
                           bool exists, bool& readable) {
   readable = false;
-  if (exists) {
-    const int fd = open(file.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd >= 0) {
-      close(fd);
-    } else {
-      const int e = errno;
-      const int ro = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-      readable = ro >= 0;
-      if (ro >= 0) close(ro);
-      struct stat st {};
-      stat(file.c_str(), &st);
-      if (e == EROFS)
-        return "settings.db is on a read-only file system; make it writable or pass another "
-               "data folder";
-      if (e == EACCES || e == EPERM) {
-        char mode[8];
-        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
-        return "settings.db cannot be " + std::string(readable ? "written" : "read or written") +
-               " by this user (it belongs to " + UserName(st.st_uid) + ", mode " + mode +
-               "); fix it with: " + FixOwner(st, "u+rw", file);
-      }
+  // Asked without opening: closing a descriptor of the file would drop the
+  // locks SQLite holds on it through another.
+  if (exists && faccessat(AT_FDCWD, file.c_str(), R_OK | W_OK, AT_EACCESS) != 0) {
+    const int e = errno;
+    readable = faccessat(AT_FDCWD, file.c_str(), R_OK, AT_EACCESS) == 0;
+    if (e == EROFS)
+      return "settings.db is on a read-only file system; make it writable or pass another data "
+             "folder";
+    if (e != EACCES && e != EPERM)
       return "settings.db cannot be opened (" + std::string(std::strerror(e)) + ")";
-    }
+    struct stat st {};
+    stat(file.c_str(), &st);
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    return "settings.db cannot be " + std::string(readable ? "written" : "read or written") +
+           " by this user (it belongs to " + UserName(st.st_uid) + ", mode " + mode +
+           "); fix it with: " + FixOwner(st, "u+rw", file);
   }
-  // The journal beside the file needs a writable folder.
-  if (access(dir.c_str(), W_OK | X_OK) != 0) {
+  // The journal beside the file needs a writable folder; asked with the
+  // effective ids, as for the file.
+  if (faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
     const int e = errno;
     readable = exists;
     if (e == EROFS) return "the data folder " + Quoted(dir) + " is on a read-only file system";
