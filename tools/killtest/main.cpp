@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -148,14 +149,17 @@ Tally Work(const Options& o, int job, int kills, int maxDelayMs) {
   Progress kept;  // what a finished run left: never to be lost
   std::vector<std::string> problems;
   // Kills land anywhere in a run: the delay is drawn up to a little past the
-  // length of the last run that ended on its own (a lost stage ends sooner
-  // than a won one, whose clearing run saves at every coin).
-  int runLength = maxDelayMs;
+  // length of the stage's last run that ended on its own (a lost stage ends
+  // sooner than a won one, whose clearing run saves at every coin), or of a
+  // won stage 1 for a stage not run yet.
+  std::map<int, int> lengthOf;
   for (int run = 0; t.kills < kills; ++run) {
+    const int stage = kept.stage;
+    const auto known = lengthOf.find(stage);
+    const int upTo = known == lengthOf.end() ? maxDelayMs : known->second + known->second / 5 + 5;
     const auto started = Clock::now();
-    const pid_t pid = Start(o, data, kept.stage, o.seed + static_cast<std::uint64_t>(run));
-    const int delay =
-        std::uniform_int_distribution<int>(0, std::max(20, runLength + runLength / 8))(random);
+    const pid_t pid = Start(o, data, stage, o.seed + static_cast<std::uint64_t>(run));
+    const int delay = std::uniform_int_distribution<int>(0, upTo)(random);
     const auto until = started + std::chrono::milliseconds(delay);
     int status = 0;
     bool ended = false;
@@ -176,11 +180,11 @@ Tally Work(const Options& o, int job, int kills, int maxDelayMs) {
     Compare(kept, now, problems);
     if (ended) {
       ++t.finished;
-      runLength = static_cast<int>(
+      lengthOf[stage] = static_cast<int>(
           std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count());
       if (WEXITSTATUS(status) != 0)
         problems.push_back("a finished run exited with " + std::to_string(WEXITSTATUS(status)));
-      if (now.highest >= kept.stage && now.stage == kept.stage + 1) ++t.wonAndKept;
+      if (now.highest >= stage && now.stage == stage + 1) ++t.wonAndKept;
       kept = now;
     } else {
       ++t.kills;
@@ -197,17 +201,25 @@ Tally Work(const Options& o, int job, int kills, int maxDelayMs) {
   return t;
 }
 
+// The longest of three whole runs that win stage 1 and record it, with a
+// margin: the disk's sync times vary from run to run.
 int MeasureRun(const Options& o) {
-  const fs::path data = o.dir / "measure";
-  fs::remove_all(data);
-  const auto start = Clock::now();
-  const pid_t pid = Start(o, data, 1, o.seed);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  fs::remove_all(data);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return static_cast<int>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+  int longest = 0;
+  for (int i = 0; i < 3; ++i) {
+    const fs::path data = o.dir / "measure";
+    fs::remove_all(data);
+    const auto start = Clock::now();
+    const pid_t pid = Start(o, data, 1, 1);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    fs::remove_all(data);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    longest = std::max(
+        longest,
+        static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count()));
+  }
+  return longest + longest / 2;
 }
 
 }  // namespace
@@ -250,7 +262,8 @@ int main(int argc, char** argv) {
       std::cerr << "killtest: a plain run of " << o.program << " failed\n";
       return 1;
     }
-    std::cout << "killtest: a whole run (stage 1 won and recorded) takes " << maxDelay << " ms\n";
+    std::cout << "killtest: kills up to " << maxDelay
+              << " ms into a run (half again the longest of three runs winning stage 1)\n";
   }
 
   std::vector<std::pair<pid_t, int>> workers;
