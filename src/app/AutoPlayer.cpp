@@ -444,8 +444,9 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
     }
     waitUntil = now + 4;
   }
-  if (!screenshot.empty()) runner.Screenshot(screenshot);
+  const bool shot = screenshot.empty() || runner.Screenshot(screenshot);
   Outcome out = Finish(engine, stage, seed);
+  out.shot = shot;
   if (!dataDir.empty()) KeepRecords(game, runner, out);
   return out;
 }
@@ -574,6 +575,10 @@ int AutoPlayer::Main(const CommandLine::Options& options) {
     }
   }
   std::cout << "grid " << std::hex << out.gridHash << std::dec << "\n" << out.Line() << "\n";
+  if (!out.shot) {
+    std::cerr << "brimvale: cannot write " << options.screenshot << "\n";
+    return 1;
+  }
   // The store has said why, once, when it opened or first failed.
   return out.kept ? 0 : 1;
 }

@@ -39,6 +39,8 @@ class AutoPlayer {
     std::uint64_t gridHash = 0;
     // With a data folder: every save of the play reached it.
     bool kept = true;
+    // The screenshot asked for was written.
+    bool shot = true;
     std::string Line() const;
   };
 

@@ -134,6 +134,10 @@ int main(int argc, char** argv) {
                                             : (bot ? std::filesystem::path() : DefaultDataDir());
   std::unique_ptr<platform::DataFolderLock> lock;
   if (!LockDataFolder(dataDir, lock)) return 1;
+  const bool nowhere = !bot && dataDir.empty();
+  if (nowhere)
+    std::cerr << "brimvale: no data folder (HOME is not set): this session keeps its progress in "
+                 "memory and saves nothing; pass --data-dir DIR\n";
 
   if (options.stage)
     SoundTool::PrepareAll();
@@ -174,6 +178,6 @@ int main(int argc, char** argv) {
   const int status = headless ? RunHeadless(engine, options) : RunWindow(engine, window, options);
   // A session whose progress was not kept has failed, whatever it showed;
   // the store has said why.
-  if (!engine.settings().Save() && status == 0) return 1;
+  if ((!engine.settings().Save() || nowhere) && status == 0) return 1;
   return status;
 }

@@ -248,6 +248,29 @@ TEST_F(ProgramTest, EveryRefusedReplaySaysWhyInOneLine) {
                              ": No such file or directory\n");
 }
 
+// Whatever fails ends the program with a status that says so, and a line.
+TEST_F(ProgramTest, EveryFailureEndsNonZero) {
+  const struct {
+    std::string args;
+    std::string env;
+    const char* says;
+  } cases[] = {
+      {"--headless --frames 1 --screenshot /nonexistent/a.png" + DataDir(), "", ""},
+      {"--autoplay --stage 1 --frames 10 --screenshot /nonexistent/a.png", "",
+       "brimvale: cannot write /nonexistent/a.png\n"},
+      {"--autoplay --stage 1 --frames 10 --record /nonexistent/a.rec", "",
+       "brimvale: cannot write /nonexistent/a.rec\n"},
+      {"--headless --frames 2", "-u HOME -u XDG_DATA_HOME",
+       "brimvale: no data folder (HOME is not set): this session keeps its progress in memory "
+       "and saves nothing; pass --data-dir DIR\n"},
+  };
+  for (const auto& c : cases) {
+    auto o = Run(c.args, c.env);
+    EXPECT_EQ(o.status, 1) << c.args << "\n" << o.err;
+    EXPECT_NE(o.err.find(c.says), std::string::npos) << c.args << "\n" << o.err;
+  }
+}
+
 TEST_F(ProgramTest, ASessionWhoseProgressCannotBeKeptEndsNonZero) {
   std::ofstream(File("plain-file")) << "x";
   auto o = Run("--headless --frames 5 --data-dir '" + (File("plain-file") / "data").string() + "'");
