@@ -125,8 +125,6 @@ int main(int argc, char** argv) {
     std::cout << "brimvale " << BRIMVALE_VERSION << "\n";
     return 0;
   }
-  // The music takes longer to make than the window to open: start at once
-  // (a stage started directly needs its own music too).
   // The bot and replays keep nothing unless given a folder.
   const bool bot = options.autoplay || !options.replay.empty();
   const std::filesystem::path dataDir = !options.dataDir.empty()
@@ -139,6 +137,8 @@ int main(int argc, char** argv) {
     std::cerr << "brimvale: no data folder (HOME is not set): this session keeps its progress in "
                  "memory and saves nothing; pass --data-dir DIR\n";
 
+  // The music takes longer to make than the window to open: start at once
+  // (a stage started directly needs its own music too).
   if (options.stage)
     SoundTool::PrepareAll();
   else
