@@ -149,17 +149,19 @@ Tally Work(const Options& o, int job, int kills, int maxDelayMs) {
   Progress kept;  // what a finished run left: never to be lost
   std::vector<std::string> problems;
   // Kills land anywhere in a run: the delay is drawn up to a little past the
-  // length of the stage's last run that ended on its own (a lost stage ends
-  // sooner than a won one, whose clearing run saves at every coin), or of a
-  // won stage 1 for a stage not run yet.
-  std::map<int, int> lengthOf;
+  // longest run of the stage that ended on its own (a won stage's clearing
+  // run saves at every coin), and never below the measured length of a won
+  // stage 1. One run in four is left to end, so that progress builds up and
+  // later kills fall on later stages with more to lose.
+  std::map<int, int> longest;
   for (int run = 0; t.kills < kills; ++run) {
     const int stage = kept.stage;
-    const auto known = lengthOf.find(stage);
-    const int upTo = known == lengthOf.end() ? maxDelayMs : known->second + known->second / 5 + 5;
+    const int upTo = std::max(maxDelayMs, longest[stage] + longest[stage] / 5 + 5);
+    const bool leftAlone = std::uniform_int_distribution<int>(0, 3)(random) == 0;
     const auto started = Clock::now();
     const pid_t pid = Start(o, data, stage, o.seed + static_cast<std::uint64_t>(run));
-    const int delay = std::uniform_int_distribution<int>(0, upTo)(random);
+    const int delay =
+        leftAlone ? 24 * 60 * 60 * 1000 : std::uniform_int_distribution<int>(0, upTo)(random);
     const auto until = started + std::chrono::milliseconds(delay);
     int status = 0;
     bool ended = false;
@@ -180,8 +182,10 @@ Tally Work(const Options& o, int job, int kills, int maxDelayMs) {
     Compare(kept, now, problems);
     if (ended) {
       ++t.finished;
-      lengthOf[stage] = static_cast<int>(
-          std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count());
+      longest[stage] = std::max(
+          longest[stage], static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               Clock::now() - started)
+                                               .count()));
       if (WEXITSTATUS(status) != 0)
         problems.push_back("a finished run exited with " + std::to_string(WEXITSTATUS(status)));
       if (now.highest >= stage && now.stage == stage + 1) ++t.wonAndKept;
@@ -262,8 +266,9 @@ int main(int argc, char** argv) {
       std::cerr << "killtest: a plain run of " << o.program << " failed\n";
       return 1;
     }
-    std::cout << "killtest: kills up to " << maxDelay
-              << " ms into a run (half again the longest of three runs winning stage 1)\n";
+    std::cout << "killtest: kills from 0 to " << maxDelay
+              << " ms into a run (half again the longest of three runs winning stage 1), or to "
+                 "past the longest run of its stage\n";
   }
 
   std::vector<std::pair<pid_t, int>> workers;
