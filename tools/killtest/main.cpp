@@ -2,8 +2,10 @@
 // data folder per worker, and checks the store and the player's progress
 // after every kill: the file must open as it is, with nothing moved or kept
 // aside, every record must decode, and no progress that a finished run had
-// kept may be lost. The game plays with the autoplay bot, so every run saves
-// a won stage, its stars, its score and the coins of its clearing run.
+// kept may be lost. The game plays with the autoplay bot: the next stage, or
+// a stage already won when the bot keeps failing the next one, so that most
+// runs save a won stage, its stars, its score and the coins of its clearing
+// run.
 //
 //   killtest [--kills N] [--jobs J] [--seed S] [--max-delay-ms M] [--dir DIR]
 //            [--program PATH]
@@ -48,7 +50,7 @@ struct Options {
 // What the store says of the player.
 struct Progress {
   int highest = 0;
-  int stage = 1;
+  int stage = 1;  // the stage last played (or the next one after a win)
   int coins = 2000;
   int starsTotal = 0;
 };
@@ -136,7 +138,6 @@ Progress Check(const fs::path& data, std::vector<std::string>& problems) {
 void Compare(const Progress& before, const Progress& now, std::vector<std::string>& problems) {
   if (now.highest < before.highest) problems.push_back("highest stage went back");
   if (now.coins < before.coins) problems.push_back("coins went back");
-  if (now.stage < before.stage) problems.push_back("current stage went back");
   if (now.starsTotal < before.starsTotal) problems.push_back("stars went back");
 }
 
@@ -154,8 +155,14 @@ Tally Work(const Options& o, int job, int kills, int maxDelayMs) {
   // stage 1. One run in four is left to end, so that progress builds up and
   // later kills fall on later stages with more to lose.
   std::map<int, int> longest;
+  std::map<int, int> failed;
   for (int run = 0; t.kills < kills; ++run) {
-    const int stage = kept.stage;
+    // The next stage; once the bot has failed it twice, every other run
+    // replays one it has won instead, which records it and pays its coins
+    // again.
+    const int next = kept.highest + 1;
+    const bool replay = failed[next] >= 2 && kept.highest > 0 && run % 2 == 0;
+    const int stage = replay ? std::uniform_int_distribution<int>(1, kept.highest)(random) : next;
     const int upTo = std::max(maxDelayMs, longest[stage] + longest[stage] / 5 + 5);
     const bool leftAlone = std::uniform_int_distribution<int>(0, 3)(random) == 0;
     const auto started = Clock::now();
@@ -188,7 +195,10 @@ Tally Work(const Options& o, int job, int kills, int maxDelayMs) {
                                                .count()));
       if (WEXITSTATUS(status) != 0)
         problems.push_back("a finished run exited with " + std::to_string(WEXITSTATUS(status)));
-      if (now.highest >= stage && now.stage == stage + 1) ++t.wonAndKept;
+      if (now.highest >= stage && now.stage == stage + 1)
+        ++t.wonAndKept;
+      else
+        ++failed[stage];
       kept = now;
     } else {
       ++t.kills;
