@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   openssl ca-certificates
+  xvfb
 )
 
 missing=()

@@ -1,7 +1,11 @@
 #include "app/AutoPlayer.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -23,6 +27,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Random.h"
+#include "platform/services/SettingsStore.h"
 #include "player/UserManager.h"
 #include "stages/StageData.h"
 #include "stages/StageManager.h"
@@ -262,12 +267,16 @@ AutoPlayer::Outcome Finish(platform::Engine& engine, int stage, std::uint64_t se
 }
 
 // A game of its own: singletons of an earlier game are dropped first.
+// With a data folder its records are kept there; without, in memory only.
 struct FreshGame {
-  explicit FreshGame(std::uint64_t seed) : start(clock.Now()), game(OptionsFor(seed, clock)) {}
-  static platform::Engine::Options OptionsFor(std::uint64_t seed, platform::FakeClock& clock) {
+  explicit FreshGame(std::uint64_t seed, const std::filesystem::path& dataDir = {})
+      : start(clock.Now()), game(OptionsFor(seed, clock, dataDir)) {}
+  static platform::Engine::Options OptionsFor(std::uint64_t seed, platform::FakeClock& clock,
+                                              const std::filesystem::path& dataDir) {
     platform::Engine::Options options;
     options.seed = seed;
     options.clock = &clock;
+    options.dataDir = dataDir;
     return options;
   }
   // One frame of game time, then the frame: nothing reads the wall clock.
@@ -282,6 +291,85 @@ struct FreshGame {
   Game game;
   platform::Engine* engine = &game.engine();
 };
+
+// The bot stops at the win; the player's data wants the rest of it as the
+// game screen plays it: the victory sequence, the clearing run that pays
+// the time left as coins, and the records of both. Then the last save.
+void KeepRecords(FreshGame& game, platform::HeadlessRunner& runner, AutoPlayer::Outcome& out) {
+  // Far longer than any clearing run: a board that never ends its stage
+  // must not hold the program.
+  constexpr int kClearingFrames = 60 * 60 * 10;
+  for (int i = 0; out.won && i < kClearingFrames; ++i) {
+    GameEngine* board = StageScene::Engine(game.engine->scene());
+    if (board == nullptr || !board->GameTimePlaying()) break;
+    game.Step(runner);
+  }
+  platform::SettingsStore& store = game.engine->settings();
+  out.kept = store.Save() && store.OnDisk();
+}
+
+int ParseFailure(const std::string& what) {
+  std::cerr << "brimvale: " << what << "\n";
+  return 1;
+}
+
+template <class T>
+bool ParseWhole(std::string_view text, T min, T max, T& out) {
+  if (text.empty() || text[0] == '+' || (text[0] == '-' && min >= 0)) return false;
+  T value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
+    return false;
+  out = value;
+  return true;
+}
+
+// Pointer positions are screen pixels; anything past this is no position.
+constexpr float kMaxPosition = 100000.0f;
+
+bool ParsePosition(std::string_view text, float& out) {
+  if (text.empty() || text[0] == '+') return false;
+  float value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+      std::fabs(value) > kMaxPosition)
+    return false;
+  out = value;
+  return true;
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    std::size_t j = i;
+    while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
+    if (j > i) fields.push_back(line.substr(i, j - i));
+    i = j;
+  }
+  return fields;
+}
+
+// One line of at most AutoPlayer::kMaxRecordLine bytes (a CR before the
+// newline dropped); false at the end of the input. A longer line sets
+// tooLong and is not read further.
+bool ReadLine(std::streambuf& in, std::string& line, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  bool any = false;
+  for (int c; (c = in.sbumpc()) != std::char_traits<char>::eof();) {
+    any = true;
+    if (c == '\n') break;
+    if (line.size() >= AutoPlayer::kMaxRecordLine) {
+      tooLong = true;
+      return true;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return any;
+}
 
 }  // namespace
 
@@ -316,8 +404,9 @@ std::uint64_t AutoPlayer::GridHash(const GameEngine& e) {
 AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
                                      std::vector<PointerEvent>* record, int maxFrames,
                                      const std::string& screenshot,
-                                     const std::function<bool(GameEngine&)>& watch) {
-  FreshGame game(seed);
+                                     const std::function<bool(GameEngine&)>& watch,
+                                     const std::filesystem::path& dataDir) {
+  FreshGame game(seed, dataDir);
   platform::Engine& engine = *game.engine;
   StageScene::Build(engine.scene(), stage);
   platform::HeadlessRunner runner(engine);
@@ -380,20 +469,25 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
     }
     waitUntil = now + 4;
   }
-  if (!screenshot.empty()) runner.Screenshot(screenshot);
-  return Finish(engine, stage, seed);
+  const bool shot = screenshot.empty() || runner.Screenshot(screenshot);
+  Outcome out = Finish(engine, stage, seed);
+  out.shot = shot;
+  if (!dataDir.empty()) KeepRecords(game, runner, out);
+  return out;
 }
 
 AutoPlayer::Outcome AutoPlayer::Replay(int stage, std::uint64_t seed,
-                                       const std::vector<PointerEvent>& events,
-                                       std::int64_t frames) {
-  FreshGame game(seed);
+                                       const std::vector<PointerEvent>& events, std::int64_t frames,
+                                       const std::filesystem::path& dataDir) {
+  FreshGame game(seed, dataDir);
   platform::Engine& engine = *game.engine;
   StageScene::Build(engine.scene(), stage);
   platform::HeadlessRunner runner(engine);
   for (const PointerEvent& ev : events) Send(runner, ev);
   while (engine.frameCount() < frames) game.Step(runner);
-  return Finish(engine, stage, seed);
+  Outcome out = Finish(engine, stage, seed);
+  if (!dataDir.empty()) KeepRecords(game, runner, out);
+  return out;
 }
 
 bool AutoPlayer::WriteRecord(std::ostream& out, const Outcome& outcome,
@@ -407,41 +501,89 @@ bool AutoPlayer::WriteRecord(std::ostream& out, const Outcome& outcome,
 }
 
 bool AutoPlayer::ReadRecord(std::istream& in, int& stage, std::uint64_t& seed, std::int64_t& frames,
-                            std::vector<PointerEvent>& events) {
-  std::string magic, w1, w2, w3;
-  if (!(in >> magic >> w1 >> stage >> w2 >> seed >> w3 >> frames)) return false;
-  if (magic != "brimvale-replay" || w1 != "stage" || w2 != "seed" || w3 != "frames") return false;
-  if (stage < 1 || frames < 0) return false;
+                            std::vector<PointerEvent>& events, std::string* error) {
+  std::size_t lineNo = 0;
+  auto fail = [&](const std::string& why) {
+    if (error != nullptr) *error = lineNo > 0 ? "line " + std::to_string(lineNo) + ": " + why : why;
+    return false;
+  };
   events.clear();
+  std::streambuf* buf = in.rdbuf();
+  if (buf == nullptr) return fail("nothing to read");
   std::string line;
-  std::getline(in, line);  // the rest of the header line
-  while (std::getline(in, line)) {
-    if (line.empty()) continue;
-    std::istringstream fields(line);
+  bool tooLong = false;
+  const std::string longLine = "longer than " + std::to_string(kMaxRecordLine) + " characters";
+
+  if (!ReadLine(*buf, line, tooLong)) return fail("empty file");
+  lineNo = 1;
+  if (tooLong) return fail(longLine);
+  const std::vector<std::string_view> head = Fields(line);
+  if (head.empty() || head[0] != "brimvale-replay")
+    return fail("not a replay file (it starts with 'brimvale-replay')");
+  if (head.size() != 7 || head[1] != "stage" || head[3] != "seed" || head[5] != "frames")
+    return fail("the header is 'brimvale-replay stage N seed S frames F'");
+  const std::string stages = std::to_string(StageManager::STAGE_NUM);
+  const std::string maxFrames = std::to_string(CommandLine::kMaxFrames);
+  int s = 0;
+  std::uint64_t sd = 0;
+  std::int64_t f = 0;
+  if (!ParseWhole<int>(head[2], 1, StageManager::STAGE_NUM, s))
+    return fail("the stage is from 1 to " + stages + ", not '" + std::string(head[2]) + "'");
+  if (!ParseWhole<std::uint64_t>(head[4], 0, UINT64_MAX, sd))
+    return fail("the seed is a whole number from 0, not '" + std::string(head[4]) + "'");
+  if (!ParseWhole<std::int64_t>(head[6], 0, CommandLine::kMaxFrames, f))
+    return fail("the frame count is from 0 to " + maxFrames + ", not '" + std::string(head[6]) +
+                "'");
+
+  std::int64_t lastFrame = 0;
+  while (ReadLine(*buf, line, tooLong)) {
+    ++lineNo;
+    if (tooLong) return fail(longLine);
+    if (lineNo - 1 > static_cast<std::size_t>(CommandLine::kMaxReplayEvents))
+      return fail("more than " + std::to_string(CommandLine::kMaxReplayEvents) + " events");
+    const std::vector<std::string_view> fields = Fields(line);
+    if (fields.empty()) continue;
+    if (fields.size() != 4) return fail("an event is 'frame kind x y'");
     PointerEvent ev;
-    std::string extra;
-    if (!(fields >> ev.frame >> ev.kind >> ev.x >> ev.y) || (fields >> extra)) return false;
-    if (ev.kind != 'd' && ev.kind != 'm' && ev.kind != 'u') return false;
-    if (ev.frame < 0 || ev.frame > frames) return false;
+    if (!ParseWhole<std::int64_t>(fields[0], 0, f, ev.frame))
+      return fail("the event's frame is from 0 to the replay's " + std::to_string(f) + ", not '" +
+                  std::string(fields[0]) + "'");
+    if (ev.frame < lastFrame)
+      return fail("events out of frame order (frame " + std::to_string(ev.frame) + " after " +
+                  std::to_string(lastFrame) + ")");
+    if (fields[1].size() != 1 ||
+        (fields[1][0] != 'd' && fields[1][0] != 'm' && fields[1][0] != 'u'))
+      return fail("the event's kind is d, m or u, not '" + std::string(fields[1]) + "'");
+    ev.kind = fields[1][0];
+    if (!ParsePosition(fields[2], ev.x) || !ParsePosition(fields[3], ev.y))
+      return fail("the event's position is two numbers within " +
+                  std::to_string(static_cast<int>(kMaxPosition)) + " pixels");
+    lastFrame = ev.frame;
     events.push_back(ev);
   }
+  if (in.bad()) return fail("read error");
+  stage = s;
+  seed = sd;
+  frames = f;
   return true;
 }
 
 int AutoPlayer::Main(const CommandLine::Options& options) {
+  const std::filesystem::path dataDir = options.dataDir;
   if (!options.replay.empty()) {
-    std::ifstream in(options.replay);
+    std::ifstream in(options.replay, std::ios::binary);
+    if (!in)
+      return ParseFailure("cannot read the replay " + options.replay + ": " + std::strerror(errno));
     int stage = 0;
     std::uint64_t seed = 0;
     std::int64_t frames = 0;
     std::vector<PointerEvent> events;
-    if (!in || !ReadRecord(in, stage, seed, frames, events)) {
-      std::cerr << "brimvale: cannot read the replay " << options.replay << "\n";
-      return 1;
-    }
-    const Outcome out = Replay(stage, seed, events, frames);
+    std::string why;
+    if (!ReadRecord(in, stage, seed, frames, events, &why))
+      return ParseFailure("cannot read the replay " + options.replay + ": " + why);
+    const Outcome out = Replay(stage, seed, events, frames, dataDir);
     std::cout << "grid " << std::hex << out.gridHash << std::dec << "\n" << out.Line() << "\n";
-    return 0;
+    return out.kept ? 0 : 1;
   }
   if (!options.stage) {
     std::cerr << "brimvale: --autoplay needs --stage N\n";
@@ -449,7 +591,7 @@ int AutoPlayer::Main(const CommandLine::Options& options) {
   }
   std::vector<PointerEvent> events;
   const Outcome out = Play(*options.stage, options.seed, options.record.empty() ? nullptr : &events,
-                           options.frames.value_or(kMaxFrames), options.screenshot);
+                           options.frames.value_or(kMaxFrames), options.screenshot, {}, dataDir);
   if (!options.record.empty()) {
     std::ofstream file(options.record);
     if (!file || !WriteRecord(file, out, events)) {
@@ -458,5 +600,10 @@ int AutoPlayer::Main(const CommandLine::Options& options) {
     }
   }
   std::cout << "grid " << std::hex << out.gridHash << std::dec << "\n" << out.Line() << "\n";
-  return 0;
+  if (!out.shot) {
+    std::cerr << "brimvale: cannot write " << options.screenshot << "\n";
+    return 1;
+  }
+  // The store has said why, once, when it opened or first failed.
+  return out.kept ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -38,6 +39,10 @@ class AutoPlayer {
     std::uint64_t gridHash = 0;
     // How far each target slot got, as "kind got/target" words.
     std::string targets;
+    // With a data folder: every save of the play reached it.
+    bool kept = true;
+    // The screenshot asked for was written.
+    bool shot = true;
     std::string Line() const;
   };
 
@@ -47,22 +52,33 @@ class AutoPlayer {
   // Plays `stage` on a fresh engine seeded with `seed`.
   // With a screenshot path, the last frame is written there as PNG.
   // `watch`, when given, sees the board after every frame; false stops.
+  // With a data folder the game keeps its records there, and a won stage
+  // goes on to the end of its victory and clearing run, as on the game
+  // screen; the outcome is taken before that, the same as without a folder.
   static Outcome Play(int stage, std::uint64_t seed, std::vector<PointerEvent>* record = nullptr,
                       int maxFrames = kMaxFrames, const std::string& screenshot = {},
-                      const std::function<bool(GameEngine&)>& watch = {});
-  // Feeds recorded events to a fresh engine for `frames` frames.
+                      const std::function<bool(GameEngine&)>& watch = {},
+                      const std::filesystem::path& dataDir = {});
+  // Feeds recorded events to a fresh engine for `frames` frames; a data
+  // folder is used as by Play.
   static Outcome Replay(int stage, std::uint64_t seed, const std::vector<PointerEvent>& events,
-                        std::int64_t frames);
+                        std::int64_t frames, const std::filesystem::path& dataDir = {});
 
   // The record file: a header line "brimvale-replay stage N seed S frames F",
-  // then one line per event "frame kind x y".
+  // then one line per event "frame kind x y". Reading refuses a stage outside
+  // 1 to 300, more than CommandLine::kMaxFrames frames, more than
+  // CommandLine::kMaxReplayEvents events, events out of frame order or past
+  // the last frame, and lines longer than kMaxRecordLine; `error`, when
+  // given, gets one line saying where and why.
+  static constexpr std::size_t kMaxRecordLine = 200;
   static bool WriteRecord(std::ostream& out, const Outcome& outcome,
                           const std::vector<PointerEvent>& events);
   static bool ReadRecord(std::istream& in, int& stage, std::uint64_t& seed, std::int64_t& frames,
-                         std::vector<PointerEvent>& events);
+                         std::vector<PointerEvent>& events, std::string* error = nullptr);
 
   // `brimvale --autoplay` and `--replay`: plays or replays, prints the
-  // outcome line last; the exit code is 0 unless a file fails.
+  // outcome line last. The exit code is 0 unless a file fails or, with
+  // --data-dir, the play's records could not be kept.
   static int Main(const CommandLine::Options& options);
 
   // A hash of the board's grids, the score and the moves left.

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "stages/StageManager.h"
+
 namespace {
 
 template <class T>
@@ -39,6 +41,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     result.error = std::move(why);
     return result;
   };
+
+  // Which flags were given, for the checks of what applies together.
+  bool seedGiven = false, windowGiven = false;
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string flag = args[i];
@@ -93,21 +98,25 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
       if (!takeValue(value)) return fail(flag + " needs a value");
       if (flag == "--frames") {
         int frames = 0;
-        if (!ParseNumber(value, 0, std::numeric_limits<int>::max(), frames))
-          return fail("--frames wants a whole number of frames, not '" + value + "'");
+        if (!ParseNumber(value, 0, kMaxFrames, frames))
+          return fail("--frames wants a whole number of frames from 0 to " +
+                      std::to_string(kMaxFrames) + ", not '" + value + "'");
         o.frames = frames;
       } else if (flag == "--seed") {
         if (!ParseNumber(value, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max(),
                          o.seed))
           return fail("--seed wants a non-negative whole number, not '" + value + "'");
+        seedGiven = true;
       } else if (flag == "--stage") {
         int stage = 0;
-        if (!ParseNumber(value, 1, 100000, stage))
-          return fail("--stage wants a stage number from 1, not '" + value + "'");
+        if (!ParseNumber(value, 1, StageManager::STAGE_NUM, stage))
+          return fail("--stage wants a stage from 1 to " + std::to_string(StageManager::STAGE_NUM) +
+                      ", not '" + value + "'");
         o.stage = stage;
       } else if (flag == "--window") {
         if (!ParseWindow(value, o.windowWidth, o.windowHeight))
           return fail("--window wants WIDTHxHEIGHT (64 to 16384 each), not '" + value + "'");
+        windowGiven = true;
       } else if (value.empty()) {
         return fail(flag + " needs a value");
       } else if (flag == "--screenshot") {
@@ -119,11 +128,39 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
       return fail("unknown option '" + args[i] + "'");
     }
   }
+  if (o.help || o.version) {
+    result.ok = true;
+    return result;
+  }
+
+  // Flags that cannot apply in the mode the others choose.
+  if (o.autoplay && !o.replay.empty())
+    return fail("--autoplay and --replay cannot be used together");
+  if (!o.record.empty() && !o.autoplay)
+    return fail("--record writes a play of --autoplay and cannot apply without it");
+  if (!o.replay.empty()) {
+    const char* own = o.stage ? "--stage" : seedGiven ? "--seed" : o.frames ? "--frames" : nullptr;
+    if (own)
+      return fail(std::string(own) +
+                  " cannot apply with --replay: the replay names its own stage, seed and frames");
+    if (!o.screenshot.empty()) return fail("--screenshot cannot apply with --replay");
+  }
+  if (o.autoplay && !o.stage) return fail("--autoplay needs --stage N");
+  const char* windowFlag = windowGiven ? "--window" : o.fullscreen ? "--fullscreen" : nullptr;
+  const char* noWindow = o.autoplay          ? "--autoplay"
+                         : !o.replay.empty() ? "--replay"
+                         : o.headless        ? "--headless"
+                                             : nullptr;
+  if (windowFlag && noWindow)
+    return fail(std::string(windowFlag) + " cannot apply with " + noWindow +
+                ", which runs without a window");
   result.ok = true;
   return result;
 }
 
 std::string CommandLine::Usage() {
+  const std::string stages = std::to_string(StageManager::STAGE_NUM);
+  const std::string frames = std::to_string(kMaxFrames);
   return "Usage: brimvale [options]\n"
          "\n"
          "A match-3 puzzle game.\n"
@@ -136,12 +173,23 @@ std::string CommandLine::Usage() {
          "  --mute              start with sound and music off\n"
          "  --data-dir DIR      keep the player's data in DIR\n"
          "  --seed N            seed of the random generator (default 1)\n"
-         "  --stage N           start at stage N\n"
+         "  --stage N           start at stage N (1 to " +
+         stages +
+         ")\n"
          "  --headless          run without a window\n"
-         "  --frames N          headless: run N frames, then quit (default 600)\n"
+         "  --frames N          run N frames (0 to " +
+         frames +
+         "), then quit; headless runs 600\n"
+         "                      unless told, the window until it is closed\n"
          "  --screenshot FILE   write a PNG of the last frame to FILE\n"
-         "  --autoplay          headless: the bot plays --stage with --seed\n"
+         "  --autoplay          headless: the bot plays --stage with --seed; with\n"
+         "                      --data-dir a won stage is recorded there\n"
          "  --record FILE       with --autoplay: write the play's pointer events to FILE\n"
-         "  --replay FILE       headless: replay a recorded play\n"
+         "  --replay FILE       headless: replay a recorded play (at most " +
+         frames +
+         " frames\n"
+         "                      and " +
+         std::to_string(kMaxReplayEvents) +
+         " events, in frame order)\n"
          "  --service KEY=VALUE set an online service's address or id (see services.json)\n";
 }

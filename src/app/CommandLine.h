@@ -9,6 +9,13 @@
 // The desktop program's flags.
 class CommandLine {
  public:
+  // --frames and a replay's frame count: one hour of game time at 60 frames
+  // a second. Without --frames the window runs until it is closed.
+  static constexpr int kMaxFrames = 60 * 60 * 60;
+  // Events a replay file may hold: more than any play of kMaxFrames frames
+  // makes (a drag is three events over at least four frames).
+  static constexpr int kMaxReplayEvents = 200000;
+
   struct Options {
     bool help = false;
     bool version = false;
@@ -38,6 +45,8 @@ class CommandLine {
   };
 
   // args excludes the program name. Accepts "--flag value" and "--flag=value".
+  // Refuses values out of range and flags that cannot apply in the mode the
+  // others choose (window, headless, --autoplay or --replay).
   static Result Parse(const std::vector<std::string>& args);
   static Result Parse(int argc, const char* const* argv);
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/AutoPlayer.h"
@@ -24,6 +25,7 @@
 #include "platform/sdl/SoftwareTarget.h"
 #include "platform/sdl/WidgetMeasures.h"
 #include "platform/services/Audio.h"
+#include "platform/services/DataFolderLock.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/UrlOpener.h"
 #include "sound/SoundTool.h"
@@ -67,7 +69,8 @@ int RunWindow(platform::Engine& engine, platform::SdlWindow& window,
   platform::SdlAudioDevice audio;
   audio.Open(&engine.audio());
   window.Present(engine);
-  window.Run(engine, options.frames.value_or(0));
+  // --frames 0 steps nothing, as headless; no --frames runs until closed.
+  if (options.frames.value_or(-1) != 0) window.Run(engine, options.frames.value_or(0));
   audio.Close();
   if (!options.screenshot.empty()) {
     platform::SoftwareTarget target(platform::HeadlessRunner::kScreenWidth,
@@ -77,6 +80,27 @@ int RunWindow(platform::Engine& engine, platform::SdlWindow& window,
     if (!target.WritePng(options.screenshot)) return 1;
   }
   return 0;
+}
+
+void SayHeadless(const std::string& why) {
+  std::cerr << "brimvale: no display, running headless (" << why << ")\n";
+}
+
+// One running copy per data folder: the lock is taken before anything else
+// and held until the program ends. Returns false (having said why) when
+// another copy holds the folder.
+bool LockDataFolder(const std::filesystem::path& dir,
+                    std::unique_ptr<platform::DataFolderLock>& lock) {
+  if (dir.empty()) return true;
+  platform::DataFolderLock::Result taken = platform::DataFolderLock::Take(dir);
+  if (taken.status == platform::DataFolderLock::Status::kHeldElsewhere) {
+    std::cerr << "brimvale: Brimvale is already running with this data folder (" << dir.string()
+              << (taken.detail.empty() ? "" : ", process " + taken.detail) << ")\n";
+    return false;
+  }
+  // Any other trouble is the settings store's to tell, once, when it opens.
+  lock = std::move(taken.lock);
+  return true;
 }
 
 }  // namespace
@@ -102,19 +126,31 @@ int main(int argc, char** argv) {
     std::cout << "brimvale " << BRIMVALE_VERSION << "\n";
     return 0;
   }
+  // The bot and replays keep nothing unless given a folder.
+  const bool bot = options.autoplay || !options.replay.empty();
+  const std::filesystem::path dataDir = !options.dataDir.empty()
+                                            ? std::filesystem::path(options.dataDir)
+                                            : (bot ? std::filesystem::path() : DefaultDataDir());
+  std::unique_ptr<platform::DataFolderLock> lock;
+  if (!LockDataFolder(dataDir, lock)) return 1;
+  const bool nowhere = !bot && dataDir.empty();
+  if (nowhere)
+    std::cerr << "brimvale: no data folder (HOME is not set): this session keeps its progress in "
+                 "memory and saves nothing; pass --data-dir DIR\n";
+
   // The music takes longer to make than the window to open: start at once
   // (a stage started directly needs its own music too).
   if (options.stage)
     SoundTool::PrepareAll();
   else
     SoundTool::Prepare();
-  if (options.autoplay || !options.replay.empty()) return AutoPlayer::Main(options);
+  if (bot) return AutoPlayer::Main(options);
 
   platform::SdlWindow window;
   bool headless = options.headless;
   if (!headless) {
     if (!DisplayConfigured()) {
-      std::cerr << "brimvale: no display found, running headless\n";
+      SayHeadless("neither DISPLAY nor WAYLAND_DISPLAY is set");
       headless = true;
     } else {
       platform::SdlWindow::Options windowOptions;
@@ -122,8 +158,7 @@ int main(int argc, char** argv) {
       windowOptions.height = options.windowHeight;
       windowOptions.fullscreen = options.fullscreen;
       if (!window.Open(windowOptions)) {
-        std::cerr << "brimvale: cannot open a window (" << window.error()
-                  << "), running headless\n";
+        SayHeadless(window.error());
         headless = true;
       }
     }
@@ -131,8 +166,7 @@ int main(int argc, char** argv) {
 
   platform::Engine::Options engineOptions;
   engineOptions.seed = options.seed;
-  engineOptions.dataDir =
-      options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+  engineOptions.dataDir = dataDir;
   engineOptions.services = options.services;
   // Logins and shares open the system browser; a headless run opens nothing.
   if (!headless) platform::UrlOpener::SetHandler(&platform::UrlOpener::OpenWithSdl);
@@ -146,6 +180,8 @@ int main(int argc, char** argv) {
     GameScene::Build(engine.scene(), [&window] { window.RequestQuit(); });
 
   const int status = headless ? RunHeadless(engine, options) : RunWindow(engine, window, options);
-  engine.settings().Save();
+  // A session whose progress was not kept has failed, whatever it showed;
+  // the store has said why.
+  if ((!engine.settings().Save() || nowhere) && status == 0) return 1;
   return status;
 }

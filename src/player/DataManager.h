@@ -14,6 +14,13 @@ class DataManager : public platform::Behaviour {
   // Empty when the key is missing or its text is not valid Base64; callers
   // then fall back to their defaults.
   static std::vector<std::uint8_t> loadRecord(const std::string& name);
+  // Called before a record that did not decode is replaced by its defaults:
+  // when the store holds something under `name` that is not empty and not
+  // `length` bytes of Base64, its text is kept under "<name>.bad" (or the
+  // first free "<name>.bad-N"; a backup already holding the same text is
+  // reused), saved, and one log line says so. Returns the backup key, or
+  // empty when there was nothing to keep.
+  static std::string KeepDamagedRecord(const std::string& name, std::size_t length);
 
   static DataManager* GetInstance() { return instance_; }
   void Start() override;

@@ -57,6 +57,7 @@ void RecordManager::InitDefault() {
 void RecordManager::ParseRecord(const std::vector<std::uint8_t>& data) {
   if (data.size() != static_cast<std::size_t>(RECORD_LEN)) {
     platform::Log::Write("Record", "cube data parse failed.");
+    DataManager::KeepDamagedRecord(RECORD_NAME, RECORD_LEN);
     InitDefault();
     Flush();
     return;

@@ -34,6 +34,7 @@ void SettingManager::ParseRecord(const std::vector<std::uint8_t>& data) {
                                         TrueFalse(_bgmEnable) + "," + TrueFalse(_seEnable));
     return;
   }
+  DataManager::KeepDamagedRecord(RECORD_NAME, RECORD_LEN);
   InitDefault();
   platform::Log::Write("Setting", "data parse record failed.");
   Flush();

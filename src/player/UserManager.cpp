@@ -53,6 +53,7 @@ void UserManager::InitDefault() {
 void UserManager::ParseRecord(const std::vector<std::uint8_t>& data) {
   if (data.size() != static_cast<std::size_t>(RECORD_LEN)) {
     platform::Log::Write("User", "data parse record failed.");
+    DataManager::KeepDamagedRecord(RECORD_NAME, RECORD_LEN);
     InitDefault();
     Flush();
     return;

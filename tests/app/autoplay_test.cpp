@@ -44,20 +44,77 @@ TEST(AutoPlayer, ReplayOfARecordReachesTheSameBoard) {
   EXPECT_EQ(replayed.frames, played.frames);
 }
 
+bool Read(const std::string& text, std::string* error,
+          std::vector<AutoPlayer::PointerEvent>* events = nullptr) {
+  std::istringstream in(text);
+  int stage = 0;
+  std::uint64_t seed = 0;
+  std::int64_t frames = 0;
+  std::vector<AutoPlayer::PointerEvent> read;
+  const bool ok = AutoPlayer::ReadRecord(in, stage, seed, frames, events ? *events : read, error);
+  return ok;
+}
+
+// Every bound of a replay file, and the line that names what is wrong.
 TEST(AutoPlayer, MalformedRecordsAreRefused) {
-  for (const char* text :
-       {"", "brimvale-replay stage x seed 1 frames 3\n", "other stage 1 seed 1 frames 3\n",
-        "brimvale-replay stage 0 seed 1 frames 3\n",
-        "brimvale-replay stage 1 seed 1 frames 3\n5 q 1 2\n",
-        "brimvale-replay stage 1 seed 1 frames 3\n5 d 1\n",
-        "brimvale-replay stage 1 seed 1 frames 3\n-5 d 1 2\n"}) {
-    std::istringstream in(text);
-    int stage = 0;
-    std::uint64_t seed = 0;
-    std::int64_t frames = 0;
-    std::vector<AutoPlayer::PointerEvent> events;
-    EXPECT_FALSE(AutoPlayer::ReadRecord(in, stage, seed, frames, events)) << text;
+  const std::string head = "brimvale-replay stage 1 seed 1 frames 30\n";
+  const struct {
+    std::string text;
+    const char* says;
+  } cases[] = {
+      {"", "empty file"},
+      {"brimvale-replay stage x seed 1 frames 3\n", "line 1: the stage is from 1 to 300, not 'x'"},
+      {"other stage 1 seed 1 frames 3\n", "line 1: not a replay file"},
+      {"brimvale-replay stage 1 seed 1\n", "line 1: the header is"},
+      {"brimvale-replay stage 0 seed 1 frames 3\n", "the stage is from 1 to 300, not '0'"},
+      {"brimvale-replay stage 301 seed 1 frames 3\n", "the stage is from 1 to 300, not '301'"},
+      {"brimvale-replay stage 1 seed -1 frames 3\n", "the seed is a whole number from 0"},
+      {"brimvale-replay stage 1 seed 1 frames 9223372036854775807\n",
+       "the frame count is from 0 to 216000"},
+      {"brimvale-replay stage 1 seed 1 frames 216001\n", "the frame count is from 0 to 216000"},
+      {"brimvale-replay stage 1 seed 1 frames -1\n", "the frame count is from 0 to 216000"},
+      {head + "5 q 1 2\n", "line 2: the event's kind is d, m or u, not 'q'"},
+      {head + "5 d 1\n", "line 2: an event is 'frame kind x y'"},
+      {head + "5 d 1 2 3\n", "line 2: an event is 'frame kind x y'"},
+      {head + "-5 d 1 2\n", "line 2: the event's frame is from 0 to the replay's 30"},
+      {head + "31 d 1 2\n", "line 2: the event's frame is from 0 to the replay's 30, not '31'"},
+      {head + "5 d 1 2\n\n4 u 1 2\n", "line 4: events out of frame order (frame 4 after 5)"},
+      {head + "5 d nan 2\n", "line 2: the event's position"},
+      {head + "5 d 1 inf\n", "line 2: the event's position"},
+      {head + "5 d 1e9 2\n", "line 2: the event's position"},
+      {head + "5 d " + std::string(300, '1') + " 2\n", "line 2: longer than 200 characters"},
+      {std::string(300, 'b') + "\n", "line 1: longer than 200 characters"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Read(c.text, &error)) << c.text.substr(0, 80);
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.text.substr(0, 80) << " -> " << error;
   }
+  EXPECT_FALSE(Read("brimvale-replay stage 1 seed 1 frames 3\n5 d 1 2\n", nullptr));
+}
+
+TEST(AutoPlayer, RecordsAreCappedInEventsNotInTime) {
+  const std::string head = "brimvale-replay stage 7 seed 18446744073709551615 frames 216000\n";
+  std::string full = head;
+  for (int i = 0; i < CommandLine::kMaxReplayEvents; ++i) full += "100 m 1.5 2.25\n";
+  std::vector<AutoPlayer::PointerEvent> events;
+  std::string error;
+  ASSERT_TRUE(Read(full, &error, &events)) << error;
+  EXPECT_EQ(events.size(), static_cast<std::size_t>(CommandLine::kMaxReplayEvents));
+  EXPECT_FALSE(Read(full + "100 u 1 2\n", &error));
+  EXPECT_NE(error.find("more than 200000 events"), std::string::npos) << error;
+}
+
+TEST(AutoPlayer, RecordsWrittenOnWindowsReadTheSame) {
+  std::vector<AutoPlayer::PointerEvent> events;
+  std::string error;
+  ASSERT_TRUE(Read("brimvale-replay stage 2 seed 5 frames 9\r\n3 d 10 20\r\n\r\n4\tm 11 21\r\n",
+                   &error, &events))
+      << error;
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[1].frame, 4);
+  EXPECT_EQ(events[1].kind, 'm');
+  EXPECT_EQ(events[1].y, 21.0f);
 }
 
 TEST(AutoPlayer, CommandLineFlags) {

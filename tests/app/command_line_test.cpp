@@ -89,6 +89,9 @@ TEST(CommandLine, BadInputIsRefusedWithAReason) {
       {"--service"},
       {"--service", "novalue"},
       {"--service", "=x"},
+      {"--stage", "301"},
+      {"--stage", "100000"},
+      {"--frames", "216001"},
   };
   for (const Args& args : cases) {
     auto r = CommandLine::Parse(args);
@@ -99,11 +102,64 @@ TEST(CommandLine, BadInputIsRefusedWithAReason) {
   }
 }
 
+// A flag that cannot apply in the mode the others choose is refused, with
+// a line that names it.
+TEST(CommandLine, FlagsThatCannotApplyAreRefused) {
+  const struct {
+    Args args;
+    const char* says;
+  } cases[] = {
+      {{"--record", "a.rec"}, "--record writes a play of --autoplay"},
+      {{"--headless", "--record", "a.rec"}, "--record writes a play of --autoplay"},
+      {{"--replay", "a.rec", "--record", "b.rec"}, "--record writes a play of --autoplay"},
+      {{"--replay", "a.rec", "--screenshot", "a.png"}, "--screenshot cannot apply with --replay"},
+      {{"--replay", "a.rec", "--stage", "3"}, "--stage cannot apply with --replay"},
+      {{"--replay", "a.rec", "--seed", "3"}, "--seed cannot apply with --replay"},
+      {{"--replay", "a.rec", "--frames", "3"}, "--frames cannot apply with --replay"},
+      {{"--replay", "a.rec", "--autoplay", "--stage", "3"}, "--autoplay and --replay"},
+      {{"--autoplay"}, "--autoplay needs --stage N"},
+      {{"--headless", "--window", "480x720"}, "--window cannot apply with --headless"},
+      {{"--headless", "--fullscreen"}, "--fullscreen cannot apply with --headless"},
+      {{"--autoplay", "--stage", "2", "--window", "480x720"},
+       "--window cannot apply with --autoplay"},
+      {{"--replay", "a.rec", "--fullscreen"}, "--fullscreen cannot apply with --replay"},
+  };
+  for (const auto& c : cases) {
+    std::string joined;
+    for (const auto& a : c.args) joined += "[" + a + "]";
+    auto r = CommandLine::Parse(c.args);
+    EXPECT_FALSE(r.ok) << joined;
+    EXPECT_NE(r.error.find(c.says), std::string::npos) << joined << ": " << r.error;
+    EXPECT_EQ(r.error.find('\n'), std::string::npos) << joined;
+  }
+}
+
+TEST(CommandLine, BoundsAndCombinationsThatApplyAreTaken) {
+  const Args cases[] = {
+      {"--stage", "300", "--frames", "216000"},
+      {"--frames", "0", "--window", "480x720"},
+      {"--headless", "--frames", "0"},
+      {"--autoplay", "--stage", "1", "--record", "a.rec", "--frames", "10", "--screenshot", "a.png",
+       "--data-dir", "d", "--mute", "--headless"},
+      {"--replay", "a.rec", "--data-dir", "d", "--mute"},
+      // Asking for help or the version always works.
+      {"--record", "a.rec", "--help"},
+      {"--autoplay", "--version"},
+  };
+  for (const Args& args : cases) {
+    std::string joined;
+    for (const auto& a : args) joined += "[" + a + "]";
+    auto r = CommandLine::Parse(args);
+    EXPECT_TRUE(r.ok) << joined << ": " << r.error;
+  }
+}
+
 TEST(CommandLine, UsageNamesEveryFlag) {
   const std::string usage = CommandLine::Usage();
   for (const char* flag :
        {"--help", "--version", "--headless", "--frames", "--screenshot", "--seed", "--data-dir",
-        "--window", "--fullscreen", "--mute", "--stage", "--service"}) {
+        "--window", "--fullscreen", "--mute", "--stage", "--service", "--autoplay", "--record",
+        "--replay", "1 to 300", "0 to 216000", "200000 events"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
   }
 }

@@ -283,8 +283,58 @@ TEST_F(RecordsTest, DamagedRecordsGiveDefaultsAndTouchNothingElse) {
       before.erase(rec.key);
       after.erase(rec.key);
       EXPECT_EQ(before, after);
+      // What was there is kept, once; a missing or empty record held nothing.
+      const std::string backup = std::string(rec.key) + ".bad";
+      if (d.present && !d.text.empty()) {
+        EXPECT_EQ(Store().GetString(backup, "<none>"), d.text);
+      } else {
+        EXPECT_FALSE(Store().HasKey(backup));
+      }
+      EXPECT_FALSE(Store().HasKey(backup + "-2"));
     }
   }
+}
+
+// The player's coins must not vanish without a trace: a damaged record is
+// kept under a backup key, durably, before the defaults are written, and the
+// terminal is told once.
+TEST_F(RecordsTest, DamagedUserRecordIsKeptBeforeTheDefaults) {
+  // 54,321 coins at stage 12, one byte short.
+  std::vector<std::uint8_t> bytes = Decoded("SElHSCBTQ09SRQAAAAAMAAAAMdQAAAAAAA==");
+  ASSERT_EQ(bytes.size(), 25u);
+  bytes.pop_back();
+  const std::string damaged = Base64::Encode(bytes);
+  Store().SetString("UserRecord", damaged);
+  ASSERT_TRUE(Store().Save());
+
+  EXPECT_EQ(UserManager::GetInstance()->Corns(), 2000);
+  std::size_t lines = 0;
+  for (const auto& line : log_)
+    if (line.find("DataManager UserRecord could not be read: its text is kept as UserRecord.bad") ==
+        0)
+      ++lines;
+  EXPECT_EQ(lines, 1u);
+
+  Restart();
+  log_.clear();
+  EXPECT_EQ(Store().GetString("UserRecord.bad"), damaged);
+  EXPECT_EQ(UserManager::GetInstance()->Corns(), 2000);
+  EXPECT_FALSE(Logged("User data parse record failed."));
+
+  // Damaged again later: the first backup stays, the new one goes beside it.
+  Store().SetString("UserRecord", "garbage");
+  ASSERT_TRUE(Store().Save());
+  Restart();
+  UserManager::GetInstance();
+  EXPECT_EQ(Store().GetString("UserRecord.bad"), damaged);
+  EXPECT_EQ(Store().GetString("UserRecord.bad-2"), "garbage");
+}
+
+TEST_F(RecordsTest, RecordOfAnotherKindIsKeptAsText) {
+  Store().SetInt("SettingRecord", 5);
+  EXPECT_TRUE(SettingManager::GetInstance()->IsBGMEnable());
+  EXPECT_EQ(Store().GetString("SettingRecord.bad"), "5");
+  EXPECT_EQ(Store().GetString("SettingRecord"), "AQEB");
 }
 
 }  // namespace

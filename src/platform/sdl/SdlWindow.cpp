@@ -60,6 +60,10 @@ SdlWindow::~SdlWindow() {
   if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool SdlWindow::IsWindowless(const std::string& driver) {
+  return driver == "offscreen" || driver.rfind("dummy", 0) == 0;
+}
+
 SDL_Point SdlWindow::DefaultSize(int usableWidth, int usableHeight) {
   const SDL_Point sizes[] = {{640, 960}, {560, 840}, {480, 720}, {400, 600}, {320, 480}};
   for (const SDL_Point& s : sizes) {
@@ -84,6 +88,21 @@ bool SdlWindow::Open(const Options& options) {
     return false;
   }
   ownsVideo_ = true;
+  // When the display named does not answer, SDL falls back to a driver that
+  // shows nothing (offscreen): a game nobody can see, that never ends. Only a
+  // driver asked for by name may be one of those.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if ((asked == nullptr || *asked == '\0') && driver != nullptr && IsWindowless(driver)) {
+    const char* display = SDL_getenv("DISPLAY");
+    error_ = display != nullptr && *display != '\0'
+                 ? "the display '" + std::string(display) + "' cannot be opened"
+                 : std::string("no window system answers");
+    error_ += std::string(", and SDL found only its '") + driver + "' driver";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    ownsVideo_ = false;
+    return false;
+  }
 
   int width = options.width, height = options.height;
   if (width <= 0 || height <= 0) {

@@ -37,7 +37,8 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   // Initialises SDL video and opens the window; false (with the reason in
-  // error()) when there is no display.
+  // error()) when there is no display, including when SDL could only fall
+  // back to a windowless driver that SDL_VIDEODRIVER did not ask for.
   bool Open(const Options& options);
   const std::string& error() const { return error_; }
 
@@ -63,6 +64,8 @@ class SdlWindow {
   // The default window size: the largest of a few sizes of the design
   // aspect that fits the usable area.
   static SDL_Point DefaultSize(int usableWidth, int usableHeight);
+  // SDL's video drivers that open no window anyone can see.
+  static bool IsWindowless(const std::string& driver);
 
  private:
   void HandleEvent(Engine& engine, const SDL_Event& e);

@@ -1,11 +1,23 @@
 #include "platform/services/SettingsStore.h"
 
+#include <fcntl.h>
+#include <pwd.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cfloat>
 #include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "platform/services/DataFolderLock.h"
 #include "platform/services/Log.h"
 
 namespace platform {
@@ -69,11 +81,6 @@ std::string ColumnText(sqlite3_stmt* st, int col) {
   return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
 }
 
-bool IsTransient(int rc) {
-  const int primary = rc & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
-}
-
 }  // namespace
 
 namespace {
@@ -100,6 +107,8 @@ struct SettingsStore::Db : Connection {};
 
 namespace {
 
+// kBad: SQLite cannot read the file as a store of ours; it is moved aside.
+// kUnavailable: the file may be fine but cannot be used now; nothing moves.
 enum class LoadStatus { kOk, kBad, kUnavailable };
 
 struct LoadOutcome {
@@ -109,51 +118,171 @@ struct LoadOutcome {
 
 LoadOutcome Fail(LoadStatus status, std::string reason) { return {status, std::move(reason)}; }
 
-LoadOutcome BadOrBusy(int rc, sqlite3* db, std::string_view what) {
-  std::string reason = std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-  return Fail(IsTransient(rc) ? LoadStatus::kUnavailable : LoadStatus::kBad, std::move(reason));
+// Damage in the file itself, as opposed to trouble reaching it.
+bool IsDamage(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT ||
+         rc == SQLITE_IOERR_SHORT_READ;
 }
 
-// Reads every row; a row that our writer could not have produced marks the
-// file as foreign or damaged.
-LoadOutcome ReadRows(sqlite3* db, std::map<std::string, SettingsStore::Value>& values) {
+LoadOutcome SqliteFailure(int rc, sqlite3* db, std::string_view what) {
+  std::string reason = std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  return Fail(IsDamage(rc) ? LoadStatus::kBad : LoadStatus::kUnavailable, std::move(reason));
+}
+
+// A row that could not be read, and why.
+struct BadRow {
+  long long rowid = 0;
+  std::string key;  // as far as it can be shown
+  std::string reason;
+};
+
+const char* TypeName(int type) {
+  switch (type) {
+    case SQLITE_INTEGER:
+      return "an integer";
+    case SQLITE_FLOAT:
+      return "a real";
+    case SQLITE_TEXT:
+      return "a text";
+    case SQLITE_BLOB:
+      return "a blob";
+    default:
+      return "NULL";
+  }
+}
+
+const char* KindName(long long kind) {
+  switch (kind) {
+    case kKindInt:
+      return "integer";
+    case kKindFloat:
+      return "float";
+    default:
+      return "text";
+  }
+}
+
+// Why a row cannot be read, or empty when it reads into `value`.
+std::string ReadRow(sqlite3_stmt* row, SettingsStore::Value& value) {
+  if (sqlite3_column_type(row, 1) != SQLITE_TEXT) return "its key is not text";
+  if (sqlite3_column_type(row, 2) != SQLITE_INTEGER) return "its kind is not a number";
+  const long long kind = sqlite3_column_int64(row, 2);
+  if (kind != kKindInt && kind != kKindFloat && kind != kKindString)
+    return "unknown kind " + std::to_string(kind);
+  const int type = sqlite3_column_type(row, 3);
+  if (type == SQLITE_NULL) return "NULL value";
+  if (kind == kKindInt && type == SQLITE_INTEGER) {
+    const long long v = sqlite3_column_int64(row, 3);
+    if (v < INT_MIN || v > INT_MAX) return "integer out of range";
+    value = static_cast<int>(v);
+    return {};
+  }
+  if (kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+    const double v = sqlite3_column_double(row, 3);
+    if (std::isfinite(v) && std::fabs(v) > static_cast<double>(FLT_MAX))
+      return "float out of range";
+    value = static_cast<float>(v);
+    return {};
+  }
+  if (kind == kKindString && type == SQLITE_TEXT) {
+    value = ColumnText(row, 3);
+    return {};
+  }
+  return std::string(TypeName(type)) + " value under the " + KindName(kind) + " kind";
+}
+
+// A key fit for a log line: printable, quoted, not too long.
+std::string ShowKey(const std::string& key) {
+  std::string out = "'";
+  for (std::size_t i = 0; i < key.size() && i < 40; ++i) {
+    const unsigned char c = static_cast<unsigned char>(key[i]);
+    out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+  }
+  if (key.size() > 40) out += "...";
+  return out + "'";
+}
+
+LoadOutcome ReadRows(sqlite3* db, std::map<std::string, SettingsStore::Value>& values,
+                     std::vector<BadRow>& bad) {
   Statement st;
-  int rc = st.Prepare(db, "SELECT key, kind, value FROM settings");
-  if (rc != SQLITE_OK) return BadOrBusy(rc, db, "unexpected table layout");
+  int rc = st.Prepare(db, "SELECT rowid, key, kind, value FROM settings");
+  // Our table name with other columns: another program's file.
+  if (rc != SQLITE_OK) {
+    LoadOutcome out = SqliteFailure(rc, db, "unexpected table layout");
+    if ((rc & 0xff) == SQLITE_ERROR) out.status = LoadStatus::kBad;
+    return out;
+  }
   while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
     sqlite3_stmt* row = st.get();
-    if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_INTEGER)
-      return Fail(LoadStatus::kBad, "malformed row");
-    std::string key = ColumnText(row, 0);
-    const long long kind = sqlite3_column_int64(row, 1);
-    const int type = sqlite3_column_type(row, 2);
-    if (kind == kKindInt && type == SQLITE_INTEGER) {
-      const long long v = sqlite3_column_int64(row, 2);
-      if (v < INT_MIN || v > INT_MAX) return Fail(LoadStatus::kBad, "integer out of range");
-      values[std::move(key)] = static_cast<int>(v);
-    } else if (kind == kKindFloat && type == SQLITE_FLOAT) {
-      values[std::move(key)] = static_cast<float>(sqlite3_column_double(row, 2));
-    } else if (kind == kKindString && type == SQLITE_TEXT) {
-      values[std::move(key)] = ColumnText(row, 2);
+    SettingsStore::Value value;
+    std::string why = ReadRow(row, value);
+    if (why.empty()) {
+      values[ColumnText(row, 1)] = std::move(value);
     } else {
-      return Fail(LoadStatus::kBad, "malformed row");
+      bad.push_back({sqlite3_column_int64(row, 0), ColumnText(row, 1), std::move(why)});
     }
   }
-  if (rc != SQLITE_DONE) return BadOrBusy(rc, db, "read failed");
+  if (rc != SQLITE_DONE) return SqliteFailure(rc, db, "read failed");
   return {};
 }
 
-LoadOutcome Load(Connection& db, const std::filesystem::path& path,
-                 std::map<std::string, SettingsStore::Value>& values) {
-  std::error_code ec;
-  const bool existed = std::filesystem::exists(path, ec);
-  int rc = sqlite3_open_v2(path.c_str(), &db.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                           nullptr);
+// Moves the unreadable rows into the side table in one transaction, so that
+// a killed process leaves them either where they were or kept aside.
+LoadOutcome KeepRowsAside(sqlite3* db, const std::vector<BadRow>& bad) {
+  const std::string create = std::string("CREATE TABLE IF NOT EXISTS ") +
+                             SettingsStore::kBadRowsTable +
+                             " (key, kind, value, reason TEXT NOT NULL, kept_at TEXT NOT NULL)";
+  const std::string copy = std::string("INSERT INTO ") + SettingsStore::kBadRowsTable +
+                           " SELECT key, kind, value, ?2, datetime('now') FROM settings WHERE "
+                           "rowid = ?1";
+  int rc = Exec(db, "BEGIN IMMEDIATE");
+  if (rc == SQLITE_OK) rc = Exec(db, create);
+  Statement insert, remove;
+  if (rc == SQLITE_OK) rc = insert.Prepare(db, copy);
+  if (rc == SQLITE_OK) rc = remove.Prepare(db, "DELETE FROM settings WHERE rowid = ?1");
+  for (std::size_t i = 0; rc == SQLITE_OK && i < bad.size(); ++i) {
+    for (sqlite3_stmt* st : {insert.get(), remove.get()}) {
+      sqlite3_reset(st);
+      rc = sqlite3_bind_int64(st, 1, bad[i].rowid);
+      if (rc == SQLITE_OK && st == insert.get())
+        rc = sqlite3_bind_text(st, 2, bad[i].reason.data(), static_cast<int>(bad[i].reason.size()),
+                               SQLITE_TRANSIENT);
+      if (rc == SQLITE_OK) rc = sqlite3_step(st) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
+      if (rc != SQLITE_OK) break;
+    }
+  }
+  insert.Finalize();
+  remove.Finalize();
+  if (rc == SQLITE_OK) rc = Exec(db, "COMMIT");
   if (rc != SQLITE_OK) {
-    LoadOutcome out = BadOrBusy(rc, db.handle, "cannot open");
-    if (!existed) out.status = LoadStatus::kUnavailable;
+    LoadOutcome out = SqliteFailure(rc, db, "cannot keep unreadable rows aside");
+    if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
+    // Writing over rows we could not keep would lose them.
+    out.status = out.status == LoadStatus::kBad ? LoadStatus::kBad : LoadStatus::kUnavailable;
     return out;
   }
+  return {};
+}
+
+std::string DescribeBadRows(const std::vector<BadRow>& bad) {
+  std::string line = std::to_string(bad.size()) + (bad.size() == 1 ? " row" : " rows") +
+                     " of settings.db could not be read";
+  for (std::size_t i = 0; i < bad.size() && i < 5; ++i)
+    line += (i == 0 ? ": " : ", ") + ShowKey(bad[i].key) + " (" + bad[i].reason + ")";
+  if (bad.size() > 5) line += " and " + std::to_string(bad.size() - 5) + " more";
+  return line;
+}
+
+// Opens and reads the file. Unreadable rows are kept aside (read-write) or
+// only skipped (read-only); `badLine` then describes them.
+LoadOutcome Load(Connection& db, const std::filesystem::path& path, bool readOnly,
+                 std::map<std::string, SettingsStore::Value>& values, std::string& badLine) {
+  const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int rc = sqlite3_open_v2(path.c_str(), &db.handle, flags, nullptr);
+  // Opening reads nothing yet: a failure here is about reaching the file.
+  if (rc != SQLITE_OK)
+    return Fail(LoadStatus::kUnavailable, SqliteFailure(rc, db.handle, "cannot open").reason);
   sqlite3* h = db.handle;
   sqlite3_extended_result_codes(h, 1);
   sqlite3_busy_timeout(h, 2000);
@@ -162,9 +291,9 @@ LoadOutcome Load(Connection& db, const std::filesystem::path& path,
   {
     Statement st;
     rc = st.Prepare(h, "PRAGMA quick_check");
-    if (rc != SQLITE_OK) return BadOrBusy(rc, h, "integrity check");
+    if (rc != SQLITE_OK) return SqliteFailure(rc, h, "integrity check");
     rc = sqlite3_step(st.get());
-    if (rc != SQLITE_ROW) return BadOrBusy(rc, h, "integrity check");
+    if (rc != SQLITE_ROW) return SqliteFailure(rc, h, "integrity check");
     std::string verdict = ColumnText(st.get(), 0);
     // The report can span lines; the first names the trouble.
     verdict = verdict.substr(0, verdict.find('\n'));
@@ -180,13 +309,25 @@ LoadOutcome Load(Connection& db, const std::filesystem::path& path,
                      "'settings'",
                      ours)) != SQLITE_OK ||
       (rc = QueryInt(h, "PRAGMA user_version", version)) != SQLITE_OK) {
-    return BadOrBusy(rc, h, "schema check");
+    return SqliteFailure(rc, h, "schema check");
+  }
+
+  if (readOnly) {
+    if (tables == 0) return {};
+    if (ours != 1 || version != kSchemaVersion)
+      return Fail(LoadStatus::kUnavailable, "not a settings file of this game");
+    std::vector<BadRow> bad;
+    LoadOutcome rows = ReadRows(h, values, bad);
+    if (rows.status == LoadStatus::kBad) rows.status = LoadStatus::kUnavailable;
+    if (rows.status != LoadStatus::kOk) return rows;
+    if (!bad.empty()) badLine = DescribeBadRows(bad) + "; they were skipped";
+    return {};
   }
 
   // Old or new state after a killed writer: rollback journal, every commit synced.
   if ((rc = Exec(h, "PRAGMA journal_mode = DELETE")) != SQLITE_OK ||
       (rc = Exec(h, "PRAGMA synchronous = FULL")) != SQLITE_OK) {
-    return BadOrBusy(rc, h, "setup");
+    return SqliteFailure(rc, h, "setup");
   }
 
   if (tables == 0) {
@@ -201,19 +342,27 @@ LoadOutcome Load(Connection& db, const std::filesystem::path& path,
     if (rc != SQLITE_OK) {
       Exec(h, "ROLLBACK");
       // A new file we cannot write: keep working in memory.
-      return Fail(LoadStatus::kUnavailable, "cannot create table: " + reason);
+      return Fail(LoadStatus::kUnavailable, "cannot create the settings table: " + reason);
     }
   } else {
+    // Another program's database, or a layout this game does not know.
     if (ours != 1 || version != kSchemaVersion) return Fail(LoadStatus::kBad, "unknown schema");
-    LoadOutcome rows = ReadRows(h, values);
+    std::vector<BadRow> bad;
+    LoadOutcome rows = ReadRows(h, values, bad);
     if (rows.status != LoadStatus::kOk) return rows;
+    if (!bad.empty()) {
+      LoadOutcome kept = KeepRowsAside(h, bad);
+      if (kept.status != LoadStatus::kOk) return kept;
+      badLine = DescribeBadRows(bad) + "; they were kept aside in the table " +
+                SettingsStore::kBadRowsTable + " and every other row was kept";
+    }
   }
 
   if ((rc = db.upsert.Prepare(
            h, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)")) !=
           SQLITE_OK ||
       (rc = db.remove.Prepare(h, "DELETE FROM settings WHERE key = ?1")) != SQLITE_OK) {
-    return BadOrBusy(rc, h, "prepare");
+    return SqliteFailure(rc, h, "prepare");
   }
   return {};
 }
@@ -224,7 +373,9 @@ bool MoveAside(const std::filesystem::path& path, std::filesystem::path& moved) 
   for (int n = 1; n < 10000; ++n) {
     std::filesystem::path target = path;
     target += ".bad-" + std::to_string(n);
-    if (std::filesystem::exists(target, ec) || ec) continue;
+    // A dangling link counts as taken too.
+    if (std::filesystem::symlink_status(target, ec).type() != std::filesystem::file_type::not_found)
+      continue;
     std::filesystem::rename(path, target, ec);
     if (ec) return false;
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
@@ -243,42 +394,158 @@ bool MoveAside(const std::filesystem::path& path, std::filesystem::path& moved) 
   return false;
 }
 
+std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+// A user's name, or the number when it has none.
+std::string UserName(uid_t uid) {
+  if (const passwd* pw = getpwuid(uid); pw != nullptr && pw->pw_name != nullptr) return pw->pw_name;
+  return std::to_string(uid);
+}
+
+// The command that gives this user back what it lacks: its own file wants
+// a mode, another user's file an owner.
+std::string FixOwner(const struct stat& st, const char* mode, const std::filesystem::path& path) {
+  if (st.st_uid == geteuid()) return std::string("chmod ") + mode + " " + Quoted(path);
+  return "sudo chown " + UserName(geteuid()) + " " + Quoted(path);
+}
+
+// What keeps an existing file or its folder from being read and written as
+// they are; empty when nothing does. readable tells whether a read-only look
+// is still possible.
+std::string AccessProblem(const std::filesystem::path& dir, const std::filesystem::path& file,
+                          bool exists, bool& readable) {
+  readable = false;
+  // Asked without opening: closing a descriptor of the file would drop the
+  // locks SQLite holds on it through another.
+  if (exists && faccessat(AT_FDCWD, file.c_str(), R_OK | W_OK, AT_EACCESS) != 0) {
+    const int e = errno;
+    readable = faccessat(AT_FDCWD, file.c_str(), R_OK, AT_EACCESS) == 0;
+    if (e == EROFS)
+      return "settings.db is on a read-only file system; make it writable or pass another data "
+             "folder";
+    if (e != EACCES && e != EPERM)
+      return "settings.db cannot be opened (" + std::string(std::strerror(e)) + ")";
+    struct stat st {};
+    stat(file.c_str(), &st);
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    return "settings.db cannot be " + std::string(readable ? "written" : "read or written") +
+           " by this user (it belongs to " + UserName(st.st_uid) + ", mode " + mode +
+           "); fix it with: " + FixOwner(st, "u+rw", file);
+  }
+  // The journal beside the file needs a writable folder; asked with the
+  // effective ids, as for the file.
+  if (faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    const int e = errno;
+    readable = exists;
+    if (e == EROFS) return "the data folder " + Quoted(dir) + " is on a read-only file system";
+    struct stat st {};
+    stat(dir.c_str(), &st);
+    return "the data folder " + Quoted(dir) + " is not writable by this user (" + std::strerror(e) +
+           "); fix it with: " + FixOwner(st, "u+rwx", dir);
+  }
+  return {};
+}
+
+constexpr std::string_view kInMemory =
+    " -- this session keeps its progress in memory and saves nothing";
+
 }  // namespace
+
+void SettingsStore::RunInMemory(std::string problem) {
+  problem_ = std::move(problem);
+  Log::Write(kLogPrefix, problem_ + std::string(kInMemory));
+}
 
 std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& dataDir) {
   std::unique_ptr<SettingsStore> store(new SettingsStore());
-  store->path_ = dataDir / "settings.db";
+  store->path_ = dataDir / kFileName;
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   if (ec) {
-    Log::Write(kLogPrefix,
-               "cannot create the data folder: " + ec.message() + "; settings kept in memory only");
+    store->RunInMemory("cannot create the data folder " + Quoted(dataDir) + " (" + ec.message() +
+                       "); pass a folder this user can write");
     return store;
+  }
+
+  // Two copies writing one file would overwrite each other's progress.
+  DataFolderLock::Result lock = DataFolderLock::Take(dataDir);
+  if (lock.status == DataFolderLock::Status::kHeldElsewhere) {
+    store->RunInMemory("another copy of Brimvale" +
+                       (lock.detail.empty() ? std::string() : " (process " + lock.detail + ")") +
+                       " is using the data folder " + Quoted(dataDir) + "; close it first");
+    return store;
+  }
+  store->lock_ = std::move(lock.lock);
+
+  const std::filesystem::path& path = store->path_;
+  const auto linkStatus = std::filesystem::symlink_status(path, ec);
+  const bool exists = std::filesystem::exists(linkStatus);
+  if (std::filesystem::is_symlink(linkStatus)) {
+    const auto target = std::filesystem::read_symlink(path, ec);
+    if (!std::filesystem::exists(path, ec)) {
+      // Most likely a folder that is not mounted now: never create a fresh
+      // store in its place.
+      store->RunInMemory("settings.db is a link to " + Quoted(target) +
+                         ", which does not exist; restore it, or remove the link to start afresh");
+      return store;
+    }
+  }
+  if (exists && !std::filesystem::is_regular_file(path, ec)) {
+    store->RunInMemory("settings.db in " + Quoted(dataDir) + " is not a file");
+    return store;
+  }
+  bool readable = false;
+  if (std::string problem = AccessProblem(dataDir, path, exists, readable); !problem.empty()) {
+    // Nothing moves: the file is not damaged, only out of reach.
+    if (readable) {
+      Db look;
+      std::map<std::string, Value> values;
+      std::string badLine;
+      LoadOutcome out = Load(look, path, true, values, badLine);
+      if (out.status == LoadStatus::kOk) {
+        store->values_ = std::move(values);
+        if (!badLine.empty()) Log::Write(kLogPrefix, badLine);
+      } else {
+        problem += "; it could not be read either (" + out.reason + ")";
+      }
+    }
+    store->RunInMemory(std::move(problem));
+    return store;
+  }
+  if (lock.status == DataFolderLock::Status::kUnavailable) {
+    // Still usable; only a second copy would go unnoticed.
+    Log::Write(kLogPrefix, "cannot lock the data folder (" + lock.detail +
+                               "): a second copy of the game would not be noticed");
   }
 
   for (int attempt = 0; attempt < 2; ++attempt) {
     auto db = std::make_unique<Db>();
     std::map<std::string, Value> values;
-    LoadOutcome out = Load(*db, store->path_, values);
+    std::string badLine;
+    LoadOutcome out = Load(*db, path, false, values, badLine);
     if (out.status == LoadStatus::kOk) {
+      if (!badLine.empty()) Log::Write(kLogPrefix, badLine);
       store->values_ = std::move(values);
       store->db_ = std::move(db);
       return store;
     }
     db.reset();
     if (out.status == LoadStatus::kUnavailable || attempt > 0) {
-      Log::Write(kLogPrefix,
-                 "settings.db unavailable (" + out.reason + "); settings kept in memory only");
+      const bool busy = (out.reason.find("locked") != std::string::npos);
+      store->values_ = std::move(values);
+      store->RunInMemory("settings.db is unavailable (" + out.reason + ")" +
+                         (busy ? "; another program holds it: close that program" : ""));
       return store;
     }
     std::filesystem::path moved;
-    if (!MoveAside(store->path_, moved)) {
-      Log::Write(kLogPrefix, "settings.db unreadable (" + out.reason +
-                                 ") and cannot be moved aside; settings kept in memory only");
+    if (!MoveAside(path, moved)) {
+      store->RunInMemory("settings.db cannot be read (" + out.reason +
+                         ") and cannot be moved aside");
       return store;
     }
-    Log::Write(kLogPrefix, "settings.db unreadable (" + out.reason + "); moved to " +
-                               moved.filename().string() + ", starting empty");
+    Log::Write(kLogPrefix, "settings.db cannot be read as a database (" + out.reason +
+                               "); moved to " + moved.filename().string() + ", starting empty");
   }
   return store;
 }
@@ -349,6 +616,12 @@ void SettingsStore::SetString(const std::string& key, const std::string& value) 
   dirty_ = true;
 }
 
+std::optional<SettingsStore::Value> SettingsStore::Get(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
 bool SettingsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 
 void SettingsStore::DeleteKey(const std::string& key) {
@@ -369,10 +642,8 @@ bool SettingsStore::Save() {
     dirty_ = false;
     return true;
   }
-  if (!db_) {
-    Log::Write(kLogPrefix, "save failed: the data folder is not writable");
-    return false;
-  }
+  // Why was said once when the store opened.
+  if (!db_) return false;
   if (!dirty_) return true;
 
   sqlite3* h = db_->handle;
@@ -410,9 +681,13 @@ bool SettingsStore::Save() {
   if (rc != SQLITE_OK) {
     const std::string reason = sqlite3_errmsg(h);
     if (!sqlite3_get_autocommit(h)) Exec(h, "ROLLBACK");
-    Log::Write(kLogPrefix, "save failed: " + reason);
+    // Once per reason: a full disk must not flood the terminal.
+    if (reason != lastSaveError_) Log::Write(kLogPrefix, "save failed: " + reason);
+    lastSaveError_ = reason;
     return false;
   }
+  if (!lastSaveError_.empty()) Log::Write(kLogPrefix, "saving works again");
+  lastSaveError_.clear();
   changed_.clear();
   dirty_ = false;
   return true;

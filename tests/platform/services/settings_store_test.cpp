@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,12 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/DataFolderLock.h"
 #include "platform/services/SettingsStore.h"
 #include "support/LogCapture.h"
+#include "support/OtherUser.h"
+#include "support/SqliteFile.h"
 #include "support/TempDir.h"
 
 using platform::SettingsStore;
 using testing_support::LogCapture;
+using testing_support::OtherUser;
+using testing_support::SqliteFile;
 using testing_support::TempDir;
 
 namespace {
@@ -171,8 +177,13 @@ TEST(SettingsStoreTest, UnwritableFolderKeepsValuesInMemoryAndSaveFails) {
   store->SetString("name", "kept");
   EXPECT_EQ(store->GetString("name"), "kept");
   EXPECT_FALSE(store->Save());
-  EXPECT_TRUE(log.Contains("SettingsStore "));
-  EXPECT_TRUE(log.Contains("save failed"));
+  EXPECT_FALSE(store->Save());
+  EXPECT_FALSE(store->OnDisk());
+  // Said once, with the reason, when the store opened; not at every save.
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("SettingsStore cannot create the data folder"));
+  EXPECT_TRUE(log.Contains("saves nothing"));
+  EXPECT_EQ(store->Problem().rfind("cannot create the data folder", 0), 0u) << store->Problem();
 }
 
 TEST(SettingsStoreTest, ReadOnlyFolderWithoutAFileSaveFails) {
@@ -315,6 +326,7 @@ TEST(SettingsStoreTest, FileLockedByAnotherWriterIsNeverMovedAside) {
     LogCapture log;
     auto store = SettingsStore::Open(dir.path());
     EXPECT_TRUE(log.Contains("unavailable"));
+    EXPECT_TRUE(log.Contains("another program holds it")) << store->Problem();
     // Starts on defaults and never writes over the locked file.
     EXPECT_FALSE(store->HasKey("progress"));
     store->SetInt("progress", 1);
@@ -389,6 +401,275 @@ TEST(SettingsStoreTest, WriterKilledMidSaveLeavesOneWholeSave) {
     ASSERT_TRUE(log.Lines().empty()) << log.Lines().front();
     ASSERT_FALSE(fs::exists(dir.path() / "settings.db.bad-1"));
   }
+}
+
+// A store file of the game's with the player's progress in it.
+void WriteProgress(const fs::path& dir) {
+  auto store = SettingsStore::Open(dir);
+  store->SetString("UserRecord", "SElHSCBTQ09SRQAAAAAMAAAAMdQAAAAAAA==");
+  store->SetInt("HighestStageRecord", 11);
+  store->SetInt("StageLockRecord12", 0);
+  store->SetFloat("Volume", 0.5f);
+  ASSERT_TRUE(store->Save());
+}
+
+void ExpectProgress(const SettingsStore& store) {
+  EXPECT_EQ(store.GetString("UserRecord"), "SElHSCBTQ09SRQAAAAAMAAAAMdQAAAAAAA==");
+  EXPECT_EQ(store.GetInt("HighestStageRecord"), 11);
+  EXPECT_EQ(store.GetInt("StageLockRecord12", 1), 0);
+  EXPECT_EQ(store.GetFloat("Volume"), 0.5f);
+}
+
+struct BadRowCase {
+  const char* name;
+  const char* key;  // SQL literals, as another program could have written them
+  const char* kind;
+  const char* value;
+  const char* reason;  // what the report says of it
+};
+
+class SettingsStoreBadRowTest : public testing::TestWithParam<BadRowCase> {};
+
+// One row that cannot be read costs that row only: it is moved, as it was,
+// into a table of its own and reported once; every other row stays.
+TEST_P(SettingsStoreBadRowTest, RowIsKeptAsideOnceAndEveryOtherRowStays) {
+  const BadRowCase& c = GetParam();
+  TempDir dir;
+  WriteProgress(dir.path());
+  const fs::path file = dir.path() / "settings.db";
+  const std::string row = std::string(c.key) + ", " + c.kind + ", " + c.value;
+  ASSERT_EQ(SqliteFile::Exec(file, "INSERT INTO settings VALUES (" + row + ")"), "");
+  const std::string asWritten =
+      SqliteFile::Query(file,
+                        "SELECT quote(key), quote(kind), quote(value) FROM settings WHERE "
+                        "rowid = (SELECT max(rowid) FROM settings)");
+
+  {
+    LogCapture log;
+    auto store = SettingsStore::Open(dir.path());
+    EXPECT_TRUE(store->OnDisk()) << store->Problem();
+    ExpectProgress(*store);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    const std::string line = log.Lines()[0];
+    EXPECT_NE(line.find("1 row of settings.db could not be read"), std::string::npos) << line;
+    EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+    EXPECT_NE(line.find("kept aside in the table settings_bad"), std::string::npos) << line;
+    // The game may now write the key afresh: the kept row is not touched.
+    store->SetInt("BadKey", 5);
+    ASSERT_TRUE(store->Save());
+  }
+  EXPECT_FALSE(fs::exists(dir.path() / "settings.db.bad-1"));
+  EXPECT_EQ(
+      SqliteFile::Query(file, "SELECT quote(key), quote(kind), quote(value) FROM settings_bad"),
+      asWritten);
+  EXPECT_EQ(SqliteFile::Query(file, "SELECT reason FROM settings_bad"),
+            std::string(c.reason) + "\n");
+
+  LogCapture again;
+  auto store = SettingsStore::Open(dir.path());
+  ExpectProgress(*store);
+  EXPECT_TRUE(again.Lines().empty()) << again.Lines().front();
+  EXPECT_EQ(SqliteFile::Query(file, "SELECT count(*) FROM settings_bad"), "1\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SettingsStoreBadRowTest,
+    testing::Values(
+        BadRowCase{"TextUnderIntegerKind", "'BadKey'", "0", "'lots'",
+                   "a text value under the integer kind"},
+        BadRowCase{"NullValue", "'BadKey'", "0", "NULL", "NULL value"},
+        BadRowCase{"UnknownKind", "'BadKey'", "7", "1", "unknown kind 7"},
+        BadRowCase{"KindNotANumber", "'BadKey'", "'int'", "1", "its kind is not a number"},
+        BadRowCase{"IntegerOutOfRange", "'BadKey'", "0", "4294967296", "integer out of range"},
+        BadRowCase{"RealUnderIntegerKind", "'BadKey'", "0", "1.5",
+                   "a real value under the integer kind"},
+        BadRowCase{"FloatOutOfRange", "'BadKey'", "1", "1e300", "float out of range"},
+        BadRowCase{"BlobUnderTextKind", "'BadKey'", "2", "x'00ff'",
+                   "a blob value under the text kind"},
+        BadRowCase{"BlobKey", "x'4261644b6579'", "0", "3", "its key is not text"}),
+    [](const testing::TestParamInfo<BadRowCase>& info) { return std::string(info.param.name); });
+
+TEST(SettingsStoreTest, ManyBadRowsMakeOneLine) {
+  TempDir dir;
+  WriteProgress(dir.path());
+  const fs::path file = dir.path() / "settings.db";
+  for (int i = 0; i < 8; ++i)
+    ASSERT_EQ(SqliteFile::Exec(
+                  file, "INSERT INTO settings VALUES ('bad" + std::to_string(i) + "', 0, 'x')"),
+              "");
+  LogCapture log;
+  auto store = SettingsStore::Open(dir.path());
+  ExpectProgress(*store);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("8 rows of settings.db could not be read: 'bad0'"));
+  EXPECT_TRUE(log.Contains("and 3 more"));
+  EXPECT_EQ(SqliteFile::Query(file, "SELECT count(*) FROM settings_bad"), "8\n");
+}
+
+// Who cannot use the file as it is gets told why and how to mend it; the
+// file is never moved, whatever it holds.
+struct AccessCase {
+  const char* name;
+  void (*arrange)(const fs::path& dir);
+  const char* says;    // in the problem line
+  bool readsProgress;  // the player still sees what the file holds
+};
+
+class SettingsStoreAccessTest : public testing::TestWithParam<AccessCase> {};
+
+TEST_P(SettingsStoreAccessTest, NothingIsMovedAndTheProblemIsSaid) {
+  const AccessCase& c = GetParam();
+  TempDir root;
+  OtherUser::OpenUp(root.path());
+  const fs::path dir = root.path() / "data";
+  WriteProgress(dir);
+  OtherUser::GiveTo(dir);
+  OtherUser::GiveTo(dir / "settings.db");
+  OtherUser::GiveTo(dir / "brimvale.lock");
+  c.arrange(dir);
+  const std::string before = ReadFile(dir / "settings.db");
+
+  const std::string result = OtherUser::Run([&] {
+    auto store = SettingsStore::Open(dir);
+    std::string out;
+    if (store->OnDisk()) out += "on disk; ";
+    if (store->Problem().find(c.says) == std::string::npos)
+      out += "problem: '" + store->Problem() + "'; ";
+    if (c.readsProgress != (store->GetInt("HighestStageRecord") == 11))
+      out += "progress read wrong; ";
+    store->SetInt("HighestStageRecord", 12);
+    if (store->Save()) out += "saved; ";
+    return out;
+  });
+  EXPECT_EQ(result, "");
+  EXPECT_EQ(ReadFile(dir / "settings.db"), before);
+  for (const auto& entry : fs::directory_iterator(dir))
+    EXPECT_EQ(entry.path().filename().string().find(".bad"), std::string::npos) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsStoreAccessTest,
+    testing::Values(
+        AccessCase{"FileOfAnotherUser",
+                   [](const fs::path& dir) { OtherUser::MakeUnreadable(dir / "settings.db"); },
+                   "settings.db cannot be read or written by this user", false},
+        AccessCase{"ReadOnlyFile",
+                   [](const fs::path& dir) { OtherUser::MakeReadOnly(dir / "settings.db"); },
+                   "settings.db cannot be written by this user", true},
+        AccessCase{"ReadOnlyFolder", [](const fs::path& dir) { OtherUser::MakeReadOnly(dir); },
+                   "is not writable by this user", true}),
+    [](const testing::TestParamInfo<AccessCase>& info) { return std::string(info.param.name); });
+
+TEST(SettingsStoreTest, FixHintNamesTheFile) {
+  TempDir root;
+  OtherUser::OpenUp(root.path());
+  const fs::path dir = root.path() / "data";
+  WriteProgress(dir);
+  OtherUser::GiveTo(dir);
+  OtherUser::MakeUnreadable(dir / "settings.db");
+  const std::string problem = OtherUser::Run([&] { return SettingsStore::Open(dir)->Problem(); });
+  EXPECT_NE(problem.find("fix it with: sudo chown "), std::string::npos) << problem;
+  EXPECT_NE(problem.find((dir / "settings.db").string()), std::string::npos) << problem;
+}
+
+TEST(SettingsStoreTest, DanglingLinkIsNeitherFollowedNorReplaced) {
+  TempDir dir;
+  const fs::path target = dir.path() / "unmounted" / "settings.db";
+  fs::create_symlink(target, dir.path() / "settings.db");
+  LogCapture log;
+  auto store = SettingsStore::Open(dir.path());
+  EXPECT_FALSE(store->OnDisk());
+  EXPECT_NE(store->Problem().find("is a link to '" + target.string() + "', which does not exist"),
+            std::string::npos)
+      << store->Problem();
+  store->SetInt("a", 1);
+  EXPECT_FALSE(store->Save());
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.path() / "settings.db")));
+  EXPECT_FALSE(fs::exists(target.parent_path()));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path() / "settings.db.bad-1")));
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST(SettingsStoreTest, LinkToAStoreIsFollowed) {
+  TempDir dir;
+  WriteProgress(dir.path() / "elsewhere");
+  fs::create_symlink(dir.path() / "elsewhere" / "settings.db", dir.path() / "settings.db");
+  auto store = SettingsStore::Open(dir.path());
+  EXPECT_TRUE(store->OnDisk()) << store->Problem();
+  ExpectProgress(*store);
+}
+
+// A save the disk refuses is said once, not at every later save.
+TEST(SettingsStoreTest, FailingSavesAreSaidOncePerReason) {
+  TempDir root;
+  OtherUser::OpenUp(root.path());
+  const fs::path dir = root.path() / "data";
+  fs::create_directory(dir);
+  OtherUser::GiveTo(dir);
+  const std::string result = OtherUser::Run([&] {
+    LogCapture log;
+    auto store = SettingsStore::Open(dir);
+    std::string out;
+    // The journal cannot be made in a folder without write permission.
+    chmod(dir.c_str(), 0555);
+    for (int i = 0; i < 3; ++i) {
+      store->SetInt("a", i);
+      if (store->Save()) out += "saved " + std::to_string(i) + "; ";
+    }
+    chmod(dir.c_str(), 0755);
+    store->SetInt("a", 9);
+    if (!store->Save()) out += "not saved after repair; ";
+    const auto lines = log.Lines();
+    if (lines.size() != 2 || lines[0].find("SettingsStore save failed: ") != 0 ||
+        lines[1] != "SettingsStore saving works again") {
+      out += "lines:";
+      for (const auto& l : lines) out += " [" + l + "]";
+    }
+    return out;
+  });
+  EXPECT_EQ(result, "");
+  EXPECT_EQ(SettingsStore::Open(dir)->GetInt("a"), 9);
+}
+
+// A second process on the same folder: the first one's progress is never
+// read half-written nor overwritten.
+TEST(SettingsStoreTest, FolderHeldByAnotherCopyIsLeftAlone) {
+  TempDir dir;
+  int ready[2], release[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    auto store = SettingsStore::Open(dir.path());
+    store->SetInt("HighestStageRecord", 30);
+    char c = store->Save() ? 1 : 0;
+    if (write(ready[1], &c, 1) != 1 || read(release[0], &c, 1) != 1) _exit(2);
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  ASSERT_EQ(c, 1);
+  {
+    LogCapture log;
+    auto store = SettingsStore::Open(dir.path());
+    EXPECT_FALSE(store->OnDisk());
+    EXPECT_NE(store->Problem().find("another copy of Brimvale (process " + std::to_string(pid) +
+                                    ") is using the data folder"),
+              std::string::npos)
+        << store->Problem();
+    EXPECT_FALSE(store->HasKey("HighestStageRecord"));
+    store->SetInt("HighestStageRecord", 1);
+    EXPECT_FALSE(store->Save());
+  }
+  ASSERT_EQ(write(release[1], &c, 1), 1);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+  auto store = SettingsStore::Open(dir.path());
+  EXPECT_TRUE(store->OnDisk());
+  EXPECT_EQ(store->GetInt("HighestStageRecord"), 30);
 }
 
 }  // namespace
