@@ -179,7 +179,9 @@ void GameCube::DestroyMe(int delayFrames) {
     MakeEffectAtPiece("IceBreak", "IceBreak");
     DisableSpreadIce();
     if (engine != nullptr) engine->_iceDestroyed = true;
-    if (!stages->BackgroundBlockGold(_xCo, _yCo)) stages->SetBackgroundBlank(_xCo, _yCo);
+    // Only the ice's own cell code goes: ice that crept onto mud, gold or
+    // a deep-mud mushroom leaves the cell as it was.
+    if (stages->BackgroundSpreadIce(_xCo, _yCo)) stages->SetBackgroundBlank(_xCo, _yCo);
     Deselect(*this);
     if (engine != nullptr) engine->NotifyCubeIceNChained(_xCo, _yCo, _type, this);
     HandOverPowerMarker();
