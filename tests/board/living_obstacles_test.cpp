@@ -106,10 +106,10 @@ TEST_P(EnemyDeathTable, AGradeThreeEnemyDiesAtItsThirdHit) {
   platform::Ref<GameCube> ref(enemy);
 
   // The first hit comes from a real death beside it.
-  GameCube* neighbour = At(x, y + 1);
+  platform::Ref<GameCube> neighbour(At(x, y + 1));
   neighbour->DestroyMe(0);
   Step(16);
-  ASSERT_FALSE(neighbour->gameObject() != nullptr && neighbour->gameObject()->IsAlive());
+  ASSERT_FALSE(neighbour);
   EXPECT_EQ(enemy->_type, 14);
   EXPECT_EQ(board_->_data.Get(x, y), 14);
   EXPECT_TRUE(board_->CubeEnemy2(x, y));
