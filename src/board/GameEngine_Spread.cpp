@@ -280,7 +280,7 @@ GameCube* GameEngine::GetARandomFruitForPig(int& xCo, int& yCo) {
   platform::Random& rng = platform::Random::Current();
   for (int i = 0; i < 1000; ++i) {
     xCo = rng.RangeInclusive(_currentWindowStartRow, _currentWindowStartRow + 8);
-    yCo = rng.Range(0, colum);
+    yCo = rng.Range(0, std::max(colum, 1));
     if (!OnBoard(xCo, yCo)) continue;
     GameCube* c = CubeAt(xCo, yCo);
     if (c != nullptr && PigCandidate(*c, true)) return c;
