@@ -55,18 +55,38 @@ bool Swappable(const GameCube& c) {
 
 bool Lineable(int t) { return (t >= 1 && t <= 6) || (t >= 31 && t <= 33); }
 
+// What the stage asks for, read once per choice of move.
+struct Aims {
+  int mode = 0;
+  bool gold = false;  // a gather slot of golden cells
+  bool pigs = false;
+};
+
+Aims AimsOf(const StageManager& s) {
+  Aims a;
+  a.mode = s.StageMode();
+  for (int k = 1; k <= 3; ++k)
+    if (s.GetGatherType(k) == StageData::BACKGROUND_GOLDEN && s.GetGatherEnabled(k)) a.gold = true;
+  a.pigs = a.mode == StageManager::STAGE_MODE_PIG || s.IsGatherPig();
+  return a;
+}
+
 // What clearing a cell is worth towards the stage's targets: the piece, the
-// cell turning golden, a grade of mud, and what the piece carries.
-int CellGain(const GameEngine& e, const StageManager& s, int x, int y) {
+// cell turning golden, a grade of mud, and what the piece carries. A trapped
+// fruit in the line draws a credit from every piece of the line.
+int CellGain(const GameEngine& e, const StageManager& s, const Aims& aims, int x, int y,
+             int lineCells) {
   int gain = 1;
   const int code = s.GetBackgroundBlockType(x, y);
-  if (code != StageData::BACKGROUND_GOLD && code != StageData::BACKGROUND_GOLDEN) gain += 8;
+  if (aims.gold && code != StageData::BACKGROUND_GOLD && code != StageData::BACKGROUND_GOLDEN)
+    gain += 8;
   if (code == StageData::BACKGROUND_MUD ||
       (code >= StageData::BACKGROUND_MUD_1 && code <= StageData::BACKGROUND_MUD_3))
-    gain += 3;
+    gain += aims.mode == StageManager::STAGE_MODE_MUD_CLEAR ? 10 : 3;
   if (const GameCube* c = e.CubeAt(x, y)) {
     if (c->IsChained() || c->IsSpreadIce()) gain += 3;
     if (c->_type >= 31 && c->_type <= 33) gain += 2;
+    if (c->_trapped) gain += 15 * lineCells;
   }
   return gain;
 }
@@ -82,11 +102,32 @@ bool HitByNeighbour(int code) {
           code != StageData::BACKGROUND_MUSHROOM_1_MUD_3);
 }
 
+// What a line next to the cell does to what stands there: a grade off a
+// mushroom or an enemy, a bug killed, a pig caught, ice broken, a flower or
+// a mine grown.
+int NeighbourGain(const GameEngine& e, const StageManager& s, const Aims& aims, int x, int y) {
+  if (HitByNeighbour(s.GetBackgroundBlockType(x, y)))
+    return aims.mode == StageManager::STAGE_MODE_MUSHROOM ? 14 : 3;
+  if (e.cubesTypeReflection.Get(x, y) <= 0) return 0;
+  const GameCube* c = e.cubesScriptReflection.At(x, y).get();
+  if (c == nullptr) return 0;
+  if (c->IsEnemyCube())
+    return aims.mode == StageManager::STAGE_MODE_ENEMY ? (c->_type == 15 ? 24 : 16) : 2;
+  if (c->IsBugCube()) return 10;
+  if (c->IsPigCube()) return aims.pigs ? 25 : 0;
+  if (c->IsSpreadIce()) return 4;
+  if (c->_type >= 46 && c->_type <= 48)
+    return aims.mode == StageManager::STAGE_MODE_FLOWER ? (c->_type == 48 ? 24 : 14) : 2;
+  if (c->_type >= 80 && c->_type <= 82) return 1;
+  return 0;
+}
+
 // What the lines that a piece of type t at (x, y) would complete give:
 // their cells and the obstacles beside them.
 int LineGain(const GameEngine& e, int x, int y, int t) {
   if (!Lineable(t)) return 0;
   const StageManager& s = *StageManager::GetInstance();
+  const Aims aims = AimsOf(s);
   const int bottom = e._currentWindowStartRow;
   const int top = bottom + GameEngine::CURRENT_WINDOW_HEIGHT - 1;
   int x0 = x, x1 = x, y0 = y, y1 = y;
@@ -103,15 +144,17 @@ int LineGain(const GameEngine& e, int x, int y, int t) {
   int gain = 0;
   std::set<std::pair<int, int>> hit;
   static constexpr int kSides[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+  const int n = static_cast<int>(cells.size());
   for (const auto& [cx, cy] : cells) {
-    gain += CellGain(e, s, cx, cy);
+    gain += CellGain(e, s, aims, cx, cy, n);
     for (const auto& d : kSides) {
       const int nx = cx + d[0], ny = cy + d[1];
       if (!e.OnBoard(nx, ny) || cells.count({nx, ny})) continue;
-      if (HitByNeighbour(s.GetBackgroundBlockType(nx, ny))) hit.insert({nx, ny});
+      hit.insert({nx, ny});
     }
   }
-  return gain + 3 * static_cast<int>(hit.size());
+  for (const auto& [hx, hy] : hit) gain += NeighbourGain(e, s, aims, hx, hy);
+  return gain;
 }
 
 // A dropped piece leaves its cell without gilding it; the cell must be one
@@ -219,11 +262,14 @@ std::uint64_t CellsHash(const GameEngine& e) {
   return h;
 }
 
-// The board takes a drag now.
+// The board takes a drag now. The bot also lets the obstacles act between
+// its moves (bugs, ice, pigs, wandering fruits), as a player who does not
+// swap within half a second of the board coming to rest.
 bool Ready(const GameEngine& e) {
   return e.gameInitFinished && e.GameTimePlaying() && !e.IsGamePause() && !e._switching &&
-         !e.IsViewWindowMoving() && !e._gameReinitFlaging && !e.GamePendingEnd() &&
-         !e._gamePendingV && !e.DestroyingCubes() && !e._splashTime && !e.HaveMovingCubes();
+         !e._pendingCheckFruitsMoveFlag && !e.IsViewWindowMoving() && !e._gameReinitFlaging &&
+         !e.GamePendingEnd() && !e._gamePendingV && !e.DestroyingCubes() && !e._splashTime &&
+         !e.HaveMovingCubes();
 }
 
 platform::Vec2 ScreenOf(const GameCube& c) {

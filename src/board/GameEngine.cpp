@@ -125,8 +125,12 @@ void GameEngine::CheckInterstitial() {
 bool GameEngine::HasCubeEnemy() const { return CubeEnemyNum() > 0; }
 
 int GameEngine::CubeEnemyNum() const {
+  // The pieces, not the type grid: an enemy on its way down to a cell has
+  // left the grid for a while, and a stage won then would be won too soon.
   int n = 0;
   for (const auto& ref : allCubes)
-    if (GameCube* cube = ref.get(); cube != nullptr && cube->IsEnemyCube()) ++n;
+    if (GameCube* cube = ref.get();
+        cube != nullptr && cube->IsEnemyCube() && cube->_xCo >= 0 && cube->_xCo < row)
+      ++n;
   return n;
 }

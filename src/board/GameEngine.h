@@ -326,6 +326,54 @@ class GameEngine : public platform::Behaviour {
   GameCube* GetRandomTrappedTarget(int type);
   void NotifyWhiteJewelsAt(int xCo, int yCo);
 
+  // ---- living obstacles: cell queries, spreading, pigs, wandering fruits ----
+  // The type grid holds an enemy of grade 1 (15), 2 (14) or 3 (13) there.
+  bool CubeEnemy1(int xCo, int yCo) const;
+  bool CubeEnemy2(int xCo, int yCo) const;
+  bool CubeEnemy3(int xCo, int yCo) const;
+  bool IsCubeKey(int xCo, int yCo) const;
+  bool IsCubeFlower(int xCo, int yCo) const;
+  // A diamond standing still on that very cell of the view window.
+  bool IsDiamondCube(int xCo, int yCo) const;
+  bool ISStatic(int xCo, int yCo) const;
+  void CheckBugDuplicate();
+  bool BugDuplicateToCube(int xCo, int yCo, int tX, int tY);
+  void CheckIceSpread();
+  bool IceSPreadToCube(int xCo, int yCo, int tX, int tY);
+  GameCube* GetARandomFruitForPig(int& xCo, int& yCo);
+  // Pig stages: the pig mode, or a gather stage with a pig slot.
+  bool IsPigStage() const;
+  bool CheckFruitCanMoveTo(int xCo, int yCo) const;
+  void MoveFruitsTo(GameCube* fruit, int xCo, int yCo);
+  bool BugDestroyed() const { return _bugDestroyed; }
+  void BugDestroyed(bool v) { _bugDestroyed = v; }
+  bool IceDestroyed() const { return _iceDestroyed; }
+  void IceDestroyed(bool v) { _iceDestroyed = v; }
+  // A new piece under the game panel, as the board building makes them.
+  GameCube* MakeBoardPiece();
+  // Checks since ice last spread; kept for the engine's whole life.
+  int _checkIceSpreadCounter = 0;
+
+  // ---- white jewels, covering the board and the prop buttons ----
+  GameCube* GetARandomJewelForWhite(int& xCo, int& yCo, GameCube*& targetCube);
+  void WhiteJewelsFlyFinish();
+  void HideAllJewels(bool hide);
+  void CoverCubesExceptType(int t);
+  void CoverAllCubes();
+  // As the tutorial has them: CoverCube uncovers the cell's pieces and
+  // UnCoverCube covers them.
+  void CoverCube(int xCo, int yCo);
+  void UnCoverCube(int xCo, int yCo);
+  // bomb 1 names the bomb button, anything else the brush button.
+  void EnableButton(int bomb, bool enable);
+  // The cell is a side neighbour of the last pressed piece.
+  bool CheckCanMove(int xCo, int yCo) const;
+  // The white-jewel flight copied by a mine; the pieces' own when unset.
+  platform::Ref<platform::GameObject> whiteJewelsFlyingTemplate;
+  // The prop buttons; each has the children "Background" and "Foreground".
+  platform::Ref<platform::GameObject> bombButton;
+  platform::Ref<platform::GameObject> brushButton;
+
   // ---- checks of later concerns (moves, lines, obstacles, powers) ----
   bool CheckIfCanSwitch();
   bool CheckDisappearAll();

@@ -7,6 +7,7 @@
 #include "pieces/FruitTrappedBulletScript.h"
 #include "pieces/GameCube.h"
 #include "pieces/GatherBullet.h"
+#include "pieces/WhiteJewelsFlyingScript.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "player/SkillManager.h"
@@ -250,7 +251,8 @@ void GameEngine::GameDestroy() {
     for (int i = 0; i < holder->childCount(); ++i) {
       platform::GameObject* child = holder->GetChild(i);
       if (child->GetComponent<EggBulletScript>() || child->GetComponent<GatherBullet>() ||
-          child->GetComponent<FruitTrappedBulletScript>())
+          child->GetComponent<FruitTrappedBulletScript>() ||
+          child->GetComponent<WhiteJewelsFlyingScript>())
         bullets.emplace_back(child);
     }
     for (auto& ref : bullets)
