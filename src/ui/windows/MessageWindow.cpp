@@ -300,7 +300,8 @@ void MessageWindow::SlideIn(GameObject* window, float z) {
 void MessageWindow::ShowSplashTimeBanner() {
   if (_splashTimeBannerObject) return;
   Hide();
-  if (MusicManager* music = MusicManager::GetInstance()) music->PlaySE(10, 100, 1);
+  if (MusicManager* music = MusicManager::GetInstance())
+    music->PlaySE(MusicManager::SE_CLIP_COMBO_4, 100, 2);
   _splashTimeBannerObject = Open(splashTimeBannerTemplate, {0.0f, SLIDE_START_Y, -11.0f});
   GameObject* banner = _splashTimeBannerObject.get();
   if (banner == nullptr) return;

@@ -41,7 +41,7 @@ void PauseRestartButton::OnClick() {
     mw->StageFailedClose();
   }
   if (MusicManager* music = MusicManager::GetInstance())
-    music->PlaySE(MusicManager::SE_CLIP_USE_CORNS, 100, 1);
+    music->PlaySE(MusicManager::SE_CLIP_USE_CORNS, 100, 2);
   if (!free) user->UseCorns(RESTART_PRICE);
   // The board goes before the window's exit ends, so nothing resumes it.
   if (GameEngine* engine = GameEngine::GetInstance()) engine->GameDestroy();
