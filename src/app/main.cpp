@@ -25,6 +25,7 @@
 #include "platform/sdl/WidgetMeasures.h"
 #include "platform/services/Audio.h"
 #include "platform/services/SettingsStore.h"
+#include "platform/services/UrlOpener.h"
 #include "sound/SoundTool.h"
 
 namespace {
@@ -136,6 +137,8 @@ int main(int argc, char** argv) {
   platform::Engine& engine = game.engine();
   if (options.mute) engine.audio().SetMasterMute(true);
   platform::WidgetMeasures::Install();
+  // Store and web pages open in the desktop's browser from the window only.
+  if (!headless) platform::UrlOpener::SetOpener(platform::UrlOpener::OpenWithSdl);
   if (options.stage)
     StageScene::Build(engine.scene(), *options.stage);
   else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The Facebook login and friends' leaderboard. For now only the three calls
 // the stage records make; the social features come with the online services.
 class FacebookLeaderboardPannel {
@@ -18,6 +20,10 @@ class FacebookLeaderboardPannel {
   virtual void ShowWindow(bool /*highestStage*/, bool /*donotConstructLeaderBoard*/, int /*yO*/) {}
   virtual void HideWindow() {}
   virtual void NotifyLoginButtonClicked() {}
+
+  // A friend's name by Facebook id, for windows given only the id; empty
+  // while no friends are known.
+  virtual std::string GetFriendNameByFacebookId(const std::string& /*fid*/) { return {}; }
 
  private:
   static FacebookLeaderboardPannel* instance_;

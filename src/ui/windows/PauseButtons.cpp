@@ -9,13 +9,19 @@
 #include "ui/views/ButtonCalls.h"
 #include "ui/views/UIManager.h"
 #include "ui/windows/MessageWindow.h"
+#include "ui/windows/PauseWindow.h"
 
 using ButtonCalls::Click;
 using ButtonCalls::Show;
 
 namespace {
 
+// The menus' window goes with the panel: its continue is the way out.
 void ResumeGameView() {
+  if (PauseWindow* menu = PauseWindow::GetInstance(); menu != nullptr && menu->IsShown()) {
+    menu->Continue();
+    return;
+  }
   if (GameView* view = GameView::GetInstance()) view->GameResume();
 }
 
