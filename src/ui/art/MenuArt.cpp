@@ -276,14 +276,20 @@ void HouseAdPicture(cairo_t* cr, int w, int h, std::string_view name) {
     ProceduralArt::Gem(cr, w * (0.2 + 0.15 * i), h * (0.5 + (i == 1 ? -0.1 : 0.1)), h * 0.18,
                        sides[(i + (second ? 1 : 0)) % 3], colours[(i + (second ? 2 : 0)) % 3]);
   }
+  // The name and the line under it, fitted to the right half.
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, h * 0.17);
   White(cr);
-  cairo_move_to(cr, w * 0.58, h * 0.45);
-  cairo_show_text(cr, second ? "Gem Keep" : "Jewel Tide");
-  cairo_set_font_size(cr, h * 0.11);
-  cairo_move_to(cr, w * 0.58, h * 0.64);
-  cairo_show_text(cr, "Free to play");
+  const char* lines[2] = {second ? "Gem Keep" : "Jewel Tide", "Free to play"};
+  const double sizes[2] = {h * 0.17, h * 0.11}, ys[2] = {h * 0.45, h * 0.64};
+  for (int i = 0; i < 2; ++i) {
+    cairo_set_font_size(cr, sizes[i]);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, lines[i], &e);
+    const double room = w * 0.4;
+    if (e.x_advance > room) cairo_set_font_size(cr, sizes[i] * room / e.x_advance);
+    cairo_move_to(cr, w * 0.56, ys[i]);
+    cairo_show_text(cr, lines[i]);
+  }
 }
 
 }  // namespace

@@ -297,24 +297,26 @@ void BuildAbout(GameObject* view) {
   value->GetComponent<platform::Label>()->color = ink;
   value->AddComponent<HighScoreValueLabel>();
 
-  // Credits rolling up through a window of their own.
+  // Credits rolling up through a window that stays in place.
   GameObject* window = view->scene().CreateObject("CreditsPanel", view);
   window->SetLocalPosition({0, -60, 0});
   auto* clip = window->AddComponent<platform::ClipPanel>();
   clip->clipRange = {0, 0, 460, 250};
-  GameObject* roll = view->scene().CreateObject("Credits", window);
   const std::string credits = ScreenBuilder::Text(LangManager::STR_ID_DEVELOPER) + "\n" +
                               ScreenBuilder::Text(LangManager::STR_ID_HOLLIN) + "\n\n" +
                               ScreenBuilder::Text(LangManager::STR_ID_TESTER) + "\n" +
                               ScreenBuilder::Text(LangManager::STR_ID_HOLLIN) + "\n\n" +
                               "Music and sounds\n" + "made by the game itself\n\n" +
                               "Thank you for playing!";
-  GameObject* text = ScreenBuilder::AddLabel(roll, "text", credits, 26, {0, -330, 0}, 3, false);
+  // The roll starts with its first lines in the window and stops with its
+  // last in the middle of it.
+  GameObject* text =
+      ScreenBuilder::AddLabel(window, "Credits", credits, 26, {0, -190, 0}, 3, false);
   text->GetComponent<platform::Label>()->color = ink;
   text->GetComponent<platform::Label>()->width = 440;
   auto* scroll = text->AddComponent<AutoScrollLabel>();
   scroll->scrollSpeed = 30.0f;
-  scroll->scrollYLevel = 640.0f;
+  scroll->scrollYLevel = 260.0f;
   scroll->scrolling = true;
 
   GameObject* fps = ScreenBuilder::AddLabel(view, "fps", "", 18, {200, -330, 0}, 3, false);

@@ -401,8 +401,8 @@ GameObject* Review(GameObject* holder) {
   GameObject* ok =
       ScreenBuilder::AddButton(t, "Delay-OK", "btn_green", "", 360, 92, {0, -60, 0}, 5);
   ok->AddComponent<ReviewWindowOKButton>();
-  ScreenBuilder::AddLabel(ok, "text", "Rate now", 32, {-50, 6, 0}, 6);
-  ScreenBuilder::AddSprite(ok, "coin", "icon_coin", 40, 40, {60, 6, 0}, 6);
+  ScreenBuilder::AddLabel(ok, "text", "Rate now", 30, {-65, 6, 0}, 6);
+  ScreenBuilder::AddSprite(ok, "coin", "icon_coin", 40, 40, {62, 6, 0}, 6);
   ScreenBuilder::AddLabel(ok, "coins", "5000", 28, {120, 6, 0}, 6);
   ScreenBuilder::AddButton(t, "Delay-Later", "btn_blue", "Later", 200, 76, {-110, -170, 0}, 5)
       ->AddComponent<ReviewWindowLaterButton>();

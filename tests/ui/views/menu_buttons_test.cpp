@@ -127,7 +127,7 @@ TEST_F(MenuButtons, TheAboutPageShowsTheBestScoreAndRollsItsCredits) {
   EXPECT_EQ(text("HighScoreName"), "ANN");
   EXPECT_EQ(text("HighScoreValue"), "4321");
   EXPECT_EQ(text("fps"), "fps:60");
-  GameObject* roll = Find("UI2DRoot/Views/AboutView/CreditsPanel/Credits");
+  GameObject* roll = Find("UI2DRoot/Views/AboutView/CreditsPanel");
   const float y = roll->localPosition().y;
   runner_->Run(60);
   EXPECT_NEAR(roll->localPosition().y, y + 30.0f, 1.0f);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -79,6 +80,34 @@ TEST_P(ScreenSizes, TitleMapWindowsAndTheGame) {
   ASSERT_TRUE(runner_->RunUntil([] { return GameEngine::GetInstance()->GameTimePlaying(); }, 600));
   runner_->Run(60);
   Shot("game");
+}
+
+// Every window over the map, and the about page.
+TEST_P(ScreenSizes, WindowsAndTheAboutPage) {
+  Show(UIManager::VIEW_MAIN);
+  MessageWindow* mw = MessageWindow::GetInstance();
+  struct Window {
+    const char* name;
+    std::function<void()> open;
+    std::function<void()> close;
+  };
+  const Window windows[] = {
+      {"coin_shop", [mw] { mw->PurchaseGoldCorns(); }, [mw] { mw->PurchaseClose(); }},
+      {"life_shop", [mw] { mw->PurchaseLife(); }, [mw] { mw->PurchaseLifeClose(); }},
+      {"free_coins", [mw] { mw->ShowFreeCoinsWindow(); }, [mw] { mw->CloseFreeCoinsWindow(); }},
+      {"review", [mw] { mw->ShowReviewWindow(); }, [mw] { mw->CloseReviewWindow(); }},
+      {"house_ad", [mw] { mw->ShowHouseAdWindow(); }, [mw] { mw->CloseHouseAdWindow(); }},
+      {"stage_desc", [mw] { mw->ShowStageDescWindow(); }, [mw] { mw->CloseStageDescWindow(); }},
+  };
+  for (const Window& w : windows) {
+    w.open();
+    runner_->Run(100);
+    Shot(w.name);
+    w.close();
+    runner_->Run(60);
+  }
+  Show(UIManager::VIEW_ABOUT);
+  Shot("about");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenSizes,
