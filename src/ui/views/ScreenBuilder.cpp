@@ -88,12 +88,12 @@ GameObject* RoundButton(GameObject* parent, const std::string& name, const std::
 
 void BuildTitle(GameObject* view) {
   view->AddComponent<SplashView>();
-  // Two small clouds drift across the top of the sky.
+  // Two small clouds in the sky. They stay still: a title that never
+  // settles would redraw, and keep a layer for it, all the time it shows.
   const Vec3 clouds[] = {{-210, 400, 0}, {200, 360, 0}};
   for (int i = 0; i < 2; ++i) {
     ScreenBuilder::AddSprite(view, "cloud" + std::to_string(i + 1), "title_cloud", 170, 90,
-                             clouds[i], 0)
-        ->AddComponent<CloudFloat>();
+                             clouds[i], 0);
   }
   ScreenBuilder::AddSprite(view, "glow", "ui_glow", 760, 560, {0, 250, 0}, 1);
   ScreenBuilder::AddSprite(view, "logo", "title_logo", 540, 200, {0, 260, 0}, 2);
@@ -524,9 +524,8 @@ GameObject* ScreenBuilder::Build(platform::Scene& scene) {
   WindowTemplates::Build(templates, *mw);
   PauseWindow::Build(root);
 
-  GameObject* mask = AddSprite(root, "CameraMask", "ui_black", 1, 1, {0, 0, -30}, kMaskDepth);
+  GameObject* mask = AddSprite(root, "CameraMask", "ui_black", 4000, 4000, {0, 0, -30}, kMaskDepth);
   mask->GetComponent<platform::Sprite>()->color = {0, 0, 0, 1};
-  mask->AddComponent<SpriteFillScreenSize>();
 
   GameObject* manager = scene.CreateObject("UIManager", root);
   auto* ui = manager->AddComponent<UIManager>();

@@ -1,6 +1,9 @@
 #include "ui/views/ScreenFit.h"
 
+#include <cmath>
+
 #include "platform/input/Input.h"
+#include "platform/motion/Routine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/views/MyUIRoot.h"
@@ -57,4 +60,40 @@ void ScreenEdgePin::Update() {
   const float y = edge == Edge::Top ? half - margin : -half + margin;
   const platform::Vec3 p = gameObject()->localPosition();
   if (p.y != y - parentY) gameObject()->SetLocalPosition({p.x, y - parentY, p.z});
+}
+
+namespace {
+
+// Resumed after the tweens of each frame, until the cover goes.
+platform::Routine FollowParent(platform::Ref<ScreenCover> cover) {
+  while (cover) {
+    cover->Fit();
+    co_await platform::WaitFrames(1);
+  }
+}
+
+}  // namespace
+
+void ScreenCover::Start() {
+  Fit();
+  StartCoroutine(FollowParent(platform::Ref<ScreenCover>(this)));
+}
+
+void ScreenCover::Fit() {
+  platform::GameObject* o = gameObject();
+  const platform::Vec2 size = ScreenUnits();
+  const platform::Vec3 z = o->localScale();
+  o->SetLocalScale({size.x + 2 * margin, size.y + 2 * margin, z.z});
+  const platform::GameObject* parent = o->parent();
+  if (parent == nullptr) return;
+  // The parent's turn and offset, undone: p + R(a) q = 0 for q, turned by -a.
+  const float a = parent->localEulerAngles().z;
+  const float rad = a * platform::kPi / 180.0f;
+  const float c = std::cos(rad), sn = std::sin(rad);
+  const platform::Vec3 p = parent->localPosition();
+  const platform::Vec3 mine = o->localPosition();
+  o->SetLocalPosition({-(c * p.x + sn * p.y), -(-sn * p.x + c * p.y), mine.z});
+  platform::Vec3 e = o->localEulerAngles();
+  e.z = -a;
+  o->SetLocalEulerAngles(e);
 }

@@ -53,6 +53,17 @@ class ScreenEdgePin : public platform::Behaviour {
   float margin;
 };
 
+// A unit-sized sprite that covers the whole screen, unturned, however its
+// parent (a window swinging in and out) moves and turns: it takes back the
+// parent's motion after the frame's tweens have run.
+class ScreenCover : public platform::Behaviour {
+ public:
+  void Start() override;
+  void Fit();
+  // Design units beyond the screen on each side.
+  float margin = 2.0f;
+};
+
 // A screen size that tests once set; nothing reads it.
 class ScreenSizeTestDef {
  public:

@@ -12,12 +12,12 @@
 #include "sound/MusicManager.h"
 #include "texts/LangManager.h"
 #include "ui/effects/ButtonScale.h"
-#include "ui/effects/Decorations.h"
 #include "ui/map/CornsLabel.h"
 #include "ui/map/CurrentLifeAddTimeLabel.h"
 #include "ui/map/CurrentLivesLabel.h"
 #include "ui/views/MenuButtons.h"
 #include "ui/views/ScreenBuilder.h"
+#include "ui/views/ScreenFit.h"
 #include "ui/windows/FreeCoinsButtons.h"
 #include "ui/windows/HouseAdButtons.h"
 #include "ui/windows/MessageNOButton.h"
@@ -65,14 +65,18 @@ GameObject* Popup(GameObject* holder, const std::string& name, Type type, float 
   GameObject* t = holder->scene().CreateObject(name, holder);
   auto* body = t->AddComponent<PopupWindowBodyScript>();
   body->windowType = type;
+  // The cover and the mask stay on the screen, unturned, while the window
+  // swings in and out over them.
   GameObject* cover =
-      ScreenBuilder::AddSprite(t, "windowBlackCover", "ui_black", 4000, 4000, {0, 0, 0}, 0);
+      ScreenBuilder::AddSprite(t, "windowBlackCover", "ui_black", 1, 1, {0, 0, 0}, 0);
   cover->GetComponent<platform::Sprite>()->color = {0, 0, 0, 1};
   cover->AddComponent<platform::BoxCollider>();
   cover->AddComponent<MessageWindowBlankClick>();
+  cover->AddComponent<ScreenCover>();
   GameObject* mask =
-      ScreenBuilder::AddSprite(t, "windowMask", "PopWindowMask1", 4000, 4000, {0, 0, 0}, 1);
+      ScreenBuilder::AddSprite(t, "windowMask", "PopWindowMask1", 1, 1, {0, 0, 0}, 1);
   mask->AddComponent<PopWindowMaskSprite>();
+  mask->AddComponent<ScreenCover>();
   ScreenBuilder::AddSprite(t, "windowBg", "window_panel", w, h, {0, 0, 0}, 2);
   if (!title.empty()) {
     GameObject* ribbon = ScreenBuilder::AddSprite(t, "Delay-Title", "window_ribbon", w * 0.86f, 104,
@@ -201,9 +205,10 @@ GameObject* Pause(GameObject* holder) {
 GameObject* Sliding(GameObject* holder, const std::string& name, const std::string& title,
                     const std::string& icon, std::function<void()> close) {
   GameObject* t = holder->scene().CreateObject(name, holder);
-  GameObject* cover = ScreenBuilder::AddSprite(t, "cover", "ui_black", 4000, 4000, {0, 0, 0}, 0);
+  GameObject* cover = ScreenBuilder::AddSprite(t, "cover", "ui_black", 1, 1, {0, 0, 0}, 0);
   cover->GetComponent<platform::Sprite>()->color = {0, 0, 0, 0.55f};
   cover->AddComponent<platform::BoxCollider>();
+  cover->AddComponent<ScreenCover>();
   ScreenBuilder::AddSprite(t, "bg", "window_panel", 520, 460, {0, 0, 0}, 2);
   GameObject* ribbon =
       ScreenBuilder::AddSprite(t, "ribbon", "window_ribbon", 440, 104, {0, 214, 0}, 3);
@@ -260,8 +265,7 @@ GameObject* CoinShop(GameObject* holder) {
   CloseWith<PurchaseCloseButton>(t);
   GameObject* balance = t->scene().CreateObject("Delay-Balance", t);
   balance->SetLocalPosition({0, 300, 0});
-  ScreenBuilder::AddSprite(balance, "rays", "ui_rays", 130, 130, {-60, 0, 0}, 5)
-      ->AddComponent<RotateMyself>();
+  ScreenBuilder::AddSprite(balance, "rays", "ui_rays", 130, 130, {-60, 0, 0}, 5);
   ScreenBuilder::AddSprite(balance, "coin", "icon_coin", 64, 64, {-60, 0, 0}, 6);
   Caption(balance, "coins", "0", 36, {30, 0, 0})->AddComponent<CornsLabel>();
 
@@ -370,8 +374,7 @@ GameObject* FreeCoins(GameObject* holder) {
   CloseWith<CloseVoskWindowButtonScript>(t);
   GameObject* prize = t->scene().CreateObject("Delay-Prize", t);
   prize->SetLocalPosition({0, 95, 0});
-  ScreenBuilder::AddSprite(prize, "rays", "ui_rays", 190, 190, {0, 0, 0}, 5)
-      ->AddComponent<RotateMyself>();
+  ScreenBuilder::AddSprite(prize, "rays", "ui_rays", 190, 190, {0, 0, 0}, 5);
   ScreenBuilder::AddSprite(prize, "coin", "icon_coin", 110, 110, {0, 0, 0}, 6);
   Body(t, "Delay-Text",
        "Watch a short video and get 100 coins. Videos show here when one is ready.", 26,
