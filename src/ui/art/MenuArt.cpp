@@ -82,7 +82,7 @@ void NoAds(cairo_t* cr, int w, int h, std::string_view name) {
   cairo_stroke(cr);
 }
 
-// Soft rays that turn behind a prize.
+// Soft rays behind a prize.
 void Rays(cairo_t* cr, int w, int h, std::string_view) {
   const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0;
   for (int i = 0; i < 12; ++i) {
@@ -238,7 +238,7 @@ void Row(cairo_t* cr, int w, int h, std::string_view) {
   cairo_stroke(cr);
 }
 
-// A small drifting cloud of the title's sky.
+// A small cloud of the title's sky.
 void SkyCloud(cairo_t* cr, int w, int h, std::string_view) {
   const double puffs[5][3] = {
       {0.22, 0.62, 0.22}, {0.4, 0.45, 0.3}, {0.6, 0.5, 0.27}, {0.78, 0.62, 0.2}, {0.5, 0.7, 0.25}};
