@@ -190,12 +190,20 @@ void BoostIcon(cairo_t* cr, int w, int h, std::string_view name) {
   White(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   if (k == 1) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, s * 0.42);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, "x2", &e);
-    cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
-    cairo_show_text(cr, "x2");
+    // "x2" in strokes: a small cross and a two.
+    cairo_set_line_width(cr, s * 0.08);
+    const double x = cx - r * 0.42, h = r * 0.22;
+    cairo_move_to(cr, x - h, cy - h + r * 0.12);
+    cairo_line_to(cr, x + h, cy + h + r * 0.12);
+    cairo_move_to(cr, x + h, cy - h + r * 0.12);
+    cairo_line_to(cr, x - h, cy + h + r * 0.12);
+    cairo_stroke(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    const double tx = cx + r * 0.28, tr = r * 0.26;
+    cairo_arc(cr, tx, cy - r * 0.2, tr, kTau * 0.5, kTau * 1.08);
+    cairo_line_to(cr, tx - tr, cy + r * 0.5);
+    cairo_line_to(cr, tx + tr * 1.05, cy + r * 0.5);
+    cairo_stroke(cr);
   } else if (k == 2) {
     ProceduralArt::Circle(cr, cx, cy, r * 0.62);
     cairo_set_line_width(cr, s * 0.07);
@@ -263,7 +271,8 @@ void Bubbles(cairo_t* cr, int w, int h, std::string_view) {
   }
 }
 
-// The built-in pictures of the maker's other games.
+// The built-in pictures of the maker's other games; their names are labels
+// of the window.
 void HouseAdPicture(cairo_t* cr, int w, int h, std::string_view name) {
   const bool second = name.ends_with("2");
   ProceduralArt::RoundedRect(cr, 2, 2, w - 4, h - 4, h * 0.1);
@@ -275,20 +284,6 @@ void HouseAdPicture(cairo_t* cr, int w, int h, std::string_view name) {
   for (int i = 0; i < 3; ++i) {
     ProceduralArt::Gem(cr, w * (0.2 + 0.15 * i), h * (0.5 + (i == 1 ? -0.1 : 0.1)), h * 0.18,
                        sides[(i + (second ? 1 : 0)) % 3], colours[(i + (second ? 2 : 0)) % 3]);
-  }
-  // The name and the line under it, fitted to the right half.
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  White(cr);
-  const char* lines[2] = {second ? "Gem Keep" : "Jewel Tide", "Free to play"};
-  const double sizes[2] = {h * 0.17, h * 0.11}, ys[2] = {h * 0.45, h * 0.64};
-  for (int i = 0; i < 2; ++i) {
-    cairo_set_font_size(cr, sizes[i]);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, lines[i], &e);
-    const double room = w * 0.4;
-    if (e.x_advance > room) cairo_set_font_size(cr, sizes[i] * room / e.x_advance);
-    cairo_move_to(cr, w * 0.56, ys[i]);
-    cairo_show_text(cr, lines[i]);
   }
 }
 

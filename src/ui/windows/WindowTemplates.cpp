@@ -420,6 +420,7 @@ GameObject* HouseAd(GameObject* holder) {
       Popup(holder, "HouseAdWindow", Type::POPUP_WINDOW_HOUSE_AD, 520, 620, "More Games", [] {});
   CloseWith<HouseAdWindowCloseButton>(t);
   const char* packages[2] = {"com.brimvale.jeweltide", "com.brimvale.gemkeep"};
+  const char* names[2] = {"Jewel Tide", "Gem Keep"};
   for (int i = 0; i < 2; ++i) {
     GameObject* pic = ScreenBuilder::AddSprite(t, "Delay-Game" + std::to_string(i + 1),
                                                "house_ad_" + std::to_string(i + 1), 400, 200,
@@ -427,6 +428,8 @@ GameObject* HouseAd(GameObject* holder) {
     pic->AddComponent<platform::BoxCollider>();
     pic->AddComponent<UISpriteButtonScale>();
     pic->AddComponent<HouseAdListDefaultSpriteItem>()->packageId = packages[i];
+    ScreenBuilder::AddLabel(pic, "name", names[i], 28, {112, 12, 0}, 6);
+    ScreenBuilder::AddLabel(pic, "line", "Free to play", 20, {112, -24, 0}, 6, false);
   }
   return t;
 }
