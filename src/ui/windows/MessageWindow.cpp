@@ -4,10 +4,12 @@
 #include "platform/motion/Tween.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Log.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "sound/MusicManager.h"
 #include "stages/StageManager.h"
+#include "ui/game/GameView.h"
 #include "ui/map/FacebookLeaderboardPannel.h"
 #include "ui/map/MapPanel.h"
 #include "ui/views/UIManager.h"
@@ -60,7 +62,62 @@ GameObject* MessageWindow::Open(const Ref<GameObject>& tmpl, const Vec3& positio
   // The count wraps long before the fade mask's depth is reached.
   _openCount = (_openCount + 1) % kDepthSlots;
   LiftDepth(window, (dialog ? kDialogDepthBase : kWindowDepthBase) + _openCount * kWindowDepthStep);
+  std::erase_if(_openOrder, [](const Ref<GameObject>& w) { return !w; });
+  _openOrder.emplace_back(window);
   return window;
+}
+
+bool MessageWindow::BackKeyOnTopWindow() {
+  auto click = [] {
+    if (MusicManager* music = MusicManager::GetInstance()) music->PlayButtonClickSound();
+  };
+  for (auto it = _openOrder.rbegin(); it != _openOrder.rend(); ++it) {
+    const Ref<GameObject>& w = *it;
+    if (!w) continue;
+    if (w == _pauseWindow) {
+      // As its resume button: the board goes on once the window has gone.
+      ClosePauseWindow();
+      click();
+    } else if (w == _stageFailedWindow) {
+      // Its buttons choose between playing on, replaying and going home.
+    } else if (w == _stageDescWindow) {
+      click();
+      CloseStageDescWindow();
+      if (auto* fb = FacebookLeaderboardPannel::GetInstance()) fb->HideWindow();
+    } else if (w == _coinsPurchaseWindow) {
+      click();
+      PurchaseClose();
+    } else if (w == _lifePurchaseWindow) {
+      click();
+      PurchaseLifeClose();
+    } else if (w == _settingWindow) {
+      click();
+      CloseSettingWindow();
+    } else if (w == _houseAdWindow) {
+      click();
+      CloseHouseAdWindow();
+    } else if (w == _reviewWindow) {
+      click();
+      CloseReviewWindow();
+    } else if (w == _freeCoinsWindow) {
+      click();
+      CloseFreeCoinsWindow();
+    } else if (w == _dailyShareWindow) {
+      click();
+      CloseDailyShareWindow();
+    } else if (w == _crossPromotionWindow) {
+      click();
+      CloseCrossPromotionWindow();
+    } else if (w == _friendAppRequestWindow) {
+      click();
+      CloseFriendAppRequest();
+    } else {
+      // Closing already, or a banner: not a window the key acts on.
+      continue;
+    }
+    return true;
+  }
+  return false;
 }
 
 void MessageWindow::PopupClose(Ref<GameObject>& slot) {
@@ -117,8 +174,7 @@ void MessageWindow::OnMessageOK() {
       PurchaseGoldCorns();
       break;
     case MESSAGE_WINDOW_CUSTOMER_REVIEW:
-      platform::Log::Write("", "open review page " + reviewPageUrl);
-      if (onOpenUrl) onOpenUrl(reviewPageUrl);
+      OpenUrl(reviewPageUrl);
       break;
     case MESSAGE_WINDOW_QUIT_GAME:
       if (onQuitApplication) onQuitApplication();
@@ -146,6 +202,13 @@ void MessageWindow::OnMessageNO() {
   if (type == MESSAGE_WINDOW_FACEBOOK_DEVICE_LOGIN) {
     if (auto* fb = FacebookLeaderboardPannel::GetInstance()) fb->CancelLogin();
   }
+}
+
+void MessageWindow::OpenUrl(const std::string& url) {
+  if (onOpenUrl)
+    onOpenUrl(url);
+  else
+    platform::UrlOpener::Open(url);
 }
 
 // --- guarded popup windows ---
@@ -233,7 +296,11 @@ void MessageWindow::ShowPauseWindow() {
 
 void MessageWindow::ClosePauseWindow() { PopupClose(_pauseWindow); }
 
-void MessageWindow::NotifyPauseWindowClosed() { ResumeBoard(); }
+void MessageWindow::NotifyPauseWindowClosed() {
+  // Given up from the window: the lose sequence plays over a paused board.
+  if (GameView* view = GameView::GetInstance(); view != nullptr && view->Losing()) return;
+  ResumeBoard();
+}
 
 void MessageWindow::ShowFreeCoinsWindow() {
   if (OpenGuarded(_freeCoinsWindow, freeCoinsWindowTemplate, -10.0f))
@@ -276,7 +343,12 @@ void MessageWindow::ShowFriendAppRequest(const std::string& fid, const std::stri
   if (message != nullptr) appRequestMessage = *message;
   friendId = fid;
   platform::Log::Write("", "ShowFriendAppRequest  request type=" + std::to_string(requestType));
-  std::string name = friendName != nullptr ? *friendName : std::string();
+  std::string name;
+  if (friendName != nullptr) {
+    name = *friendName;
+  } else if (auto* fb = FacebookLeaderboardPannel::GetInstance()) {
+    name = fb->GetFriendNameByFacebookId(fid);
+  }
   _friendAppRequestWindow = Open(friendAppRequestWindowTemplate, {0.0f, SLIDE_START_Y, -10.0f});
   SetLabel(_friendAppRequestWindow.get(), "FriendName-Label", name);
   SetLabel(_friendAppRequestWindow.get(), "Message-Label", appRequestMessage);
@@ -308,7 +380,8 @@ void MessageWindow::SlideIn(GameObject* window, float z) {
 void MessageWindow::ShowSplashTimeBanner() {
   if (_splashTimeBannerObject) return;
   Hide();
-  if (MusicManager* music = MusicManager::GetInstance()) music->PlaySE(10, 100, 1);
+  if (MusicManager* music = MusicManager::GetInstance())
+    music->PlaySE(MusicManager::SE_CLIP_COMBO_4, 100, 2);
   _splashTimeBannerObject = Open(splashTimeBannerTemplate, {0.0f, SLIDE_START_Y, -11.0f});
   GameObject* banner = _splashTimeBannerObject.get();
   if (banner == nullptr) return;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
@@ -89,6 +90,11 @@ class MessageWindow : public platform::Behaviour {
   void CloseFriendAppRequest();
   void ShowSplashTimeBanner();
 
+  // The back key on the topmost open window (the message dialog aside): it
+  // does what the window's own close or resume button does; on the stage
+  // fail window it does nothing. False when no window is open.
+  bool BackKeyOnTopWindow();
+
   // --- tutorial and stage-target banner ---
   void ShowTrainingBanner();
   void ShowStageTargetBanner();
@@ -165,11 +171,15 @@ class MessageWindow : public platform::Behaviour {
   std::string friendId;
   std::string appRequestMessage;
 
-  // Address opened by the OK of a review question.
-  std::string reviewPageUrl = "market://details?id=com.brimvale.match3";
-  // Set by the program: quits the application; opens an address.
+  // The game's own page in the store, opened by the OK of a review question
+  // and by the review window.
+  static constexpr const char* GAME_PACKAGE_ID = "com.brimvale.match3";
+  std::string reviewPageUrl = std::string("market://details?id=") + GAME_PACKAGE_ID;
+  // Set by the program: quits the application. An address goes to
+  // onOpenUrl when set, else to the platform's opener.
   std::function<void()> onQuitApplication;
   std::function<void(const std::string&)> onOpenUrl;
+  void OpenUrl(const std::string& url);
 
  private:
   // Creates a copy of the template under this object; nullptr without one.
@@ -188,5 +198,8 @@ class MessageWindow : public platform::Behaviour {
   void StartSplashTime();
 
   int _openCount = 0;
+  // Windows in the order they were opened; the last live one in a slot is
+  // the topmost.
+  std::vector<platform::Ref<platform::GameObject>> _openOrder;
   static MessageWindow* _instance;
 };

@@ -201,6 +201,8 @@ TEST_F(PauseWindowTest, MenusWindowKeepsOneCopyAndItsButtonsReachTheGameView) {
     holder->Show();
     runner_->Run(1);
     Click(holder->_currentWindow->FindChild(child));
+    EXPECT_FALSE(holder->_currentWindow) << "continue is the way out of the window";
+    runner_->Run(65);  // the panel slides away, then the board goes on
     EXPECT_FALSE(view->Paused());
     EXPECT_FALSE(engine_->IsGamePause());
   }
