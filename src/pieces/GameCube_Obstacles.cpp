@@ -496,4 +496,3 @@ void GameCube::EggGrow() {
   }
 }
 
-void GameCube::FruitPowerFlyToRandomFruit() {}
