@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -8,6 +12,7 @@
 #include "board/MovesFixture.h"
 #include "pieces/CubePowerPieceScript.h"
 #include "pieces/SplashTimeBulletScript.h"
+#include "platform/headless/HeadlessRunner.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -373,6 +378,48 @@ TEST_F(PowersTest, MetTargetWithoutMovesWinsAtOnce) {
   Step(11);
   EXPECT_EQ(view_.victories, 1);
   EXPECT_FALSE(board_->Splashing());
+}
+
+// ---- pictures ----
+
+// The board drawn mid-power differs from the board before it fired. With
+// BRIMVALE_SHOTS set to a folder the pictures are kept there to be looked at.
+TEST_F(PowersTest, MidPowerScreenshotsShowTheEffects) {
+  struct Case {
+    const char* name;
+    int kind;
+    int frames;  // after the piece's death
+  };
+  const Case cases[] = {{"row_strike", GameCube::POWER_DESTROY_ROW, 6},
+                        {"bomb", GameCube::POWER_BOMB, 3},
+                        {"super_beam", GameCube::POWER_DESTROY_THIS_TYPE, 8}};
+  const char* keep = std::getenv("BRIMVALE_SHOTS");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenDead();
+    GameCube* piece = PlacePower(4, 3, c.kind);
+    board_->ResetBackgroundBlockFlags();
+    platform::HeadlessRunner runner(*engine_);
+    auto shot = [&](const std::string& suffix) {
+      const auto dir = keep != nullptr ? std::filesystem::path(keep)
+                                       : std::filesystem::path(::testing::TempDir());
+      const auto path = dir / ("power_" + std::string(c.name) + suffix + ".png");
+      EXPECT_TRUE(runner.Screenshot(path.string()));
+      std::ifstream in(path, std::ios::binary);
+      std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (keep == nullptr) std::filesystem::remove(path);
+      return bytes;
+    };
+    const std::string before = shot("_before");
+    platform::Ref<GameCube> ref(piece);
+    piece->DestroyMe(0);
+    for (int i = 0; i < 40 && ref; ++i) runner.Run(1);
+    ASSERT_FALSE(ref);
+    runner.Run(c.frames);
+    const std::string during = shot("");
+    ASSERT_GT(during.size(), 1000u);
+    EXPECT_NE(during, before);
+  }
 }
 
 }  // namespace
