@@ -219,4 +219,20 @@ TEST_F(PowerEffectsTest, SplashBulletOvershootsOnItsTwelfthStepThenBlasts) {
   EXPECT_EQ(bolts, 4);
 }
 
+// A strike on a piece born in the same frame, before its first step, is
+// not lost when the piece starts.
+TEST_F(PowerEffectsTest, DestructionAskedInThePiecesBirthFrameIsKept) {
+  OpenDead();
+  GameCube* born = board_->MakeBoardPiece();
+  ASSERT_NE(born, nullptr);
+  born->SetCubeType(2, false);
+  born->SetGameCoordinate(4, 4);
+  born->DestroyMe(0);
+  ASSERT_TRUE(born->IsDestroying());
+  platform::Ref<GameCube> ref(born);
+  Step(1);
+  ASSERT_TRUE(ref->started());
+  EXPECT_TRUE(ref->IsDestroying());
+}
+
 }  // namespace
