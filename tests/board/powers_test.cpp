@@ -422,4 +422,19 @@ TEST_F(PowersTest, MidPowerScreenshotsShowTheEffects) {
   }
 }
 
+TEST_F(PowersTest, SplashTimeScreenshotShowsTheBulletsComingDown) {
+  OpenDead();
+  StageManager::GetInstance()->SetStageMoves(4);
+  platform::HeadlessRunner runner(*engine_);
+  const char* keep = std::getenv("BRIMVALE_SHOTS");
+  const auto dir =
+      keep != nullptr ? std::filesystem::path(keep) : std::filesystem::path(::testing::TempDir());
+  const auto path = dir / "power_splash_time.png";
+  board_->NotifySplashTimeStart();
+  runner.Run(6);
+  EXPECT_TRUE(runner.Screenshot(path.string()));
+  EXPECT_GT(std::filesystem::file_size(path), 1000u);
+  if (keep == nullptr) std::filesystem::remove(path);
+}
+
 }  // namespace
