@@ -495,4 +495,3 @@ void GameCube::EggGrow() {
     if (GameObject* object = gameObject()) platform::Destroy(object);
   }
 }
-
