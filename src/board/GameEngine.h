@@ -387,9 +387,54 @@ class GameEngine : public platform::Behaviour {
   // One power of a piece fires at (x, y), the cell it last stood on.
   virtual void InvokePowerGemEx(int x, int y, int type, GameCube* cube, int pieceType);
   void ResetBackgroundBlockFlags();
-  GameCube* GetARandomFruit();
   void UnCoverAllCubes();
   void CoverCubesExceptPos(const std::vector<int>& cells);
+
+  // ---- special powers: strikes, beams, splash hits, props, flight targets ----
+  void InvokeRowPowerAt(int xCo, int yCo);
+  void InvokeColumPowerAt(int xCo, int yCo);
+  void SuperPowerPieceFlyFromTo(int x1, int y1, int x2, int y2);
+  void NotifySplashAt(int xCo, int yCo);
+  bool HavePowerFruits() const;
+  bool Splashing() const { return _splashTime; }
+  bool IsSuperPowerSplashing() const { return _superPowerFlag; }
+  void InvokeBombSquare(int xCo, int yCo);
+  void DestroyByBomb(int targetT);
+  void ChangeToPowerCubeAndInvoke(int xCo, int yCo);
+  void MoveCubePowerTo(int xCo, int yCo, int power);
+  void NotifyCubePowerInvoked();
+  void SetSuperBombTargetCube(GameCube* c);
+  int GetMagicFactor() const { return magicFactor; }
+  int TotalJewels() const { return totalJewels; }
+  int ScoreFactor() const { return scoreFactor; }
+  int ScoreFactorMagic() const { return scoreFactorMagic; }
+  void InvokeSkillMagic(int /*xCo*/, int /*yCo*/, int /*type*/) {}
+  // The super power's partner, its type and its power kind are forgotten.
+  void ResetSuperBombTarget();
+  // The sweep of a super power once its beams are gone.
+  void SuperPowerStep();
+  GameCube* GetARandomFruit(int& xCo, int& yCo);
+  // Bounded: none after as many draws as there are pieces, then a full pass.
+  GameCube* GetARandomFruitR();
+  GameCube* GetAdjcentFruitsR(int xCo, int yCo, int d);
+  void NotifyCubePowerFlyStarted() { ++flyingCubePowerCount; }
+  void NotifyCubePowerFlyStopped();
+  int FlyEggNumber() const { return _flyEggNumber; }
+  void FlyEggNumber(int v) { _flyEggNumber = v; }
+  // A met target with moves left turns them into splash time first; false
+  // when the win may come at once.
+  bool StartSplashTimeInsteadOfWin();
+  int flyingCubePowerCount = 0;
+  bool _splashTimeDone = false;
+  platform::Ref<platform::GameObject> cubePowerObj;
+  int _cubePower = CUBE_POWER_0;
+  int _cubePowerX = 0;
+  int _cubePowerY = 0;
+  // Templates of the power effects; made in code when the scene gives none.
+  platform::Ref<platform::GameObject> powerPieceTemplate;
+  platform::Ref<platform::GameObject> superPowerTemplate;
+  platform::Ref<platform::GameObject> bombSquareTemplate;
+  platform::Ref<platform::GameObject> cubePowerTemplate;
 
   // ---- moves: swap resolution, lines, falls, hint and reshuffle ----
   void Switch(int xCo, int yCo);

@@ -5,9 +5,6 @@
 // Board checks whose rules come with the matching, hint, obstacle and power
 // code. Until then a board always has a move and never a line.
 
-bool GameEngine::InvokeAllPowerFruits() { return false; }
-void GameEngine::InvokePowerGemEx(int /*x*/, int /*y*/, int /*type*/, GameCube* /*cube*/,
-                                  int /*pieceType*/) {}
 // The marks of one move: each cell's background and each piece take one
 // power hit per move, and power pieces made in the last move become
 // destroyable.
@@ -17,9 +14,4 @@ void GameEngine::ResetBackgroundBlockFlags() {
     if (GameCube* c = ref.get()) c->powerFruitsLiveOneStepFlag = true;
   for (auto& ref : allCubes)
     if (GameCube* c = ref.get()) c->haveDestroyedByPower = false;
-}
-GameCube* GameEngine::GetARandomFruit() { return nullptr; }
-
-bool GameEngine::HavePowerSplashing() const {
-  return _powerPanel && _powerPanel->FindChild("powerTag") != nullptr;
 }

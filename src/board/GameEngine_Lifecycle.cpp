@@ -55,6 +55,8 @@ void GameEngine::ResetStageState() {
   _checkTraningPendingFrameIndex = 0;
   _superPowerFlag = false;
   _superPowerFrameIndex = 0;
+  ResetSuperBombTarget();
+  _splashTimeDone = false;
   _viewWindowSlipping = false;
   destroyCubeCurrentFrameFlag = false;
   destroyingCubesFlag = false;

@@ -361,6 +361,8 @@ bool GameCube::NotifyDestroyed(bool needCheckOverlap) {
   }
   _pendingDestroy = false;
   _destroying = true;
+  // A power piece fires as it goes, while its neighbours still stand.
+  if (IsPowerCube()) InvokePower();
   const int type = _type;
   ShowDeath();
   CountDiamondGone();
@@ -377,6 +379,8 @@ bool GameCube::DestoryMeNoDelay() {
   if (engine != nullptr) engine->SetDestoryCubeCurrentFrameFlag(true);
   _pendingDestroy = false;
   _destroying = true;
+  // A power piece fires as it goes, while its neighbours still stand.
+  if (IsPowerCube()) InvokePower();
   const int type = _type;
   ShowDeath();
   CountDiamondGone();
