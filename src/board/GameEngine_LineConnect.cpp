@@ -121,6 +121,14 @@ void GameEngine::NotifyDragStarted(int xCo, int yCo, GameCube* cube) {
 
 void GameEngine::LineConnectStep() {
   if (!_dragging) return;
+  // A stage torn down under the finger leaves no line for the next board.
+  if (!gameInitFinished) {
+    _dragging = false;
+    lineStack.clear();
+    selectedJewels = 0;
+    shadowPowerSelectedNum = 0;
+    return;
+  }
   if (platform::Input::TouchCount() == 0) {
     _dragging = false;
     NotifyDragStopped();
@@ -241,7 +249,6 @@ bool GameEngine::IsInterect(int xCo, int yCo) const {
 void GameEngine::NotifyDragStopped() {
   HideFruitNumDragged();
   _dragging = false;
-  speedFactor = 1.0f;
   std::vector<GameCube*> line;
   for (std::size_t i = 0; i + 1 < lineStack.size(); i += 2)
     if (GameCube* c = LinePiece(*this, lineStack[i], lineStack[i + 1]);

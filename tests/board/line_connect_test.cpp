@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AutoPlayer.h"
+#include "app/CommandLine.h"
 #include "board/MovesFixture.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -321,5 +322,35 @@ TEST(LineConnectBot, WinsAStageByDrawingLines) {
   EXPECT_GT(out.moves, 0);
   EXPECT_GE(longest, 3);
 }
+
+}  // namespace
+
+namespace {
+
+struct ConnectFlags {
+  std::vector<std::string> args;
+  bool ok;
+};
+
+class ConnectFlagTest : public ::testing::TestWithParam<ConnectFlags> {};
+
+TEST_P(ConnectFlagTest, IsAWayForTheBotToPlay) {
+  const CommandLine::Result r = CommandLine::Parse(GetParam().args);
+  EXPECT_EQ(r.ok, GetParam().ok) << r.error;
+  if (r.ok) {
+    EXPECT_TRUE(r.options.connect);
+  } else {
+    EXPECT_NE(r.error.find("--connect"), std::string::npos) << r.error;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, ConnectFlagTest,
+    ::testing::Values(ConnectFlags{{"--autoplay", "--stage", "2", "--connect"}, true},
+                      ConnectFlags{{"--connect", "--autoplay", "--stage=2"}, true},
+                      ConnectFlags{{"--headless", "--connect"}, false},
+                      ConnectFlags{{"--autoplay", "--stage", "2", "--connect", "--record", "f"},
+                                   false},
+                      ConnectFlags{{"--autoplay", "--stage", "2", "--connect=1"}, false}));
 
 }  // namespace
