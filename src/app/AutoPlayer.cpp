@@ -272,6 +272,79 @@ bool Ready(const GameEngine& e) {
          !e.HaveMovingCubes();
 }
 
+// ---- the line-connect mode ----
+
+// A piece that a drawn line may pass through.
+bool Connectable(const GameEngine& e, int x, int y, int t) {
+  if (!e.OnBoard(x, y) || e._data.Get(x, y) != t || !e._cubeData.At(x, y)) return false;
+  const GameCube* c = e.cubesScriptReflection.At(x, y).get();
+  return c != nullptr && c->gameObject() == e._cubeData.At(x, y).get() && Swappable(*c) &&
+         !c->IsChainLock() && !c->_blackHole && !c->IsKey() && !c->_selected;
+}
+
+using Path = std::vector<std::pair<int, int>>;
+
+// Depth-first search for a long path through one kind, bounded so that a
+// large field of one kind costs no more than a few thousand steps.
+void LongestFrom(const GameEngine& e, int t, int bottom, int top, Path& path,
+                 std::vector<char>& used, Path& best, int& budget) {
+  if (path.size() > best.size()) best = path;
+  if (--budget <= 0 || path.size() >= 20) return;
+  static constexpr int kSteps[8][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1},
+                                       {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+  const auto [x, y] = path.back();
+  for (const auto& d : kSteps) {
+    const int nx = x + d[0], ny = y + d[1];
+    if (nx < bottom || nx >= top || ny < 0 || ny >= e.colum) continue;
+    char& mark = used[static_cast<std::size_t>(nx * e.colum + ny)];
+    if (mark || !Connectable(e, nx, ny, t)) continue;
+    mark = 1;
+    path.push_back({nx, ny});
+    LongestFrom(e, t, bottom, top, path, used, best, budget);
+    path.pop_back();
+    mark = 0;
+  }
+}
+
+// What the line's destruction is worth towards the stage's targets.
+int PathGain(const GameEngine& e, const Path& path) {
+  if (path.size() < 3) return 0;
+  const StageManager& s = *StageManager::GetInstance();
+  const Aims aims = AimsOf(s);
+  const int n = static_cast<int>(path.size());
+  std::set<std::pair<int, int>> cells(path.begin(), path.end()), hit;
+  int gain = 0;
+  static constexpr int kSides[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+  for (const auto& [cx, cy] : path) {
+    gain += CellGain(e, s, aims, cx, cy, n);
+    for (const auto& d : kSides) {
+      const int nx = cx + d[0], ny = cy + d[1];
+      if (e.OnBoard(nx, ny) && !cells.count({nx, ny})) hit.insert({nx, ny});
+    }
+  }
+  for (const auto& [hx, hy] : hit) gain += NeighbourGain(e, s, aims, hx, hy);
+  return gain;
+}
+
+std::vector<Path> LegalLines(const GameEngine& e) {
+  std::vector<Path> lines;
+  const int bottom = std::max(e._currentWindowStartRow, 0);
+  const int top = std::min(e._currentWindowStartRow + GameEngine::CURRENT_WINDOW_HEIGHT, e.row);
+  std::vector<char> used(static_cast<std::size_t>(e.row * e.colum), 0);
+  for (int x = bottom; x < top; ++x)
+    for (int y = 0; y < e.colum; ++y) {
+      const int t = e._data.Get(x, y);
+      if (!((t >= 1 && t <= 7) || (t >= 31 && t <= 33)) || !Connectable(e, x, y, t)) continue;
+      Path path{{x, y}}, best;
+      used[static_cast<std::size_t>(x * e.colum + y)] = 1;
+      int budget = 4000;
+      LongestFrom(e, t, bottom, top, path, used, best, budget);
+      used[static_cast<std::size_t>(x * e.colum + y)] = 0;
+      if (best.size() >= 3) lines.push_back(best);
+    }
+  return lines;
+}
+
 platform::Vec2 ScreenOf(const GameCube& c) {
   const platform::Vec3 w = c.gameObject()->WorldPosition();
   const platform::Vec2 s = platform::Input::WorldToScreen({w.x, w.y});
@@ -451,13 +524,14 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
                                      std::vector<PointerEvent>* record, int maxFrames,
                                      const std::string& screenshot,
                                      const std::function<bool(GameEngine&)>& watch,
-                                     const std::filesystem::path& dataDir) {
+                                     const std::filesystem::path& dataDir, bool connect) {
   FreshGame game(seed, dataDir);
   platform::Engine& engine = *game.engine;
   StageScene::Build(engine.scene(), stage);
   platform::HeadlessRunner runner(engine);
   platform::Random pick(seed ^ 0x9e3779b97f4a7c15ull);
   std::set<Move> refused;
+  std::set<Path> refusedLines;
   int swapsSeen = 0;
   std::uint64_t cellsSeen = 0;
   std::int64_t waitUntil = 0;
@@ -467,6 +541,7 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
     game.Step(runner);
     GameEngine* board = StageScene::Engine(engine.scene());
     if (board == nullptr) continue;
+    if (connect) board->lineConnectMode = true;
     if (watch && !watch(*board)) break;
     if (board->GamePendingEnd() || board->_splashTime || board->_gameClear) break;
     if (board->IsGamePause()) break;  // the stage's time ran out
@@ -479,9 +554,51 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
       swapsSeen = board->acceptedSwaps;
       cellsSeen = cells;
       refused.clear();
+      refusedLines.clear();
     }
     StageManager* stages = StageManager::GetInstance();
     if (stages->CheckVictory()) break;
+    if (connect) {
+      if (board->_dragging) continue;
+      std::vector<Path> lines = LegalLines(*board);
+      lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                 [&](const Path& p) { return refusedLines.count(p) > 0; }),
+                  lines.end());
+      if (lines.empty()) {
+        // A board without a line of three is reshuffled by the game.
+        if (++idleFrames > 60 * 10) break;
+        continue;
+      }
+      idleFrames = 0;
+      int best = -1;
+      std::vector<const Path*> top;
+      for (const Path& p : lines) {
+        const int g = PathGain(*board, p);
+        if (g > best) {
+          best = g;
+          top.clear();
+        }
+        if (g == best) top.push_back(&p);
+      }
+      const Path& line =
+          *top[static_cast<std::size_t>(pick.Range(0, static_cast<int>(top.size())))];
+      refusedLines.insert(line);
+      // One event a frame: the press on the first piece, the touch over each
+      // next piece's centre, the release on the last.
+      std::int64_t f = now;
+      for (std::size_t k = 0; k < line.size(); ++k) {
+        const platform::Vec2 p = ScreenOf(*board->CubeAt(line[k].first, line[k].second));
+        const PointerEvent ev{f++, k == 0 ? 'd' : 'm', p.x, p.y};
+        Send(runner, ev);
+        if (record != nullptr) record->push_back(ev);
+      }
+      const platform::Vec2 end = ScreenOf(*board->CubeAt(line.back().first, line.back().second));
+      const PointerEvent up{f, 'u', end.x, end.y};
+      Send(runner, up);
+      if (record != nullptr) record->push_back(up);
+      waitUntil = f + 2;
+      continue;
+    }
     // Moves only count down: a stage is lost when its time runs out.
     std::vector<Move> moves = LegalMoves(*board);
     moves.erase(std::remove_if(moves.begin(), moves.end(),
@@ -636,8 +753,9 @@ int AutoPlayer::Main(const CommandLine::Options& options) {
     return 2;
   }
   std::vector<PointerEvent> events;
-  const Outcome out = Play(*options.stage, options.seed, options.record.empty() ? nullptr : &events,
-                           options.frames.value_or(kMaxFrames), options.screenshot, {}, dataDir);
+  const Outcome out =
+      Play(*options.stage, options.seed, options.record.empty() ? nullptr : &events,
+           options.frames.value_or(kMaxFrames), options.screenshot, {}, dataDir, options.connect);
   if (!options.record.empty()) {
     std::ofstream file(options.record);
     if (!file || !WriteRecord(file, out, events)) {

@@ -505,6 +505,63 @@ class GameEngine : public platform::Behaviour {
   int acceptedSwaps = 0;
   int movesSpent = 0;
 
+  // ---- line-connect drag: a line drawn through neighbouring pieces of one
+  // type (diagonals too) is the move ----
+  // A press on a piece starts a line instead of a swap.
+  bool lineConnectMode = false;
+  void NotifyDragStarted(int xCo, int yCo, GameCube* cube);
+  void NotifyDragStopped();
+  // The drag under way follows the touch; the GUI step calls it.
+  void LineConnectStep();
+  bool CheckLineReverse(int xCo, int yCo);
+  // The connection code from the last cell to (xCo, yCo), or -1.
+  int IsValidConnect(int xCo, int yCo, int lastX, int lastY) const;
+  // The touch, in the game panel's units, lies on the neighbour's tile.
+  bool IsHitCube(int xCo, int yCo, platform::Vec3 local) const;
+  bool IsInterect(int xCo, int yCo) const;
+  void ShowShadowAt();
+  void SetCubePowerShadowByRow(int xCo);
+  void SetCubePowerShadowByColum(int yCo);
+  void PlayLineSelectSound() const;
+  bool IsRowPower(int xCo) const;
+  bool IsColumPower(int yCo) const;
+  bool HaveFruitInRow(int xCo) const { return xCo >= 0 && xCo < row; }
+  bool HaveFruitInColum(int yCo) const { return yCo >= 0 && yCo < colum; }
+  bool IsSelectedCube(int xCo, int yCo) const;
+  bool IsPowerCube(int xCo, int yCo) const;
+  bool IsBackgroundShadow(int xCo, int yCo) const;
+  bool Stage2PowerFlag() const { return stage2PowerFlag; }
+  bool Stage3PowerFlag() const { return stage3PowerFlag; }
+  int GetSelectedCredits(const GameCube* cube) const;
+  void HideFruitNumDragged();
+  void ShowFruitNumDragged();
+  int GetFruitNumDraggedSelected() const { return 0; }
+  void SetAllCubePowerUnShadow() {}
+  void ShowActiveDragLine() {}
+  void ReinitPowerAmtType();
+  int GetPowerAmtType(int kind) const;
+  bool _dragging = false;
+  int _lastDragX = -1;
+  int _lastDragY = -1;
+  // Row, then column, per cell of the line.
+  std::vector<int> lineStack;
+  int _selectedJewelType = 0;
+  int shadowPowerSelectedNum = 0;
+  int shadowDirect = 0;
+  int lastShadowDirect = 0;
+  CellGrid<platform::Ref<platform::Sprite>> _backgroundShadowBlock;
+  // Distance and angle (degrees) of the touch from the last cell's centre.
+  float cubeLineDis = 0.0f;
+  float lastAngle = 0.0f;
+  int powerAmtType1 = 0;
+  int powerAmtType2 = 0;
+  int powerAmtType3 = 0;
+  int powerAmtType4 = 0;
+  int powerAmtType5 = 0;
+  platform::Ref<platform::GameObject> _fruitsNumDraggedLabel;
+  platform::Ref<platform::Sprite> _fruitNumDraggedBgSprite;
+  platform::Vec2 lastDragPointer;
+
   // Enemy pieces (codes 13 to 15) on the board; none without a board.
   virtual bool HasCubeEnemy() const;
   virtual int CubeEnemyNum() const;

@@ -26,8 +26,7 @@ void GameEngine::OnGUI() {
     escPressed = false;
     if (HandleBackKey()) return;
   }
-  // The line-connect drag would go on here; it has nothing to do without a
-  // line drag under way.
+  LineConnectStep();
 }
 
 bool GameEngine::HandleBackKey() {

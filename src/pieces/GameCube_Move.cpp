@@ -78,6 +78,12 @@ void GameCube::OnPress(bool press) {
   }
   if (iceType == ICE_1 || IsPigCube() || (_type >= 80 && _type <= 82) || _case) return;
   if (engine->WhiteJewelsFlying()) return;
+  // In the line-connect mode a press starts a line; the engine follows the
+  // touch from there to its end.
+  if (engine->lineConnectMode) {
+    if (press) engine->NotifyDragStarted(_xCo, _yCo, this);
+    return;
+  }
   if (engine->NotifyClickCube(_xCo, _yCo, this)) return;
   if (press) {
     _press = true;
