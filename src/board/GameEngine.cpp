@@ -52,6 +52,8 @@ GameEngine::GameEngine() {
   Teach(stage11, {{5, 4}, {4, 3}, {3, 3}});
   Teach(stage21, {{3, 4}, {3, 2}, {3, 1}});
   Teach(stage71, {{2, 4}, {3, 3}, {4, 3}});
+  // The jewel above the green case is green.
+  stage61[2][3] = 4;
 }
 
 GameEngine::~GameEngine() {

@@ -258,7 +258,7 @@ TEST_F(TutorialScene, FirstStepOnScreen) {
 // The boards of these stages do not yet let the hinted moves of every step
 // make their lines (or drops); they run once their layouts are taught.
 bool Taught(const Tutorial& t) {
-  return t.stage == 1 || t.stage == 11 || t.stage == 21 || t.stage == 51;
+  return t.stage == 1 || t.stage == 11 || t.stage == 21 || t.stage == 51 || t.stage == 61;
 }
 
 std::vector<Tutorial> Select(bool taught) {
