@@ -114,9 +114,9 @@ class TutorialScene : public UiFixture {
     return l != nullptr ? l->text : std::string();
   }
   // A new banner that has come to rest at its height.
-  bool NewBannerResting(const GameObject* previous) const {
+  bool NewBannerResting(const platform::Ref<GameObject>& previous) const {
     GameObject* banner = mw()->_stageTargetBanner.get();
-    return banner != nullptr && banner != previous &&
+    return banner != nullptr && mw()->_stageTargetBanner != previous &&
            banner->localPosition().y == static_cast<float>(mw()->trainingTargetPos);
   }
   // The cells of the pieces a player can press.
@@ -174,13 +174,13 @@ class TutorialTest : public TutorialScene, public ::testing::WithParamInterface<
 TEST_P(TutorialTest, EveryBannerShowsItsMoveAndThePraiseGivesTheBoardBack) {
   const Tutorial& t = GetParam();
   ASSERT_NO_FATAL_FAILURE(StartStage(t.stage));
-  GameObject* previous = nullptr;
+  platform::Ref<GameObject> previous;
   int step = 0;
   for (std::size_t i = 0; i < t.banners.size(); ++i) {
     SCOPED_TRACE("banner " + std::to_string(i + 1));
     ASSERT_TRUE(runner_->RunUntil([&] { return NewBannerResting(previous); }, 60 * 20))
         << "no banner; the tutorial is at step " << mw()->magicStepIndex;
-    previous = mw()->_stageTargetBanner.get();
+    previous = mw()->_stageTargetBanner;
     EXPECT_EQ(BannerText(), t.banners[i]);
     EXPECT_TRUE(mw()->IsTrainingWindowOn());
     int after = step + 1;
@@ -248,7 +248,7 @@ TEST_P(TutorialTest, EveryBannerShowsItsMoveAndThePraiseGivesTheBoardBack) {
 
 TEST_F(TutorialScene, FirstStepOnScreen) {
   ASSERT_NO_FATAL_FAILURE(StartStage(1));
-  ASSERT_TRUE(runner_->RunUntil([&] { return NewBannerResting(nullptr); }, 600));
+  ASSERT_TRUE(runner_->RunUntil([&] { return NewBannerResting({}); }, 600));
   runner_->Run(40);
   const auto dir = std::filesystem::path(BRIMVALE_BINARY_DIR) / "screens";
   std::filesystem::create_directories(dir);
@@ -258,7 +258,8 @@ TEST_F(TutorialScene, FirstStepOnScreen) {
 // The boards of these stages do not yet let the hinted moves of every step
 // make their lines (or drops); they run once their layouts are taught.
 bool Taught(const Tutorial& t) {
-  return t.stage == 1 || t.stage == 11 || t.stage == 21 || t.stage == 51 || t.stage == 61;
+  return t.stage == 1 || t.stage == 11 || t.stage == 21 || t.stage == 51 || t.stage == 61 ||
+         t.stage == 101;
 }
 
 std::vector<Tutorial> Select(bool taught) {
