@@ -31,7 +31,9 @@
 #include "player/UserManager.h"
 #include "stages/StageData.h"
 #include "stages/StageManager.h"
+#include "ui/game/GameHint.h"
 #include "ui/game/GameView.h"
+#include "ui/windows/MessageWindow.h"
 
 namespace {
 
@@ -605,7 +607,17 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
                                [&](const Move& m) { return m.gain <= 0 || refused.count(m); }),
                 moves.end());
     Move m{};
-    if (!moves.empty()) {
+    // A tutorial step: the bot takes the move the pointer shows.
+    const GameHint* hint = GameHint::GetInstance();
+    const MessageWindow* windows = MessageWindow::GetInstance();
+    if (windows != nullptr && windows->IsTrainingWindowOn() && hint != nullptr && hint->Showing() &&
+        hint->Points().size() >= 4 &&
+        board->CubeAt(hint->Points()[0], hint->Points()[1]) != nullptr &&
+        !refused.count(
+            {hint->Points()[0], hint->Points()[1], hint->Points()[2], hint->Points()[3], 0})) {
+      const std::vector<int>& p = hint->Points();
+      m = {p[0], p[1], p[2], p[3], 0};
+    } else if (!moves.empty()) {
       int best = 0;
       for (const Move& c : moves) best = std::max(best, c.gain);
       std::vector<Move> top;

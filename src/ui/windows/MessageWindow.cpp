@@ -7,11 +7,15 @@
 #include "platform/services/UrlOpener.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "player/UserManager.h"
 #include "sound/MusicManager.h"
 #include "stages/StageManager.h"
+#include "stages/TrainingManager.h"
+#include "ui/game/GameHint.h"
 #include "ui/game/GameView.h"
 #include "ui/map/FacebookLeaderboardPannel.h"
 #include "ui/map/MapPanel.h"
+#include "ui/views/AdDisplay.h"
 #include "ui/views/UIManager.h"
 #include "ui/windows/PopupWindowBodyScript.h"
 
@@ -425,30 +429,122 @@ void MessageWindow::CloseSplashTimeBanner() {
 
 // --- tutorial and stage-target banner ---
 
-void MessageWindow::ShowTrainingBanner() {}
+void MessageWindow::ShowTrainingBanner(const std::string& text, bool timed, int targetP) {
+  if (_stageTargetBanner) {
+    platform::Log::Write("", "ShowTrainingBanner  _stageTargetBanner != null");
+    return;
+  }
+  _trainingBannerShow = true;
+  Hide();
+  trainingTargetPos = targetP;
+  _timedFlag = timed;
+  // A banner that waits for the player stays clear of the ad at the bottom.
+  if (!timed && AdDisplay::WillDisplayAD()) trainingTargetPos += 42;
+  _stageTargetBanner = Open(stageTargetBannerTemplate, {0.0f, SLIDE_START_Y, -11.0f});
+  GameObject* banner = _stageTargetBanner.get();
+  if (banner == nullptr) return;
+  SetLabel(banner, "Label", text);
+  if (GameObject* bg = banner->FindDescendant("SlicedSprite (whiteBg)")) {
+    if (auto* sprite = bg->GetComponent<platform::Sprite>()) sprite->color.a = 0.0f;
+    bg->SetActive(false);
+  }
+  Ref<MessageWindow> self(this);
+  const float rest = static_cast<float>(trainingTargetPos);
+  Tween::MoveTo(banner, {0.0f, rest - boundValue, -11.0f}, tweenTime)
+      .SetEase(platform::Ease::Linear)
+      .OnComplete([self, banner = Ref<GameObject>(banner), rest] {
+        if (!self || !banner) return;
+        Tween::MoveTo(banner.get(), {0.0f, rest, -10.0f}, self->tweenTime)
+            .SetEase(platform::Ease::Linear)
+            .OnComplete([self, banner] {
+              if (!self || !banner || self->_stageTargetBanner != banner || !self->_timedFlag)
+                return;
+              self->_bannerIndex = 0;
+              self->_showBanner = true;
+            });
+      });
+}
 
-void MessageWindow::ShowStageTargetBanner() {}
+void MessageWindow::SlideBannerOut(float dip, std::function<void()> then) {
+  GameObject* banner = _stageTargetBanner.get();
+  if (banner == nullptr) return;
+  Ref<MessageWindow> self(this);
+  Ref<GameObject> ref(banner);
+  Tween::MoveTo(banner, {0.0f, dip, -11.0f}, tweenTime)
+      .SetEase(platform::Ease::Linear)
+      .OnComplete([self, ref, then = std::move(then)] {
+        if (!self || !ref) return;
+        Tween::MoveTo(ref.get(), {0.0f, SLIDE_OUT_Y, -11.0f}, self->tweenTime)
+            .SetEase(platform::Ease::Linear)
+            .OnComplete([self, ref, then] {
+              // A banner removed at once meanwhile, or replaced, ends here.
+              if (!self || !ref || self->_stageTargetBanner != ref) return;
+              DestroyNow(self->_stageTargetBanner);
+              self->CloseDialog();
+              if (then) then();
+            });
+      });
+}
+
+void MessageWindow::ShowTrainingStep(const TrainingStep& step) {
+  ShowTrainingBanner(step.text, !step.guided, step.guided ? step.restHeight : 0);
+  GameEngine* engine = GameEngine::GetInstance();
+  if (!step.guided) {
+    if (engine != nullptr) engine->UnCoverAllCubes();
+    return;
+  }
+  if (engine != nullptr) engine->CoverCubesExceptPos(step.uncovered);
+  if (GameHint* hint = GameHint::GetInstance()) hint->Show(step.hint);
+}
+
+void MessageWindow::ShowStageTargetBanner() {
+  const UserManager* user = UserManager::GetInstance();
+  const TrainingStep* step = user != nullptr ? TrainingManager::FirstStep(user->Stage()) : nullptr;
+  if (step == nullptr) return;
+  ShowTrainingStep(*step);
+  magicStepIndex = 1;
+}
+
+void MessageWindow::CheckNextTrainingStep() {
+  const UserManager* user = UserManager::GetInstance();
+  if (user == nullptr) return;
+  int after = magicStepIndex;
+  const TrainingStep* step = TrainingManager::NextStep(user->Stage(), magicStepIndex, after);
+  if (step == nullptr) return;
+  if (step->replacesBanner && _stageTargetBanner) DestroyNow(_stageTargetBanner);
+  ShowTrainingStep(*step);
+  magicStepIndex = after;
+}
 
 void MessageWindow::CloseStageTargetBanner() {
   if (!_stageTargetBanner) return;
-  DestroyNow(_stageTargetBanner);
+  // Nothing waits on a banner that is leaving: the player's next action
+  // must not close it again and run the tutorial on.
   _trainingBannerShow = false;
+  _showBanner = false;
+  Ref<MessageWindow> self(this);
+  SlideBannerOut(-boundValue, [self] {
+    if (!self) return;
+    if (GameEngine* engine = GameEngine::GetInstance()) engine->StartupViewWindowMove();
+  });
 }
 
 void MessageWindow::CloseTrainingBanner() {
   if (!_stageTargetBanner || !_trainingBannerShow) return;
   _trainingBannerShow = false;
-  DestroyNow(_stageTargetBanner);
-  CloseDialog();
+  Ref<MessageWindow> self(this);
+  SlideBannerOut(static_cast<float>(trainingTargetPos) - boundValue, [self] {
+    if (!self) return;
+    if (GameEngine* engine = GameEngine::GetInstance()) engine->CheckTrainingPending();
+  });
 }
 
 void MessageWindow::CloseTrainingBannerIM() {
   if (_stageTargetBanner) DestroyNow(_stageTargetBanner);
   _trainingBannerShow = false;
+  _showBanner = false;
   CloseDialog();
 }
-
-void MessageWindow::CheckNextTrainingStep() {}
 
 // --- per frame ---
 

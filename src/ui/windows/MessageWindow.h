@@ -7,6 +7,8 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 
+struct TrainingStep;
+
 // Opens and closes every dialog, popup window and sliding banner. Each window
 // is a copy of one of the templates below, made a child of this manager's
 // object; a kind is never open twice.
@@ -96,7 +98,9 @@ class MessageWindow : public platform::Behaviour {
   bool BackKeyOnTopWindow();
 
   // --- tutorial and stage-target banner ---
-  void ShowTrainingBanner();
+  // Drops the banner in with `text` to rest at height targetP; a timed one
+  // leaves by itself.
+  void ShowTrainingBanner(const std::string& text, bool timed, int targetP);
   void ShowStageTargetBanner();
   void CloseStageTargetBanner();
   void CloseTrainingBanner();
@@ -196,6 +200,10 @@ class MessageWindow : public platform::Behaviour {
   void PauseBoard();
   void ResumeBoard();
   void StartSplashTime();
+  void ShowTrainingStep(const TrainingStep& step);
+  // Slides the banner through `dip` up out of the screen, then destroys it
+  // and runs `then`.
+  void SlideBannerOut(float dip, std::function<void()> then);
 
   int _openCount = 0;
   // Windows in the order they were opened; the last live one in a slot is

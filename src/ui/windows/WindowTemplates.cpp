@@ -12,6 +12,7 @@
 #include "sound/MusicManager.h"
 #include "texts/LangManager.h"
 #include "ui/effects/ButtonScale.h"
+#include "ui/game/StageTargetBannerClickScript.h"
 #include "ui/map/CornsLabel.h"
 #include "ui/map/CurrentLifeAddTimeLabel.h"
 #include "ui/map/CurrentLivesLabel.h"
@@ -477,7 +478,19 @@ void WindowTemplates::Build(GameObject* holder, MessageWindow& m) {
   GameObject* splash = holder->scene().CreateObject("SplashTimeBanner", holder);
   ScreenBuilder::AddSprite(splash, "ribbon", "window_ribbon", 560, 140, {0, 0, 0}, 3);
   m.splashTimeBannerTemplate = splash;
+  // The tutorial's banner: a tap on it sends it away.
   GameObject* target = holder->scene().CreateObject("StageTargetBanner", holder);
-  ScreenBuilder::AddSprite(target, "ribbon", "window_ribbon", 560, 140, {0, 0, 0}, 3);
+  GameObject* flash = ScreenBuilder::AddSprite(target, "SlicedSprite (whiteBg)", "window_panel",
+                                               600, 170, {0, 0, 0}, 2);
+  flash->SetActive(false);
+  GameObject* ribbon =
+      ScreenBuilder::AddSprite(target, "ribbon", "window_ribbon", 600, 170, {0, 0, 0}, 3);
+  ribbon->AddComponent<platform::BoxCollider>();
+  ribbon->AddComponent<StageTargetBannerClickScript>();
+  auto* line = Body(target, "Label", "", 28, {0, 17, 0}, 470)->GetComponent<platform::Label>();
+  line->color = {1, 1, 1, 1};
+  line->effect = platform::Label::Effect::Shadow;
+  line->effectColor = {0.45f, 0.05f, 0.2f, 1};
+  line->effectDistance = {0.0f, 2.0f};
   m.stageTargetBannerTemplate = target;
 }

@@ -300,8 +300,10 @@ TEST_F(MenuButtons, TappingAGuidedTutorialBannerUncoversTheBoard) {
     mw()->_trainingBannerShow = true;
     mw()->_timedFlag = timed;
     tap->OnClick();
-    EXPECT_FALSE(mw()->_stageTargetBanner);
     EXPECT_FALSE(mw()->IsTrainingWindowOn());
+    // It slides out, then is gone.
+    runner_->Run(30);
+    EXPECT_FALSE(mw()->_stageTargetBanner);
     EXPECT_EQ(covered(), timed ? before : 0);
     board->UnCoverAllCubes();
   }

@@ -103,7 +103,9 @@ TEST_F(PauseWindowTest, ResumeLetsTheBoardGoOnOnlyOnceTheExitHasPlayed) {
     runner_->Run(6);
     EXPECT_FALSE(engine_->IsGamePause());
     EXPECT_TRUE(engine_->GameTimePlaying());
-    EXPECT_EQ(scene().Find("UI2DRoot/MessageWindow")->childCount(), 0);
+    // Nothing left open but the stage's tutorial banner.
+    EXPECT_EQ(scene().Find("UI2DRoot/MessageWindow")->childCount(),
+              mw_->_stageTargetBanner ? 1 : 0);
   }
 }
 
