@@ -29,12 +29,9 @@ void PlaySE(int id, int volume, int source) {
 
 // The hammer cursor of this board, made on first use over the power panel.
 GameObject* Cursor(GameEngine& e) {
-  ChuiScript* chui = ChuiScript::GetInstance();
   GameObject* panel = e._powerPanel.get();
-  if (chui != nullptr && chui->gameObject() != nullptr && panel != nullptr &&
-      &chui->gameObject()->scene() == &panel->scene())
-    return chui->gameObject();
   if (panel == nullptr) return nullptr;
+  if (GameObject* cursor = panel->FindChild(kCursorName)) return cursor;
   PropArt::Register();
   GameObject* o = panel->scene().CreateObject(kCursorName, panel);
   auto* sprite = o->AddComponent<platform::Sprite>();
@@ -55,8 +52,8 @@ void GameEngine::SetChuiMode(bool on) {
   GameObject* targets = panel != nullptr ? panel->FindChild(kTargetsName) : nullptr;
   if (!on) {
     if (targets != nullptr) platform::Destroy(targets);
-    if (ChuiScript* chui = ChuiScript::GetInstance(); chui != nullptr && chui->gameObject())
-      chui->gameObject()->SetLocalPosition({0, kParkedY, -2});
+    GameObject* cursor = _powerPanel ? _powerPanel->FindChild(kCursorName) : nullptr;
+    if (cursor != nullptr) cursor->SetLocalPosition({0, kParkedY, -2});
     chuiX = -1;
     chuiY = -1;
     return;
