@@ -31,6 +31,7 @@
 #include "player/UserManager.h"
 #include "stages/StageData.h"
 #include "stages/StageManager.h"
+#include "ui/game/GameBottomViewBanner.h"
 #include "ui/game/GameHint.h"
 #include "ui/game/GameView.h"
 #include "ui/windows/MessageWindow.h"
@@ -353,6 +354,12 @@ platform::Vec2 ScreenOf(const GameCube& c) {
   return {s.x, static_cast<float>(platform::Input::ScreenHeight()) - s.y};
 }
 
+platform::Vec2 ScreenOfObject(const platform::GameObject& o) {
+  const platform::Vec3 w = o.WorldPosition();
+  const platform::Vec2 s = platform::Input::WorldToScreen({w.x, w.y});
+  return {s.x, static_cast<float>(platform::Input::ScreenHeight()) - s.y};
+}
+
 void Send(platform::HeadlessRunner& runner, const AutoPlayer::PointerEvent& ev) {
   const platform::Vec2 p{ev.x, ev.y};
   if (ev.kind == 'd')
@@ -494,6 +501,61 @@ bool ReadLine(std::streambuf& in, std::string& line, bool& tooLong) {
 
 }  // namespace
 
+namespace {
+
+// The bot's use of the props bar: with the end of a stage near and its
+// target not met, a bomb (or, short of coins for it, the hammer) on the
+// fullest square of the live window; on a timed stage, the time prop when
+// the clock runs low. Each use is a click on the prop's button and, for
+// the bomb and the hammer, a tap on the piece. Returns the events, none
+// when no prop fits.
+std::vector<AutoPlayer::PointerEvent> PropEvents(GameEngine& board, std::int64_t now,
+                                                 int& lastPropMoves) {
+  std::vector<AutoPlayer::PointerEvent> out;
+  GameBottomViewBanner* banner = GameBottomViewBanner::GetInstance();
+  StageManager* stages = StageManager::GetInstance();
+  if (banner == nullptr || banner->ReservedCorns() > 0 || stages->CheckVictory()) return out;
+  auto click = [&](const platform::Ref<platform::GameObject>& button, std::int64_t at) {
+    if (!button) return false;
+    const platform::Vec2 p = ScreenOfObject(*button);
+    out.push_back({at, 'd', p.x, p.y});
+    out.push_back({at + 1, 'u', p.x, p.y});
+    return true;
+  };
+  const int coins = banner->AvailableCorns();
+  if (board.TimeMode()) {
+    const std::int64_t left = board.timeLimit - board.ElapsedMillis() / 1000;
+    if (left < 20 && coins >= GameBottomViewBanner::PROP_COINS_4) click(banner->prop4Script, now);
+    return out;
+  }
+  const int moves = stages->StageMoves();
+  if (moves <= 0 || moves > 2 || moves == lastPropMoves) return out;
+  const bool bomb = coins >= GameBottomViewBanner::PROP_COINS_3;
+  if (!bomb && coins < GameBottomViewBanner::PROP_COINS_1) return out;
+  // The cell whose square holds the most pieces that a blast can take.
+  GameCube* best = nullptr;
+  int bestCount = 0;
+  for (int x = board.CurrentWindowStartRow(); x < board.CurrentTopRow() && x < board.row; ++x)
+    for (int y = 0; y < board.colum; ++y) {
+      GameCube* c = board.CubeAt(x, y);
+      if (c == nullptr || c->IsMoving() || c->Covered()) continue;
+      int n = 0;
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+          if (board.OnBoard(x + dx, y + dy) && board.CubeAt(x + dx, y + dy) != nullptr) ++n;
+      if (n > bestCount) best = c, bestCount = n;
+    }
+  if (best == nullptr) return out;
+  if (!click(bomb ? banner->prop3Script : banner->prop1Script, now)) return out;
+  const platform::Vec2 p = ScreenOf(*best);
+  out.push_back({now + 3, 'd', p.x, p.y});
+  out.push_back({now + 4, 'u', p.x, p.y});
+  lastPropMoves = moves;
+  return out;
+}
+
+}  // namespace
+
 std::string AutoPlayer::Outcome::Line() const {
   std::ostringstream s;
   s << "stage " << stage << " seed " << seed << ": " << (won ? "won" : "lost") << " score " << score
@@ -526,7 +588,8 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
                                      std::vector<PointerEvent>* record, int maxFrames,
                                      const std::string& screenshot,
                                      const std::function<bool(GameEngine&)>& watch,
-                                     const std::filesystem::path& dataDir, bool connect) {
+                                     const std::filesystem::path& dataDir, bool connect,
+                                     bool props) {
   FreshGame game(seed, dataDir);
   platform::Engine& engine = *game.engine;
   StageScene::Build(engine.scene(), stage);
@@ -538,6 +601,7 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
   std::uint64_t cellsSeen = 0;
   std::int64_t waitUntil = 0;
   int idleFrames = 0;
+  int lastPropMoves = -1;
 
   for (int i = 0; i < maxFrames; ++i) {
     game.Step(runner);
@@ -560,6 +624,20 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
     }
     StageManager* stages = StageManager::GetInstance();
     if (stages->CheckVictory()) break;
+    if (props) {
+      GameBottomViewBanner* banner = GameBottomViewBanner::GetInstance();
+      // A prop on its way: its effect comes first.
+      if (banner != nullptr && banner->ReservedCorns() > 0) continue;
+      const std::vector<PointerEvent> use = PropEvents(*board, now, lastPropMoves);
+      if (!use.empty()) {
+        for (const PointerEvent& ev : use) {
+          Send(runner, ev);
+          if (record != nullptr) record->push_back(ev);
+        }
+        waitUntil = use.back().frame + 2;
+        continue;
+      }
+    }
     if (connect) {
       if (board->_dragging) continue;
       std::vector<Path> lines = LegalLines(*board);
@@ -765,9 +843,9 @@ int AutoPlayer::Main(const CommandLine::Options& options) {
     return 2;
   }
   std::vector<PointerEvent> events;
-  const Outcome out =
-      Play(*options.stage, options.seed, options.record.empty() ? nullptr : &events,
-           options.frames.value_or(kMaxFrames), options.screenshot, {}, dataDir, options.connect);
+  const Outcome out = Play(*options.stage, options.seed, options.record.empty() ? nullptr : &events,
+                           options.frames.value_or(kMaxFrames), options.screenshot, {}, dataDir,
+                           options.connect, options.props);
   if (!options.record.empty()) {
     std::ofstream file(options.record);
     if (!file || !WriteRecord(file, out, events)) {

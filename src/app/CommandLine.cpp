@@ -57,7 +57,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     auto isSwitch = [&](const char* name) { return flag == name; };
     const bool takesNoValue = isSwitch("--help") || isSwitch("-h") || isSwitch("--version") ||
                               isSwitch("--headless") || isSwitch("--fullscreen") ||
-                              isSwitch("--mute") || isSwitch("--autoplay") || isSwitch("--connect");
+                              isSwitch("--mute") || isSwitch("--autoplay") ||
+                              isSwitch("--connect") || isSwitch("--props");
     if (takesNoValue && inlineValue) return fail(flag + " takes no value");
     auto takeValue = [&](std::string& value) {
       if (inlineValue) {
@@ -83,6 +84,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
       o.autoplay = true;
     } else if (isSwitch("--connect")) {
       o.connect = true;
+    } else if (isSwitch("--props")) {
+      o.props = true;
     } else if (isSwitch("--service")) {
       std::string value;
       if (!takeValue(value)) return fail("--service needs KEY=VALUE");
@@ -152,6 +155,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     return fail("--connect is a way for --autoplay to play and cannot apply without it");
   if (o.connect && !o.record.empty())
     return fail("--record cannot apply with --connect: a replay plays the swapping mode");
+  if (o.props && !o.autoplay) return fail("--props is a choice of --autoplay's bot");
   const char* windowFlag = windowGiven ? "--window" : o.fullscreen ? "--fullscreen" : nullptr;
   const char* noWindow = o.autoplay          ? "--autoplay"
                          : !o.replay.empty() ? "--replay"
@@ -192,6 +196,7 @@ std::string CommandLine::Usage() {
          "                      --data-dir a won stage is recorded there\n"
          "  --connect           with --autoplay: play the line-connect mode, drawing\n"
          "                      lines through pieces of one kind\n"
+         "  --props             with --autoplay: the bot may buy props with its coins\n"
          "  --record FILE       with --autoplay: write the play's pointer events to FILE\n"
          "  --replay FILE       headless: replay a recorded play (at most " +
          frames +

@@ -33,6 +33,8 @@ class CommandLine {
     bool autoplay = false;
     // The bot plays the line-connect mode.
     bool connect = false;
+    // With --autoplay: the bot may buy props from the bar.
+    bool props = false;
     std::string record;
     std::string replay;
     // --service KEY=VALUE: the online services' addresses and ids, over

@@ -374,6 +374,26 @@ class GameEngine : public platform::Behaviour {
   platform::Ref<platform::GameObject> bombButton;
   platform::Ref<platform::GameObject> brushButton;
 
+  // ---- hammer prop: hammer mode and the background cells ----
+  // While on, presses on the cells of the live window aim and strike the
+  // hammer there; switching it off parks the hammer cursor out of sight.
+  bool ChuiMode() const { return chuiMode; }
+  void SetChuiMode(bool on);
+  int ChuiX() const { return chuiX; }
+  int ChuiY() const { return chuiY; }
+  void SetChuiX(int v) { chuiX = v; }
+  void SetChuiY(int v) { chuiY = v; }
+  void DestroyBackgroundChui(int /*xCo*/, int /*yCo*/) {}
+  void DestroyWallByChui(int xCo, int yCo);
+  // A press of hammer mode on the cell (row, column); presses outside the
+  // live window or on walls are ignored.
+  void NotifyBackgroundPressed(int xCo, int yCo);
+  // The hammer's strike on a cell: the piece there, or the empty cell.
+  void StrikeCellByChui(int xCo, int yCo);
+  // The bomb prop's 3 x 3 square: an ordinary destruction of each cell.
+  void PropBombSquare(int xCo, int yCo);
+  bool chuiMode = false;
+
   // ---- checks of later concerns (moves, lines, obstacles, powers) ----
   bool CheckIfCanSwitch();
   bool CheckDisappearAll();

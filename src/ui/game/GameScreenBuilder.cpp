@@ -276,17 +276,10 @@ void BuildHintAndTexts(GameObject* root, GameObject* top) {
   stage->gameObject()->AddComponent<GameViewStageLabel>();
 }
 
-// The pause button, at the foot of the screen; bubbles rise behind the
-// board; the view's own pause panel waits off screen.
+// Bubbles rise behind the board; the view's own pause panel waits off
+// screen. The pause button is on the bottom banner.
 void BuildPauseAndDecor(GameObject* root, GameView& view) {
   platform::Scene& scene = root->scene();
-  GameObject* foot = scene.CreateObject("BottomAnchor", root);
-  foot->AddComponent<ScreenEdgePin>(ScreenEdgePin::Edge::Bottom, 60.0f);
-  GameObject* pause = ScreenBuilder::AddSprite(foot, "PauseButton", "icon_pause", 84, 84,
-                                               {250, 0, -1}, kBannerDepth);
-  pause->AddComponent<platform::Button>()->useTint = true;
-  pause->AddComponent<UISpriteButtonScale>();
-  pause->AddComponent<PauseButton>();
 
   GameObject* bubbles =
       ScreenBuilder::AddSprite(root, "Bubbles", "game_bubbles", 90, 260, {-268, -1900, 1}, -50);

@@ -331,7 +331,7 @@ TEST_F(MenuButtons, PauseButtonOnTheGameScreen) {
     EXPECT_FALSE(PauseButton::CanPause());
     c.set(false);
   }
-  Click(Find("UI2DRoot/Views/GameView/GameScreen/BottomAnchor/PauseButton"));
+  Click(Find("UI2DRoot/Views/GameView/GameScreen/BottomAnchor/GameBottomBanner/PauseButton"));
   EXPECT_TRUE(mw()->IsPauseWindowShow());
   EXPECT_TRUE(board->IsGamePause());
 }
