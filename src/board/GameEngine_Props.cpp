@@ -130,8 +130,5 @@ void GameEngine::DestroyWallByChui(int xCo, int yCo) {
   }
 }
 
-void GameEngine::PropBombSquare(int xCo, int yCo) {
-  for (int x = xCo - 1; x <= xCo + 1; ++x)
-    for (int y = yCo - 1; y <= yCo + 1; ++y)
-      if (OnBoard(x, y)) DestroyCube(x, y, 0);
-}
+// The bomb prop's square is the bomb power's square, splash included.
+void GameEngine::PropBombSquare(int xCo, int yCo) { InvokeBombSquare(xCo, yCo); }
