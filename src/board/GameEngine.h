@@ -540,6 +540,8 @@ class GameEngine : public platform::Behaviour {
   bool IsHitCube(int xCo, int yCo, platform::Vec3 local) const;
   bool IsInterect(int xCo, int yCo) const;
   void ShowShadowAt();
+  // What the line being drawn would give each trapped fruit, on its label.
+  void ShowRescueCredits();
   void SetCubePowerShadowByRow(int xCo);
   void SetCubePowerShadowByColum(int yCo);
   void PlayLineSelectSound() const;

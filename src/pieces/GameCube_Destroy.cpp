@@ -582,6 +582,12 @@ void GameCube::TrappedCredit(int credit) {
   if (label != nullptr) label->text = std::to_string(_targetTrappedCredit - _trappedCredit);
 }
 
+void GameCube::ShowTrappedCreditPreview(int extra) {
+  if (!_trapped) return;
+  if (platform::Label* label = ShowTrap(*this))
+    label->text = std::to_string(std::max(0, _targetTrappedCredit - _trappedCredit - extra));
+}
+
 void GameCube::UpdateTrappedCredit() {
   // Only a trapped fruit has credit to settle, and its rescue counts once.
   if (!_trapped) return;
