@@ -1,5 +1,4 @@
 #include "board/GameEngine.h"
-#include "pieces/ComboManager.h"
 #include "pieces/GameCube.h"
 #include "platform/scene/GameObject.h"
 #include "player/SkillManager.h"
@@ -103,9 +102,6 @@ bool GameEngine::CheckDisappear(int xCo, int yCo) {
       DestroyCube(xCo, j, 0);
     }
   }
-  // Each run counts towards the combo: quick runs, cascades included, pay a
-  // bonus of their own.
-  if (v >= 3 || h >= 3) ComboManager::GetInstance()->Action();
   return v >= 3 || h >= 3;
 }
 
