@@ -232,7 +232,18 @@ TEST_P(PowerLightTest, ComeAtTheListedCountsFromStageThree) {
   Step(1);
   EXPECT_FALSE(pieces[12]->_cubePowerObj);
   Release();
+  // The light left in the taken line outlives its piece and flies on; on
+  // this road it carries no power kind, so its landing gives none.
+  int flying = 0;
+  for (int i = 0; i < 120; ++i) {
+    Step(1);
+    flying = std::max(flying, board_->flyingCubePowerCount);
+  }
+  EXPECT_EQ(flying, GetParam().lit.empty() ? 0 : 1);
+  Step(240);
   ASSERT_TRUE(Settle());
+  EXPECT_EQ(board_->flyingCubePowerCount, 0);
+  for (const auto& c : board_->allCubes) EXPECT_FALSE(c && c->IsPowerCube());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, PowerLightTest,
