@@ -502,6 +502,11 @@ struct TutorialBoard {
 
 const std::vector<TutorialBoard>& TutorialBoards() {
   static const std::vector<TutorialBoard> boards{
+      // The line the swap makes runs through a chained jewel; its mirror
+      // cell is chained too, as the first chapters are mirror images.
+      {11, {{3, 3, 5, 4}}, {{4, 3, 3}, {4, 4, 3}}},
+      // The ice is the drawn board's own; only its walls are opened.
+      {51, {}, {}},
       // A jewel under a triple chain ends the line the swap makes.
       {71, {{1, 2, 4, 5}}, {{1, 3, 5}}},
       // A key right above its lock.
