@@ -17,6 +17,7 @@
 #include "player/SettingManager.h"
 #include "player/UserManager.h"
 #include "player/UserRewardManager.h"
+#include "platform/services/BillingClient.h"
 #include "services/IAPConnection.h"
 #include "services/RewardAdManager.h"
 #include "sound/SoundTool.h"
@@ -242,8 +243,12 @@ TEST_F(WindowButtons, CoinShopButtonsBuyTheirProducts) {
   Click(In(shop, "Delay-Restore"));
   EXPECT_TRUE(asked.empty()) << "nothing to restore";
 
+  // Without a billing client the purchase fails at once.
   IAPConnection::ResetInstance();
+  platform::BillingClient* client = platform::BillingClient::Current();
+  platform::BillingClient::SetCurrent(nullptr);
   Click(In(In(shop, "Delay-Pack1"), "Buy"));
+  platform::BillingClient::SetCurrent(client);
   EXPECT_EQ(Warning(), "Purchase failed! Try it later!");
   EXPECT_FALSE(IAPConnection::GetInstance()->Purchasing());
 }
