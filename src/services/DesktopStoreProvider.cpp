@@ -63,6 +63,8 @@ void DesktopStoreProvider::Start() {
 void DesktopStoreProvider::OnDestroy() {
   if (BillingClient::Current() == this) BillingClient::SetCurrent(nullptr);
   pending_.clear();
+  // Its buttons call back here.
+  CloseWindow();
 }
 
 void DesktopStoreProvider::Update() {
