@@ -43,10 +43,9 @@ void GameEngine::PurchaseCorns(const std::string& result, PurchasePass) {
     int coins;
     int pay;
   };
-  static constexpr CoinPack kPacks[] = {{"2000C", 2000, 1},   {"5000C", 5000, 2},
-                                        {"12000C", 12000, 4}, {"21000C", 21000, 6},
-                                        {"32000C", 32000, 8}, {"45000C", 45000, 10},
-                                        {"99999C", 99999, 18}};
+  static constexpr CoinPack kPacks[] = {
+      {"2000C", 2000, 1},   {"5000C", 5000, 2},    {"12000C", 12000, 4}, {"21000C", 21000, 6},
+      {"32000C", 32000, 8}, {"45000C", 45000, 10}, {"99999C", 99999, 18}};
   for (const CoinPack& p : kPacks) {
     if (result == p.code) {
       user->AddCorns(p.coins);

@@ -106,8 +106,8 @@ void DesktopStoreProvider::PurchaseProduct(const std::string& productId,
   if (mw == nullptr || gameObject() == nullptr) return fail("No screen to ask on", RESPONSE_ERROR);
   flowProduct_ = productId;
   flowPayload_ = payload;
-  window_ = StoreConfirmWindow::Build(mw->gameObject(), *product, [this] { Confirm(); },
-                                      [this] { Cancel(); });
+  window_ = StoreConfirmWindow::Build(
+      mw->gameObject(), *product, [this] { Confirm(); }, [this] { Cancel(); });
   platform::Log::Write(kLog, "asking to buy " + productId + " for " + product->price);
 }
 
@@ -124,9 +124,9 @@ void DesktopStoreProvider::Confirm() {
     });
     return;
   }
-  BillingPurchase p = MakePurchase(id, "BRV.DESK-" + NewId(16), NewId(32),
-                                   BillingPurchase::STATE_PURCHASED, StoreCatalog::PackageId(),
-                                   StoreCatalog::SigningKey());
+  BillingPurchase p =
+      MakePurchase(id, "BRV.DESK-" + NewId(16), NewId(32), BillingPurchase::STATE_PURCHASED,
+                   StoreCatalog::PackageId(), StoreCatalog::SigningKey());
   // Paid: the store holds it before anyone is told.
   owned_.push_back(p);
   Persist();
@@ -156,9 +156,8 @@ void DesktopStoreProvider::ConsumeProduct(const std::string& productId) {
     Queue([this, p] { Raise([&](BillingEvents& l) { l.consumePurchaseSucceededEvent(p); }); });
     return;
   }
-  Queue([this] {
-    Raise([](BillingEvents& l) { l.consumePurchaseFailedEvent("Item not owned"); });
-  });
+  Queue(
+      [this] { Raise([](BillingEvents& l) { l.consumePurchaseFailedEvent("Item not owned"); }); });
 }
 
 void DesktopStoreProvider::QueuePurchaseSucceeded(const BillingPurchase& purchase) {
@@ -171,12 +170,9 @@ BillingPurchase DesktopStoreProvider::MakePurchase(const std::string& productId,
                                                    const std::string& packageName,
                                                    const std::string& key) {
   const std::int64_t now = platform::WallClock::Current().NowMillis();
-  const nlohmann::json record = {{"orderId", orderId},
-                                 {"packageName", packageName},
-                                 {"productId", productId},
-                                 {"purchaseTime", now},
-                                 {"purchaseState", state},
-                                 {"developerPayload", ""},
+  const nlohmann::json record = {{"orderId", orderId},     {"packageName", packageName},
+                                 {"productId", productId}, {"purchaseTime", now},
+                                 {"purchaseState", state}, {"developerPayload", ""},
                                  {"purchaseToken", token}};
   const std::string text = record.dump();
   return FromRecord(text, PurchaseVerifier::Sign(text, key));

@@ -122,8 +122,8 @@ void MyGoogleIABEventListener::Deliver(const BillingPurchase& purchase, Seen see
   PurchaseVerifier::Verified v;
   const PurchaseVerifier::Verdict verdict = PurchaseVerifier::Verify(purchase, &v);
   if (verdict != PurchaseVerifier::Verdict::OK) {
-    Log(std::string("purchase refused (") + PurchaseVerifier::Name(verdict) + "): " +
-        Describe(purchase));
+    Log(std::string("purchase refused (") + PurchaseVerifier::Name(verdict) +
+        "): " + Describe(purchase));
     if (asked) EndFailed();
     return;
   }

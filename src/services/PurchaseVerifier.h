@@ -12,7 +12,14 @@ struct StoreProduct;
 // form). Every field used afterwards is the signed record's own.
 class PurchaseVerifier {
  public:
-  enum class Verdict { OK, BAD_SIGNATURE, BAD_RECORD, OTHER_PACKAGE, UNKNOWN_PRODUCT, NOT_PURCHASED };
+  enum class Verdict {
+    OK,
+    BAD_SIGNATURE,
+    BAD_RECORD,
+    OTHER_PACKAGE,
+    UNKNOWN_PRODUCT,
+    NOT_PURCHASED
+  };
   static constexpr std::size_t MAX_RECORD_BYTES = 4096;
   static constexpr std::size_t MAX_ORDER_ID = 64;
 

@@ -8,10 +8,10 @@
 struct StoreProduct {
   const char* productId;
   const char* resultCode;
-  const char* title;     // as the store lists it
-  const char* price;     // as the store shows it
-  const char* revenue;   // US dollars, for analytics
-  int paymentValue;      // whole US dollars, for the data server
+  const char* title;    // as the store lists it
+  const char* price;    // as the store shows it
+  const char* revenue;  // US dollars, for analytics
+  int paymentValue;     // whole US dollars, for the data server
 };
 
 class StoreCatalog {

@@ -129,8 +129,10 @@ class StorePurchaseTest : public ServicesFixture {
   // The store's own file, as a previous run left it.
   void PlantOwned(const std::vector<BillingPurchase>& owned) {
     nlohmann::json list = nlohmann::json::array();
-    for (const auto& p : owned) list.push_back({{"record", p.originalJson}, {"signature", p.signature}});
-    std::ofstream(dir_.path() / DesktopStoreProvider::FILE_NAME) << nlohmann::json{{"owned", list}}.dump();
+    for (const auto& p : owned)
+      list.push_back({{"record", p.originalJson}, {"signature", p.signature}});
+    std::ofstream(dir_.path() / DesktopStoreProvider::FILE_NAME)
+        << nlohmann::json{{"owned", list}}.dump();
   }
 
   CountingAds* ads_ = nullptr;
@@ -268,7 +270,8 @@ TEST_P(StoreRefusedTest, NothingIsGranted) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, StoreRefusedTest,
     ::testing::Values(
-        RefusedCase{"Cancelled", [](StoreRefusedTest& t, DesktopStoreProvider&) { t.Press("Cancel"); }},
+        RefusedCase{"Cancelled",
+                    [](StoreRefusedTest& t, DesktopStoreProvider&) { t.Press("Cancel"); }},
         RefusedCase{"ClosedWithTheCross",
                     [](StoreRefusedTest& t, DesktopStoreProvider&) { t.Press("close"); }},
         RefusedCase{"PaymentDeclined",
@@ -285,9 +288,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"SignedWithAnotherKey",
                     [](StoreRefusedTest& t, DesktopStoreProvider&) {
                       t.Forge(t.Record("brv_99999coins", "BRV.FORGED-2",
-                                                        BillingPurchase::STATE_PURCHASED,
-                                                        StoreCatalog::DEFAULT_PACKAGE_ID,
-                                                        "someone-elses-key"));
+                                       BillingPurchase::STATE_PURCHASED,
+                                       StoreCatalog::DEFAULT_PACKAGE_ID, "someone-elses-key"));
                     }},
         RefusedCase{"OuterFieldsDisagreeWithTheRecord",
                     [](StoreRefusedTest& t, DesktopStoreProvider&) {
@@ -306,13 +308,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"AnotherAppsPurchase",
                     [](StoreRefusedTest& t, DesktopStoreProvider&) {
                       t.Forge(t.Record("brv_2000coins", "BRV.OTHER-1",
-                                                        BillingPurchase::STATE_PURCHASED,
-                                                        "com.example.other"));
+                                       BillingPurchase::STATE_PURCHASED, "com.example.other"));
                     }},
         RefusedCase{"PendingPayment",
                     [](StoreRefusedTest& t, DesktopStoreProvider&) {
                       t.Forge(t.Record("brv_2000coins", "BRV.PENDING-1",
-                                                        BillingPurchase::STATE_PENDING));
+                                       BillingPurchase::STATE_PENDING));
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -335,10 +336,9 @@ TEST_F(StorePurchaseTest, TheSameSuccessDeliveredTwiceGrantsOnce) {
       Run(3);
     }
     // Rebuilt as the store signed it: same order, same record.
-    again = DesktopStoreProvider::MakePurchase("brv_5000coins", order, "TOKEN-X",
-                                               BillingPurchase::STATE_PURCHASED,
-                                               StoreCatalog::DEFAULT_PACKAGE_ID,
-                                               StoreCatalog::DEFAULT_SIGNING_KEY);
+    again = DesktopStoreProvider::MakePurchase(
+        "brv_5000coins", order, "TOKEN-X", BillingPurchase::STATE_PURCHASED,
+        StoreCatalog::DEFAULT_PACKAGE_ID, StoreCatalog::DEFAULT_SIGNING_KEY);
     IAPConnection::GetInstance()->SetPurchasing(true);
     Store()->QueuePurchaseSucceeded(again);
     Store()->QueuePurchaseSucceeded(again);
@@ -413,8 +413,8 @@ TEST_F(StorePurchaseTest, TheInventoryAtStartGrantsOnlyWhatIsNewAndValid) {
       {"GrantedBeforeTheConsume", Record("brv_21000coins", "BRV.AAA-2"), true, 100, true},
       {"Forged", Record("brv_21000coins", "BRV.AAA-3", 0, StoreCatalog::DEFAULT_PACKAGE_ID, "x"),
        false, 100, false},
-      {"Pending", Record("brv_21000coins", "BRV.AAA-4", BillingPurchase::STATE_PENDING), false,
-       100, false},
+      {"Pending", Record("brv_21000coins", "BRV.AAA-4", BillingPurchase::STATE_PENDING), false, 100,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

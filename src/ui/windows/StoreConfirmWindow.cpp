@@ -67,7 +67,8 @@ GameObject* StoreConfirmWindow::Build(GameObject* parent, const StoreProduct& pr
   ScreenBuilder::AddSprite(t, "bg", "window_panel", 520, 540, {0, 0, 0}, 2);
   GameObject* ribbon =
       ScreenBuilder::AddSprite(t, "ribbon", "window_ribbon", 450, 104, {0, 254, 0}, 3);
-  GameObject* title = ScreenBuilder::AddLabel(ribbon, "title", "Confirm Purchase", 36, {0, 12, 0}, 4);
+  GameObject* title =
+      ScreenBuilder::AddLabel(ribbon, "title", "Confirm Purchase", 36, {0, 12, 0}, 4);
   auto* tl = title->GetComponent<platform::Label>();
   tl->effect = platform::Label::Effect::Shadow;
   tl->effectColor = {0.45f, 0.05f, 0.2f, 1};
@@ -83,7 +84,8 @@ GameObject* StoreConfirmWindow::Build(GameObject* parent, const StoreProduct& pr
   Ink(t, "price", product.price, 44, {0, -88, 0}, true);
   Ink(t, "note", "Desktop test store: no money is charged.", 20, {0, -130, 0}, false);
 
-  GameObject* ok = ScreenBuilder::AddButton(t, "Buy", "btn_green", "Buy", 200, 84, {-110, -200, 0}, 5);
+  GameObject* ok =
+      ScreenBuilder::AddButton(t, "Buy", "btn_green", "Buy", 200, 84, {-110, -200, 0}, 5);
   OnClick(ok, buy);
   GameObject* no =
       ScreenBuilder::AddButton(t, "Cancel", "btn_red", "Cancel", 200, 84, {110, -200, 0}, 5);
