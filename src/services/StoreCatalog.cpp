@@ -1,5 +1,6 @@
 #include "services/StoreCatalog.h"
 
+#include "platform/services/Log.h"
 #include "platform/services/ServiceSettings.h"
 
 const std::vector<StoreProduct>& StoreCatalog::Products() {
@@ -37,7 +38,20 @@ std::string StoreCatalog::SigningKey() {
 }
 
 std::string StoreCatalog::PackageId() {
-  return platform::ServiceSettings::Current().Get(PACKAGE_ID, DEFAULT_PACKAGE_ID);
+  const std::string id = platform::ServiceSettings::Current().Get(PACKAGE_ID, DEFAULT_PACKAGE_ID);
+  // A package id is letters, digits, dots and underscores; anything else
+  // would change the store address it is put in.
+  bool ok = !id.empty() && id.size() <= 150;
+  for (char c : id) {
+    ok = ok && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                c == '.' || c == '_');
+  }
+  if (!ok) {
+    platform::Log::Write("IAPConnection",
+                         "store_package_id is not a package id; using the default");
+    return DEFAULT_PACKAGE_ID;
+  }
+  return id;
 }
 
 std::string StoreCatalog::ReviewPageUrl() { return "market://details?id=" + PackageId(); }

@@ -433,6 +433,46 @@ TEST_F(StorePurchaseTest, TheInventoryAtStartGrantsOnlyWhatIsNewAndValid) {
   }
 }
 
+// The game's store id is a setting; one that is not a package id is not
+// put in the store address.
+TEST_F(StorePurchaseTest, StorePackageIdSetting) {
+  struct Case {
+    const char* value;
+    const char* url;
+  };
+  const Case cases[] = {
+      {"com.brimvale.hd", "market://details?id=com.brimvale.hd"},
+      {"com.x&referrer=evil", "market://details?id=com.brimvale.match3"},
+      {"../../etc", "market://details?id=com.brimvale.match3"},
+      {"", "market://details?id=com.brimvale.match3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    services_[StoreCatalog::PACKAGE_ID] = c.value;
+    Boot();
+    EXPECT_EQ(StoreCatalog::ReviewPageUrl(), c.url);
+    Shutdown();
+  }
+}
+
+// A store file that is not what the store writes holds no purchase; the
+// store starts empty and sells as before.
+TEST_F(StorePurchaseTest, AnUnreadableStoreFileHoldsNothing) {
+  const char* files[] = {"", "not json", "[1,2]", R"({"owned":5})",
+                         R"({"owned":[{"record":1,"signature":"x"},"y"]})"};
+  for (const char* text : files) {
+    SCOPED_TRACE(text);
+    std::ofstream(dir_.path() / DesktopStoreProvider::FILE_NAME) << text;
+    BootStore(100);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Store()->Owned().empty());
+    EXPECT_EQ(Coins(), 100);
+    Buy(P::PURCHASE_COINS_2000);
+    EXPECT_EQ(Coins(), 2100);
+    Shutdown();
+  }
+}
+
 TEST_F(StorePurchaseTest, BuyWaitsForTheConsumeAndTimesOutWithoutAnAnswer) {
   BootStore(100);
   SilentStore silent;
