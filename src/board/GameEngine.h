@@ -590,6 +590,19 @@ class GameEngine : public platform::Behaviour {
   // A rescue credit is on its way to a trapped fruit.
   virtual bool TrapBulletFlying() const;
 
+  // ---- store purchase grants ----
+  // Only the store's verified purchase path can make the pass, so nothing
+  // else can grant a purchase.
+  class PurchasePass {
+    friend class MyGoogleIABEventListener;
+    friend struct PurchasePassForTests;
+    PurchasePass() = default;
+  };
+  // Grants what a store result code stands for, tells the player and
+  // reports the payment; unknown codes do nothing.
+  void PurchaseCorns(const std::string& result, PurchasePass pass);
+  // ---- end of store purchase grants ----
+
   // ---- board size, written by the stage manager at every load ----
   int row = 0;
   int colum = 0;
