@@ -94,7 +94,7 @@ bool AdsScene::DesktopAdsOn() {
 void AdsScene::AddManagers(GameObject* managers) {
   DesktopAdActivity* desktop = nullptr;
   if (DesktopAdsOn()) {
-    managers->scene().CreateObject("OfferWall", managers)->AddComponent<LocalOfferWall>();
+    managers->scene().CreateObject("OfferWallService", managers)->AddComponent<LocalOfferWall>();
     desktop = managers->scene().CreateObject("AdActivity", managers)->AddComponent<DesktopAdActivity>();
   }
   managers->AddComponent<HouseAdManager>();

@@ -183,9 +183,11 @@ void DesktopAdActivity::ShowBanner() {
   if (host == nullptr) return;
   const int sw = std::max(1, platform::Input::ScreenWidth());
   const int sh = std::max(1, platform::Input::ScreenHeight());
-  const float band = AdBannerManager::BannerBandFor(sw, sh);
-  const float visible = static_cast<float>(sh) * 640.0f / static_cast<float>(sw);
-  const float h = std::clamp(band, 60.0f, 100.0f);
+  // Where no band is reserved (a banner asked for by hand) it still takes
+  // the bottom, over the views.
+  const float visible =
+      std::max(960.0f, static_cast<float>(sh) * 640.0f / static_cast<float>(sw));
+  const float h = static_cast<float>(AdBannerManager::DEFINE_BANNER_HEIGHT);
   const Creative c = NextCreative();
   GameObject* b = host->scene().CreateObject("AdBanner", host);
   b->SetLocalPosition({0, -visible * 0.5f + h * 0.5f, 0});
