@@ -12,6 +12,7 @@
 #include "platform/widgets/Texture.h"
 #include "services/AdBannerManager.h"
 #include "services/HouseAdManager.h"
+#include "services/LocalOfferWall.h"
 #include "ui/views/ButtonCalls.h"
 #include "ui/views/MyUIRoot.h"
 #include "ui/views/ScreenBuilder.h"
@@ -46,7 +47,32 @@ void Ink(GameObject* label, platform::Color c = kInk) {
 
 }  // namespace
 
-void DesktopAdActivity::OnDestroy() { notices_.clear(); }
+DesktopAdActivity* DesktopAdActivity::instance_ = nullptr;
+
+void DesktopAdActivity::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+  notices_.clear();
+}
+
+bool DesktopAdActivity::HandleBackKey() {
+  if (OfferWallService* wall = OfferWallService::Current()) {
+    if (auto* local = dynamic_cast<LocalOfferWall*>(wall); local != nullptr && local->Window()) {
+      local->CloseWindow();
+      return true;
+    }
+  }
+  DesktopAdActivity* me = instance_;
+  if (me == nullptr) return false;
+  if (me->reward_) {
+    me->CloseReward();
+    return true;
+  }
+  if (me->interstitial_) {
+    me->CloseInterstitial();
+    return true;
+  }
+  return false;
+}
 
 void DesktopAdActivity::Post(std::function<void()> notice) { notices_.push_back(std::move(notice)); }
 

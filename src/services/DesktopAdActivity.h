@@ -34,6 +34,14 @@ class DesktopAdActivity : public platform::Behaviour, public AdActivity {
     int entry = -1;             // house-ad entry, -1 for a built-in one
   };
 
+  // The back key closes the ad on top (a video closed early pays nothing);
+  // true when there was one.
+  static bool HandleBackKey();
+
+  ~DesktopAdActivity() override {
+    if (instance_ == this) instance_ = nullptr;
+  }
+  void Start() override { instance_ = this; }
   void Call(const std::string& method) override;
   std::string Describe() const override { return "desktop house ads"; }
   void Update() override;
@@ -61,6 +69,7 @@ class DesktopAdActivity : public platform::Behaviour, public AdActivity {
   void OpenStorePage(const Creative& c);
   void ShowBanner();
 
+  static DesktopAdActivity* instance_;
   std::deque<std::function<void()>> notices_;
   platform::Ref<platform::GameObject> interstitial_;
   platform::Ref<platform::GameObject> banner_;

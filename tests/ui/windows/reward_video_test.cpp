@@ -120,6 +120,24 @@ TEST_F(RewardVideo, TheHouseAdPanelPaysItsCoinsOnceAndOnlyAfterTheCountdown) {
   EXPECT_EQ(Coins(), 600);
 }
 
+TEST_F(RewardVideo, TheBackKeyClosesTheAdOnTopAndAnEarlyCloseStillPaysNothing) {
+  UserManager::GetInstance()->SetCorns(500);
+  EXPECT_FALSE(DesktopAdActivity::HandleBackKey()) << "no ad: the key is the game's";
+  WaitForVideo();
+  rewards_->ShowRewardVideoForCoins(100);
+  Step(60);
+  ASSERT_TRUE(desktop_->RewardShowing());
+  EXPECT_TRUE(DesktopAdActivity::HandleBackKey());
+  Step(2);
+  EXPECT_FALSE(desktop_->RewardShowing());
+  EXPECT_FALSE(rewards_->ShowUnderWay());
+  EXPECT_EQ(Coins(), 500);
+  desktop_->Call("showAdmobInterstitial");
+  ASSERT_TRUE(desktop_->InterstitialShowing());
+  EXPECT_TRUE(DesktopAdActivity::HandleBackKey());
+  EXPECT_FALSE(desktop_->InterstitialShowing());
+}
+
 struct FinishCase {
   const char* name;
   int purpose;  // 1 coins, 2 life
