@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Texture.h"
 #include "services/AdBannerManager.h"
@@ -17,6 +18,7 @@
 #include "services/ServiceAddresses.h"
 #include "ui/views/ScreenBuilder.h"
 #include "ui/windows/HouseAdList.h"
+#include "ui/windows/VideoAdsStageBonusButton.h"
 #include "ui/windows/MessageWindow.h"
 
 using platform::GameObject;
@@ -59,25 +61,46 @@ void AddHouseAdSlots(GameObject* window) {
   }
 }
 
-// Makes room at the bottom of the free-coins window for the offer wall.
-void AddOfferWallButton(GameObject* window) {
-  if (window == nullptr) return;
-  constexpr float kRoom = 120.0f;
+// Makes a window taller by room at its bottom; gives the new bottom edge.
+float MakeRoomAtBottom(GameObject* window, float room) {
+  float height = 0.0f;
   for (int i = 0; i < window->childCount(); ++i) {
     GameObject* c = window->GetChild(i);
     const std::string& name = c->name();
     if (name == "windowBlackCover" || name == "windowMask") continue;
     if (name == "windowBg") {
-      if (auto* s = c->GetComponent<platform::Sprite>()) s->height += kRoom;
+      if (auto* s = c->GetComponent<platform::Sprite>()) {
+        s->height += room;
+        height = s->height;
+      }
       continue;
     }
     platform::Vec3 p = c->localPosition();
-    p.y += kRoom * 0.5f;
+    p.y += room * 0.5f;
     c->SetLocalPosition(p);
   }
+  return -height * 0.5f;
+}
+
+void AddOfferWallButton(GameObject* window) {
+  if (window == nullptr) return;
+  const float bottom = MakeRoomAtBottom(window, 120.0f);
   GameObject* b = ScreenBuilder::AddButton(window, "Delay-OfferWall", "btn_blue", "Offer Wall", 300,
-                                           80, {0, -250, 0}, 5);
+                                           80, {0, bottom + 60.0f, 0}, 5);
   b->AddComponent<MyTapjoyOfferwallButton>();
+}
+
+// A video for 60 more seconds on the stage-failed window.
+void AddVideoPlayOnButton(GameObject* window) {
+  if (window == nullptr) return;
+  const float bottom = MakeRoomAtBottom(window, 120.0f);
+  GameObject* b = ScreenBuilder::AddButton(window, "Delay-VideoPlayOn", "btn_orange", "", 380, 92,
+                                           {0, bottom + 70.0f, 0}, 5);
+  b->GetComponent<platform::Button>()->useTint = false;
+  auto* script = b->AddComponent<VideoAdsStageBonusButton>();
+  GameObject* icon = ScreenBuilder::AddSprite(b, "icon", "icon_video", 56, 56, {-140, 4, 0}, 6);
+  script->adsIconSprite = icon->GetComponent<platform::Sprite>();
+  ScreenBuilder::AddLabel(b, "text", "Watch: +60 s", 32, {25, 6, 0}, 6);
 }
 
 }  // namespace
@@ -108,5 +131,7 @@ void AdsScene::Build(platform::Scene&, GameObject* uiRoot) {
   MessageWindow* mw = uiRoot->GetComponentInChildren<MessageWindow>(true);
   if (mw == nullptr) return;
   AddHouseAdSlots(mw->houseAdWindowTemplate.get());
-  if (DesktopAdsOn()) AddOfferWallButton(mw->freeCoinsWindowTemplate.get());
+  if (!DesktopAdsOn()) return;
+  AddOfferWallButton(mw->freeCoinsWindowTemplate.get());
+  AddVideoPlayOnButton(mw->stageFailedWindowTemplate.get());
 }

@@ -54,6 +54,13 @@ void DesktopAdActivity::OnDestroy() {
   notices_.clear();
 }
 
+void DesktopAdActivity::Start() {
+  instance_ = this;
+  Post([] {
+    if (AdBannerManager* a = AdBannerManager::GetInstance()) a->NotifyAdmobRewardLoaded("house ad");
+  });
+}
+
 bool DesktopAdActivity::HandleBackKey() {
   if (OfferWallService* wall = OfferWallService::Current()) {
     if (auto* local = dynamic_cast<LocalOfferWall*>(wall); local != nullptr && local->Window()) {
@@ -200,6 +207,8 @@ void DesktopAdActivity::CloseReward() {
       ads->NotifyAdmobRewardShowFinish("house ad");
     else
       ads->NotifyAdmobRewardShowSkipped("house ad");
+    // The next video is ready at once.
+    ads->NotifyAdmobRewardLoaded("house ad");
   });
 }
 

@@ -41,7 +41,8 @@ class DesktopAdActivity : public platform::Behaviour, public AdActivity {
   ~DesktopAdActivity() override {
     if (instance_ == this) instance_ = nullptr;
   }
-  void Start() override { instance_ = this; }
+  // Like a phone's host, it has a video at hand from the start.
+  void Start() override;
   void Call(const std::string& method) override;
   std::string Describe() const override { return "desktop house ads"; }
   void Update() override;

@@ -16,6 +16,7 @@
 #include "services/RewardAdManager.h"
 #include "services/ServicesFixture.h"
 #include "ui/views/UIManager.h"
+#include "ui/windows/MessageWindow.h"
 
 namespace {
 
@@ -88,6 +89,25 @@ TEST_F(AdScreens, OfferWall) {
   Run(2);
   ASSERT_NE(engine().scene().Find("OfferWall"), nullptr);
   Shot("ads_offer_wall.png");
+}
+
+}  // namespace
+
+namespace {
+
+// The windows that offer a video and the offer wall.
+TEST_F(AdScreens, WindowsWithTheirVideoAndOfferWallButtons) {
+  Start();
+  MessageWindow* mw = MessageWindow::GetInstance();
+  mw->StageFailed();
+  Run(90);
+  ASSERT_NE(mw->_stageFailedWindow->FindChild("Delay-VideoPlayOn"), nullptr);
+  Shot("ads_stage_failed_video.png");
+  mw->StageFailedClose();
+  Run(60);
+  mw->ShowFreeCoinsWindow();
+  Run(90);
+  Shot("ads_free_coins.png");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "ui/UiFixture.h"
 #include "ui/views/UIManager.h"
 #include "ui/windows/MessageWindow.h"
+#include "ui/windows/VideoAdsStageBonusButton.h"
 #include "ui/windows/WindowTemplates.h"
 
 namespace {
@@ -243,6 +244,39 @@ TEST_F(RewardVideo, APlayOnAddsSixtySecondsAndClosesTheFailWindow) {
   const std::int64_t after = engine_->ElapsedMillis();
   ads_->NotifyAdmobRewardShowFinish("host");
   EXPECT_NEAR(static_cast<double>(engine_->ElapsedMillis()), static_cast<double>(after), 1000.0);
+}
+
+// The fail window's video button: one play-on video per stage.
+TEST_F(RewardVideo, TheStageButtonTakesThePlayOnVideoOnce) {
+  clock_.Advance(90s);
+  engine_->GamePause();
+  mw_->StageFailed();
+  Step(60);
+  WaitForVideo();
+  auto* first = mw_->_stageFailedWindow->scene().CreateObject("Video1", mw_->_stageFailedWindow.get())
+                    ->AddComponent<VideoAdsStageBonusButton>();
+  Step(1);
+  ASSERT_TRUE(first->Enabled());
+  const std::int64_t before = engine_->ElapsedMillis();
+  first->OnClick();
+  EXPECT_TRUE(engine_->VideoAdsBonusFlag());
+  ASSERT_TRUE(desktop_->RewardShowing());
+  Step(DesktopAdActivity::REWARD_COUNTDOWN_SECONDS * 60);
+  ClickClose();
+  EXPECT_FALSE(mw_->IsStageFailedOpen());
+  EXPECT_NEAR(static_cast<double>(engine_->ElapsedMillis()), static_cast<double>(before - 60000),
+              1500.0);
+  // The next failure of this stage offers no second video.
+  engine_->GamePause();
+  mw_->StageFailed();
+  Step(60);
+  WaitForVideo();
+  auto* second = mw_->_stageFailedWindow->scene().CreateObject("Video2", mw_->_stageFailedWindow.get())
+                     ->AddComponent<VideoAdsStageBonusButton>();
+  Step(1);
+  EXPECT_FALSE(second->Enabled());
+  second->OnClick();
+  EXPECT_FALSE(desktop_->RewardShowing());
 }
 
 TEST_F(RewardVideo, APlayOnFinishedAfterTheFailWindowClosedDoesNothing) {
