@@ -18,8 +18,8 @@
 #include "services/ServiceAddresses.h"
 #include "ui/views/ScreenBuilder.h"
 #include "ui/windows/HouseAdList.h"
-#include "ui/windows/VideoAdsStageBonusButton.h"
 #include "ui/windows/MessageWindow.h"
+#include "ui/windows/VideoAdsStageBonusButton.h"
 
 using platform::GameObject;
 
@@ -118,7 +118,8 @@ void AdsScene::AddManagers(GameObject* managers) {
   DesktopAdActivity* desktop = nullptr;
   if (DesktopAdsOn()) {
     managers->scene().CreateObject("OfferWallService", managers)->AddComponent<LocalOfferWall>();
-    desktop = managers->scene().CreateObject("AdActivity", managers)->AddComponent<DesktopAdActivity>();
+    desktop =
+        managers->scene().CreateObject("AdActivity", managers)->AddComponent<DesktopAdActivity>();
   }
   managers->AddComponent<HouseAdManager>();
   auto* ads = managers->AddComponent<AdBannerManager>();

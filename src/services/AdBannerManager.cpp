@@ -72,8 +72,8 @@ void AdBannerManager::Start() {
     interstitialConfig = store->GetInt(INTERSTITIAL_CONFIG_RECORD, DEFAULT_INTERSTITIAL_CONFIG);
     adDisabled = store->GetInt(RECORD_NAME, 0);
   }
-  platform::Log::Write("AdBannerManager ",
-                       " Start  activity=" + (activity ? activity->Describe() : std::string("none")));
+  platform::Log::Write("AdBannerManager ", " Start  activity=" + (activity ? activity->Describe()
+                                                                           : std::string("none")));
   InterstitialADInit();
   StartCoroutine(ConfigRoutine());
   // A phone asks here for storage, phone-state, location and cross-user
@@ -87,10 +87,17 @@ void AdBannerManager::Update() {
   if (!bannerInitFlag) InitAdsBanner();
   retry_.Advance(platform::Time::DeltaTime(), [this](AdRetry::Kind kind) {
     switch (kind) {
-      case AdRetry::BANNER: RequestAdmobBanner(); break;
-      case AdRetry::INTERSTITIAL: RequestAdmobInterstitial(); break;
-      case AdRetry::REWARD: RequestAdmobRewardVideo(); break;
-      default: break;
+      case AdRetry::BANNER:
+        RequestAdmobBanner();
+        break;
+      case AdRetry::INTERSTITIAL:
+        RequestAdmobInterstitial();
+        break;
+      case AdRetry::REWARD:
+        RequestAdmobRewardVideo();
+        break;
+      default:
+        break;
     }
   });
 }
@@ -142,12 +149,18 @@ void AdBannerManager::ShowAdsOut() { CallActivity("ShowAdsOut"); }
 
 int AdBannerManager::GetNextInterstitialType(int ccType) const {
   switch (interstitialConfig) {
-    case 1: return TYPE_RESERVED_1;
-    case 2: return TYPE_ADMOB;
-    case 3: return TYPE_SECOND;
-    case 4: return TYPE_NONE;
-    case 5: return TYPE_RESERVED_2;
-    default: return ccType;
+    case 1:
+      return TYPE_RESERVED_1;
+    case 2:
+      return TYPE_ADMOB;
+    case 3:
+      return TYPE_SECOND;
+    case 4:
+      return TYPE_NONE;
+    case 5:
+      return TYPE_RESERVED_2;
+    default:
+      return ccType;
   }
 }
 
@@ -187,8 +200,7 @@ void AdBannerManager::ShowAdmobInterstitial() { CallActivity("showAdmobInterstit
 void AdBannerManager::InterstitialADInit() {
   if (!UserAdsRemoved()) RequestAdmobInterstitial();
   if (SecondSupported()) {
-    secondNetwork->Initialize(
-        ServiceAddresses::Get(SECOND_NETWORK_GAME_ID, ""), false);
+    secondNetwork->Initialize(ServiceAddresses::Get(SECOND_NETWORK_GAME_ID, ""), false);
   }
   interstitialNextType = GetNextInterstitialType(TYPE_ADMOB);
 }
@@ -251,8 +263,8 @@ platform::Routine AdBannerManager::ConfigRoutine() {
   }
   platform::HttpClient::RequestOptions options;
   options.maxBodyBytes = MAX_CONFIG_REPLY_BYTES;
-  auto request =
-      http->Get(host + CONFIG_PATH + "?" + CONFIG_QUERY, options, [](const platform::HttpResult&) {});
+  auto request = http->Get(host + CONFIG_PATH + "?" + CONFIG_QUERY, options,
+                           [](const platform::HttpResult&) {});
   co_await platform::WaitForRequest(request);
   const platform::HttpResult& r = request->Result();
   if (r.status == 0) {
@@ -312,7 +324,8 @@ void AdBannerManager::NotifyAdmobBannerFailed(const std::string& text) {
   Log("Admob banner HandleFailedToReceiveAd event received with message: " + text);
   ++admobRetryTimes;
   if (admobRetryTimes > 2 && SecondSupported()) {
-    if (!IsAdDisabled()) secondNetwork->ShowBanner(ServiceAddresses::Get(SECOND_NETWORK_BANNER, "banner"));
+    if (!IsAdDisabled())
+      secondNetwork->ShowBanner(ServiceAddresses::Get(SECOND_NETWORK_BANNER, "banner"));
     return;
   }
   retry_.Schedule(AdRetry::BANNER, ADMOB_BANNER_RETRY_TIME);

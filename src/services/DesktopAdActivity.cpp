@@ -5,8 +5,8 @@
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/widgets/Button.h"
 #include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Texture.h"
@@ -81,7 +81,9 @@ bool DesktopAdActivity::HandleBackKey() {
   return false;
 }
 
-void DesktopAdActivity::Post(std::function<void()> notice) { notices_.push_back(std::move(notice)); }
+void DesktopAdActivity::Post(std::function<void()> notice) {
+  notices_.push_back(std::move(notice));
+}
 
 void DesktopAdActivity::Update() {
   // Notices posted while these run wait for the next frame.
@@ -146,18 +148,19 @@ GameObject* DesktopAdActivity::BuildWindow(const std::string& name, const Creati
     pic->SetLocalPosition({0, picY, 0});
     pic->SetDepth(4);
     auto* t = pic->AddComponent<platform::Texture>();
-    if (HouseAdManager* houseAds = HouseAdManager::GetInstance()) t->image = houseAds->Picture(c.entry);
+    if (HouseAdManager* houseAds = HouseAdManager::GetInstance())
+      t->image = houseAds->Picture(c.entry);
     t->width = 480;
     t->height = 240;
   } else {
     ScreenBuilder::AddSprite(w, "picture", c.builtInSprite, 480, 240, {0, picY, 0}, 4);
   }
-  GameObject* line = ScreenBuilder::AddLabel(w, "line", "A free match-3 adventure by the makers of Brimvale",
-                                             22, {0, -95, 0}, 4, false);
+  GameObject* line = ScreenBuilder::AddLabel(
+      w, "line", "A free match-3 adventure by the makers of Brimvale", 22, {0, -95, 0}, 4, false);
   Ink(line);
   if (auto* l = line->GetComponent<platform::Label>()) l->width = 480;
-  GameObject* get =
-      ScreenBuilder::AddButton(w, "GetButton", "btn_green", "Get it free", 320, 88, {0, -185, 0}, 5);
+  GameObject* get = ScreenBuilder::AddButton(w, "GetButton", "btn_green", "Get it free", 320, 88,
+                                             {0, -185, 0}, 5);
   Tap(get, [this, c] {
     ButtonCalls::Click();
     OpenStorePage(c);
@@ -220,8 +223,7 @@ void DesktopAdActivity::ShowBanner() {
   const int sh = std::max(1, platform::Input::ScreenHeight());
   // Where no band is reserved (a banner asked for by hand) it still takes
   // the bottom, over the views.
-  const float visible =
-      std::max(960.0f, static_cast<float>(sh) * 640.0f / static_cast<float>(sw));
+  const float visible = std::max(960.0f, static_cast<float>(sh) * 640.0f / static_cast<float>(sw));
   const float h = static_cast<float>(AdBannerManager::DEFINE_BANNER_HEIGHT);
   const Creative c = NextCreative();
   GameObject* b = host->scene().CreateObject("AdBanner", host);
@@ -234,15 +236,16 @@ void DesktopAdActivity::ShowBanner() {
     pic->SetLocalPosition({-230, 0, 0});
     pic->SetDepth(1);
     auto* t = pic->AddComponent<platform::Texture>();
-    if (HouseAdManager* houseAds = HouseAdManager::GetInstance()) t->image = houseAds->Picture(c.entry);
+    if (HouseAdManager* houseAds = HouseAdManager::GetInstance())
+      t->image = houseAds->Picture(c.entry);
     t->width = h * 1.6f;
     t->height = h * 0.8f;
   } else {
     ScreenBuilder::AddSprite(b, "picture", c.builtInSprite, h * 1.6f, h * 0.8f, {-230, 0, 0}, 1);
   }
   Ink(ScreenBuilder::AddLabel(b, "name", c.name, 28, {10, 12, 0}, 1));
-  Ink(ScreenBuilder::AddLabel(b, "line", "Free match-3 by the makers of Brimvale", 18,
-                              {10, -20, 0}, 1, false));
+  Ink(ScreenBuilder::AddLabel(b, "line", "Free match-3 by the makers of Brimvale", 18, {10, -20, 0},
+                              1, false));
   ScreenBuilder::AddButton(b, "Get", "btn_green", "Get", 100, h * 0.6f, {250, 0, 0}, 2);
   LiftDepth(b, OVERLAY_DEPTH - 1000);
   banner_ = b;
@@ -266,7 +269,8 @@ void DesktopAdActivity::Call(const std::string& method) {
     interstitial_ = BuildWindow("AdInterstitial", NextCreative(), false);
   } else if (method == "fetchRewardAd") {
     Post([] {
-      if (AdBannerManager* a = AdBannerManager::GetInstance()) a->NotifyAdmobRewardLoaded("house ad");
+      if (AdBannerManager* a = AdBannerManager::GetInstance())
+        a->NotifyAdmobRewardLoaded("house ad");
     });
   } else if (method == "showRewardAdIfAvailable") {
     if (reward_ || interstitial_) {

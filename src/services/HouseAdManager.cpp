@@ -172,8 +172,8 @@ void HouseAdManager::ReadRecords() {
   platform::SettingsStore* store = platform::SettingsStore::Current();
   for (std::size_t i = 0; i < n; ++i) {
     const std::string& g = adItems[i].GameName;
-    auto pic = LoadStored(PIC_PREFIX + g, HOUSE_AD_PIC_TEXTURE_WIDTH + g,
-                          HOUSE_AD_PIC_TEXTURE_HEIGHT + g);
+    auto pic =
+        LoadStored(PIC_PREFIX + g, HOUSE_AD_PIC_TEXTURE_WIDTH + g, HOUSE_AD_PIC_TEXTURE_HEIGHT + g);
     auto icon = LoadStored(ICON_PREFIX + g, HOUSE_AD_ICON_TEXTURE_WIDTH + g,
                            HOUSE_AD_ICON_TEXTURE_HEIGHT + g);
     const int version = store ? store->GetInt(PIC_VERSION_PREFIX + g, 0) : 0;
@@ -232,8 +232,8 @@ void HouseAdManager::CheckAdPics() {
   for (std::size_t i = 0; i < n; ++i) {
     const HouseAdItem& item = adItems[i];
     const std::string& g = item.GameName;
-    auto pic = LoadStored(PIC_PREFIX + g, HOUSE_AD_PIC_TEXTURE_WIDTH + g,
-                          HOUSE_AD_PIC_TEXTURE_HEIGHT + g);
+    auto pic =
+        LoadStored(PIC_PREFIX + g, HOUSE_AD_PIC_TEXTURE_WIDTH + g, HOUSE_AD_PIC_TEXTURE_HEIGHT + g);
     const int version = store ? store->GetInt(PIC_VERSION_PREFIX + g, 0) : 0;
     if (!pic || version != item.PicVersion) {
       StartCoroutine(Download(static_cast<int>(i), item, false, folder, configJsonString));
@@ -333,8 +333,7 @@ std::string HouseAdManager::GetHouseAdGameName(int i) const {
 }
 
 std::string HouseAdManager::GetHouseAdAndroidPackageId(int i) const {
-  return i >= 0 && i < static_cast<int>(adItems.size()) ? adItems[i].GooglePackage
-                                                          : std::string();
+  return i >= 0 && i < static_cast<int>(adItems.size()) ? adItems[i].GooglePackage : std::string();
 }
 
 std::string HouseAdManager::GetHouseAdiTunesId(int i) const {

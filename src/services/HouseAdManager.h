@@ -102,8 +102,7 @@ class HouseAdManager : public platform::Behaviour {
   void CheckAdPics();
   platform::Routine Download(int slot, HouseAdItem item, bool icon, std::string folder,
                              std::string configAtStart);
-  std::shared_ptr<const platform::Image> LoadStored(const std::string& key,
-                                                    const std::string& wKey,
+  std::shared_ptr<const platform::Image> LoadStored(const std::string& key, const std::string& wKey,
                                                     const std::string& hKey) const;
   void SaveImage(const platform::Image& image, const std::string& key, const std::string& wKey,
                  const std::string& hKey);

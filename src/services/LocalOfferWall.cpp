@@ -56,8 +56,8 @@ struct Offer {
   const char* sprite;
 };
 const Offer kOffers[] = {
-    {"Jewel Tide", "com.brimvale.jeweltide", "Install and reach stage 10", "house_ad_1"},
-    {"Gem Keep", "com.brimvale.gemkeep", "Install and play for 3 days", "house_ad_2"},
+    {"Jewel Tide", "com.brimvale.jeweltide", "Reach stage 10: 200 coins", "house_ad_1"},
+    {"Gem Keep", "com.brimvale.gemkeep", "Play on 3 days: 200 coins", "house_ad_2"},
 };
 
 }  // namespace
@@ -139,8 +139,9 @@ void LocalOfferWall::GetCurrencyBalance() {
       Log(" the offer-wall address is not https; nothing asked");
       return;
     }
-    StartCoroutine(BalanceFromServer(server + "/offerwall/balance?device_id=" +
-                                     platform::HttpClient::UrlEncode(DataServerManager::DeviceId())));
+    StartCoroutine(
+        BalanceFromServer(server + "/offerwall/balance?device_id=" +
+                          platform::HttpClient::UrlEncode(DataServerManager::DeviceId())));
     return;
   }
   const int balance = FileBalance();
@@ -250,19 +251,19 @@ void LocalOfferWall::ShowContent(const std::string& placement) {
   GameObject* ribbon =
       ScreenBuilder::AddSprite(w, "ribbon", "window_ribbon", 500, 104, {0, 374, 0}, 3);
   ScreenBuilder::AddLabel(ribbon, "title", "Offer Wall", 40, {0, 12, 0}, 4);
-  Text(w, "intro", "Try the maker's other games and earn coins. Coins you earn arrive here by themselves.",
-       24, {0, 250, 0}, false, 480);
+  Text(w, "intro",
+       "Try the maker's other games and earn coins. Coins you earn arrive here by themselves.", 24,
+       {0, 250, 0}, false, 480);
   for (int i = 0; i < 2; ++i) {
     const Offer& o = kOffers[i];
     const float y = 90.0f - 200.0f * i;
-    GameObject* row = ScreenBuilder::AddSprite(w, "offer" + std::to_string(i), "ui_row", 500, 170,
-                                               {0, y, 0}, 3);
+    GameObject* row =
+        ScreenBuilder::AddSprite(w, "offer" + std::to_string(i), "ui_row", 500, 170, {0, y, 0}, 3);
     ScreenBuilder::AddSprite(row, "picture", o.sprite, 200, 100, {-135, 10, 0}, 4);
     Text(row, "game", o.game, 28, {105, 40, 0}, true);
     Text(row, "task", o.task, 18, {105, 5, 0}, false, 250);
-    GameObject* go = ScreenBuilder::AddButton(row, "Go", "btn_green", "+200", 150, 60,
-                                              {105, -45, 0}, 5);
-    ScreenBuilder::AddSprite(go, "coin", "icon_coin", 34, 34, {-52, 4, 0}, 6);
+    GameObject* go =
+        ScreenBuilder::AddButton(row, "Go", "btn_green", "Try it", 150, 60, {105, -45, 0}, 5);
     const std::string package = o.package;
     Tap(go, [package] {
       ButtonCalls::Click();

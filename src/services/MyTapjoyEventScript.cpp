@@ -51,7 +51,9 @@ void MyTapjoyEventScript::Register() {
   listener_.balanceReceived = [self](const std::string& currency, int balance) {
     if (MyTapjoyEventScript* me = self.get()) me->OnBalance(currency, balance);
   };
-  listener_.balanceFailed = [](const std::string& error) { Log(" balance query failed: " + error); };
+  listener_.balanceFailed = [](const std::string& error) {
+    Log(" balance query failed: " + error);
+  };
   listener_.spendResponse = [self](const std::string& currency, int spent, int balance) {
     if (MyTapjoyEventScript* me = self.get()) me->OnSpent(currency, spent, balance);
   };

@@ -35,11 +35,11 @@ struct BandCase {
 void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
 
 const BandCase kBandCases[] = {
-    {"TallPhoneShowsABanner", 1080, 1920, false, true},         // band 88.9
-    {"SlightlyShorterShowsNone", 1080, 1900, false, false},     // band 82.9
+    {"TallPhoneShowsABanner", 1080, 1920, false, true},      // band 88.9
+    {"SlightlyShorterShowsNone", 1080, 1900, false, false},  // band 82.9
     {"TabletHasANegativeBand", 768, 1024, false, false},
     {"DesignShapeHasNoBand", 640, 960, false, false},
-    {"ExactlyTheBannerHeight", 640, 1130, false, true},         // band 85.0
+    {"ExactlyTheBannerHeight", 640, 1130, false, true},  // band 85.0
     {"OnePixelShort", 640, 1129, false, false},
     {"VeryTallPhone", 1080, 2400, false, true},
     {"AdsRemovedKeepTheWholeScreen", 1080, 2400, true, false},
@@ -221,8 +221,8 @@ TEST_P(Rotation, ShowsTheNetworkTheDigitAndTheTurnPick) {
       EXPECT_EQ(activity->Count("loadAdmobInterstitial"), loadsBefore + 1);
     }
     // The host hears of every full-screen ad before it covers the screen.
-    const int shownSoFar =
-        static_cast<int>(seen.size()) - static_cast<int>(std::count(seen.begin(), seen.end(), NONE));
+    const int shownSoFar = static_cast<int>(seen.size()) -
+                           static_cast<int>(std::count(seen.begin(), seen.end(), NONE));
     EXPECT_EQ(activity->Count("ShowAdsOut"), shownSoFar);
   }
   EXPECT_EQ(seen, c.shows);

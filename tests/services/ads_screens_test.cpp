@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/scene/GameObject.h"
 #include "app/GameScene.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SoftwareTarget.h"

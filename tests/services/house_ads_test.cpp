@@ -28,16 +28,24 @@ struct EntryCase {
 void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
 
 const EntryCase kEntries[] = {
-    {"Plain", R"({"n":"JewelTide","p":"JewelTide.png","v":3,"g":"com.brimvale.jeweltide","i":"12"})", true},
-    {"ReadByPlaceNotByKey", R"({"z":"GemKeep","a":"GemKeep.png","m":1.9,"b":"com.brimvale.gemkeep","c":"3"})", true},
-    {"NameClimbingOutOfItsKey", R"({"n":"../../evil","p":"e.png","v":1,"g":"com.a.b","i":""})", false},
+    {"Plain",
+     R"({"n":"JewelTide","p":"JewelTide.png","v":3,"g":"com.brimvale.jeweltide","i":"12"})", true},
+    {"ReadByPlaceNotByKey",
+     R"({"z":"GemKeep","a":"GemKeep.png","m":1.9,"b":"com.brimvale.gemkeep","c":"3"})", true},
+    {"NameClimbingOutOfItsKey", R"({"n":"../../evil","p":"e.png","v":1,"g":"com.a.b","i":""})",
+     false},
     {"NameWithASpaceAndQuote", R"({"n":"a' OR 1","p":"e.png","v":1,"g":"com.a.b","i":""})", false},
     {"EmptyName", R"({"n":"","p":"e.png","v":1,"g":"com.a.b","i":""})", false},
-    {"PictureOutsideTheFolder", R"({"n":"Ok1","p":"../secret.png","v":1,"g":"com.a.b","i":""})", false},
-    {"PictureAsAnAddress", R"({"n":"Ok1","p":"https://evil.example/x.png","v":1,"g":"com.a.b","i":""})", false},
-    {"PackageWithAScheme", R"({"n":"Ok2","p":"ok.png","v":1,"g":"market://details","i":""})", false},
-    {"PackageWithAShellTrick", R"({"n":"Ok3","p":"ok.png","v":1,"g":"com.x;rm -rf /","i":""})", false},
-    {"PackageWithAQuery", R"({"n":"Ok3","p":"ok.png","v":1,"g":"com.x&referrer=evil","i":""})", false},
+    {"PictureOutsideTheFolder", R"({"n":"Ok1","p":"../secret.png","v":1,"g":"com.a.b","i":""})",
+     false},
+    {"PictureAsAnAddress",
+     R"({"n":"Ok1","p":"https://evil.example/x.png","v":1,"g":"com.a.b","i":""})", false},
+    {"PackageWithAScheme", R"({"n":"Ok2","p":"ok.png","v":1,"g":"market://details","i":""})",
+     false},
+    {"PackageWithAShellTrick", R"({"n":"Ok3","p":"ok.png","v":1,"g":"com.x;rm -rf /","i":""})",
+     false},
+    {"PackageWithAQuery", R"({"n":"Ok3","p":"ok.png","v":1,"g":"com.x&referrer=evil","i":""})",
+     false},
     {"PackageOfOnePart", R"({"n":"Ok3","p":"ok.png","v":1,"g":"game","i":""})", false},
     {"VersionAsText", R"({"n":"Ok5","p":"ok.png","v":"1","g":"com.a.b","i":""})", false},
     {"NegativeVersion", R"({"n":"Ok5","p":"ok.png","v":-4,"g":"com.a.b","i":""})", false},
@@ -86,9 +94,9 @@ class HouseAds : public ServicesFixture {
     data_.On("GET", "/HouseAd/HouseAd.json", [this](const RecordedRequest&) {
       std::string text = "[";
       for (const Game& g : games) {
-        text += R"({"GameName":")" + g.name + R"(","PicUrl":")" + g.name + R"(.png","PicVersion":)" +
-                std::to_string(g.version) + R"(,"GooglePackage":")" + g.package +
-                R"(","iTunesId":"9"},)";
+        text += R"({"GameName":")" + g.name + R"(","PicUrl":")" + g.name +
+                R"(.png","PicVersion":)" + std::to_string(g.version) + R"(,"GooglePackage":")" +
+                g.package + R"(","iTunesId":"9"},)";
       }
       // Hostile entries ride along; none of them may reach a key or a request.
       text += R"({"n":"../../evil","p":"evil.png","v":1,"g":"com.a.b","i":""},)";
@@ -111,7 +119,8 @@ class HouseAds : public ServicesFixture {
   // Boots and lets the configuration and every download arrive.
   void BootAndFetch() {
     Boot();
-    ASSERT_TRUE(RunUntil([this] { return data_.Count("GET", "/HouseAd/HouseAd.json") > fetches_; }));
+    ASSERT_TRUE(
+        RunUntil([this] { return data_.Count("GET", "/HouseAd/HouseAd.json") > fetches_; }));
     ++fetches_;
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(RunUntil([this] { return Ads()->DownloadsUnderWay() == 0; }));

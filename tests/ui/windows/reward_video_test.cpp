@@ -150,12 +150,9 @@ struct FinishCase {
 void PrintTo(const FinishCase& c, std::ostream* os) { *os << c.name; }
 
 const FinishCase kFinishCases[] = {
-    {"CoinsFinished", 1, "F", 600, 2},
-    {"CoinsFinishedTwice", 1, "FF", 600, 2},
-    {"CoinsSkipped", 1, "S", 500, 2},
-    {"CoinsFinishAfterASkip", 1, "SF", 500, 2},
-    {"LifeFinished", 2, "F", 500, 3},
-    {"LifeFinishedThreeTimes", 2, "FFF", 500, 3},
+    {"CoinsFinished", 1, "F", 600, 2},  {"CoinsFinishedTwice", 1, "FF", 600, 2},
+    {"CoinsSkipped", 1, "S", 500, 2},   {"CoinsFinishAfterASkip", 1, "SF", 500, 2},
+    {"LifeFinished", 2, "F", 500, 3},   {"LifeFinishedThreeTimes", 2, "FFF", 500, 3},
     {"NothingReported", 1, "", 500, 2},
 };
 
@@ -253,7 +250,8 @@ TEST_F(RewardVideo, TheStageButtonTakesThePlayOnVideoOnce) {
   mw_->StageFailed();
   Step(60);
   WaitForVideo();
-  auto* first = mw_->_stageFailedWindow->scene().CreateObject("Video1", mw_->_stageFailedWindow.get())
+  auto* first = mw_->_stageFailedWindow->scene()
+                    .CreateObject("Video1", mw_->_stageFailedWindow.get())
                     ->AddComponent<VideoAdsStageBonusButton>();
   Step(1);
   ASSERT_TRUE(first->Enabled());
@@ -271,7 +269,8 @@ TEST_F(RewardVideo, TheStageButtonTakesThePlayOnVideoOnce) {
   mw_->StageFailed();
   Step(60);
   WaitForVideo();
-  auto* second = mw_->_stageFailedWindow->scene().CreateObject("Video2", mw_->_stageFailedWindow.get())
+  auto* second = mw_->_stageFailedWindow->scene()
+                     .CreateObject("Video2", mw_->_stageFailedWindow.get())
                      ->AddComponent<VideoAdsStageBonusButton>();
   Step(1);
   EXPECT_FALSE(second->Enabled());
