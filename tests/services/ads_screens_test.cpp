@@ -59,8 +59,9 @@ TEST_F(AdScreens, Interstitial) {
   Run(2);
   ASSERT_TRUE(desktop_->InterstitialShowing());
   Shot("ads_interstitial.png");
-  desktop_->CloseInterstitial();
-  Run(2);
+  // The × through the pointer, as the player closes it.
+  runner().Click(engine().frameCount() + 1, {320.0f + 252.0f, 480.0f - 324.0f});
+  Run(4);
   EXPECT_FALSE(desktop_->InterstitialShowing());
   EXPECT_TRUE(ads->admobInterstitialLoaded) << "the next one is at hand";
 }
