@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/ServiceSettings.h"
 #include "platform/services/SettingsStore.h"
+#include "platform/widgets/Sprite.h"
 #include "services/HouseAdManager.h"
 #include "services/ServicesFixture.h"
+#include "ui/windows/CrossPromotionButtons.h"
 #include "ui/windows/HouseAdList.h"
 #include "ui/windows/MessageWindow.h"
 
@@ -270,6 +274,70 @@ TEST_F(HouseAds, WithOneUsablePictureNothingRotates) {
   list->UpdateHouseAd();
   EXPECT_EQ(list->adIndex, (std::vector<int>{-1, -1}));
   EXPECT_FALSE(list->slots[0].surfaceObject->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the fixed cross-promotion buttons ----
+
+struct CrossCase {
+  const char* name;
+  int highest;
+  int index;
+  std::string setting;  // cross_promotion_<index>; empty keeps the default
+  bool shows;
+  std::string opens;  // empty: nothing
+};
+
+void PrintTo(const CrossCase& c, std::ostream* os) { *os << c.name; }
+
+const CrossCase kCross[] = {
+    {"BeforeStageTwoHiddenAndDeaf", 1, 3, "", false, ""},
+    {"FromStageTwoOpensItsGame", 2, 3, "", true, "market://details?id=com.brimvale.game3"},
+    {"ASetPackageId", 5, 1, "org.other.puzzle", true, "market://details?id=org.other.puzzle"},
+    {"AHostilePackageIdOpensNothing", 5, 1, "com.x&referrer=evil", true, ""},
+    {"AnIndexPastTheTable", 5, 14, "", true, ""},
+};
+
+class CrossPromotion : public ServicesFixture, public ::testing::WithParamInterface<CrossCase> {};
+
+TEST_P(CrossPromotion, ShowsFromStageTwoAndOpensOnlyAPackagePage) {
+  const CrossCase& c = GetParam();
+  if (!c.setting.empty()) services_["cross_promotion_" + std::to_string(c.index)] = c.setting;
+  PlantProgress(c.highest, 100);
+  Boot();
+  Run(2);
+  platform::GameObject* o = engine().scene().CreateObject("Cross");
+  auto* sprite = o->AddComponent<platform::Sprite>();
+  auto* button = o->AddComponent<CrossPromotionDownloadButtonScript>();
+  button->_cIndex = c.index;
+  Run(2);
+  EXPECT_EQ(sprite->alpha(), c.shows ? 1.0f : 0.0f);
+  EXPECT_EQ(button->_enable, c.shows);
+  button->OnClick();
+  if (c.opens.empty()) {
+    EXPECT_TRUE(opened_.empty());
+  } else {
+    EXPECT_EQ(opened_, std::vector<std::string>{c.opens});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, CrossPromotion, ::testing::ValuesIn(kCross),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AdsAppClickTable, OnlyStoreAddressesOfItsSixGames) {
+  platform::ServiceSettings settings;
+  settings.Set("ads_app_2", "itms-apps://itunes.apple.com/app/id123456");
+  settings.Set("ads_app_3", "javascript:alert(1)");
+  settings.Set("ads_app_7", "itms-apps://itunes.apple.com/app/id1");
+  platform::ServiceSettings::SetCurrent(&settings);
+  EXPECT_EQ(AdsAppClick::StoreAddress(2), "itms-apps://itunes.apple.com/app/id123456");
+  EXPECT_EQ(AdsAppClick::StoreAddress(3), "");
+  EXPECT_EQ(AdsAppClick::StoreAddress(7), "");
+  EXPECT_EQ(AdsAppClick::StoreAddress(0), "");
+  platform::ServiceSettings::SetCurrent(nullptr);
 }
 
 }  // namespace
