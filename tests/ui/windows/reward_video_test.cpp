@@ -224,6 +224,16 @@ TEST_F(RewardVideo, TheSecondNetworkPaysOnlyItsOwnShowsFinish) {
   EXPECT_EQ(Warning(), "100 coins rewarded!");
 }
 
+TEST_F(RewardVideo, WithBothNetworksReadyTheMainNetworksVideoShows) {
+  auto net = std::make_shared<HandNetwork>();
+  ads_->secondNetwork = net;
+  WaitForVideo();
+  ASSERT_TRUE(ads_->admobRewardLoaded);
+  rewards_->ShowRewardVideoForLife(1);
+  EXPECT_TRUE(desktop_->RewardShowing());
+  EXPECT_TRUE(net->done.empty());
+}
+
 TEST_F(RewardVideo, APlayOnAddsSixtySecondsAndClosesTheFailWindow) {
   clock_.Advance(90s);
   engine_->GamePause();
