@@ -148,7 +148,10 @@ TEST_F(HouseAds, DownloadsEachSafeGameOnceAndRefusesTheHostileEntries) {
   ASSERT_EQ(ads->adItems.size(), 4u);
   EXPECT_EQ(ads->GetHouseAdPicNumber(), 4);
   std::set<std::string> paths;
-  for (const RecordedRequest& r : data_.Requests()) paths.insert(r.path);
+  // The data server's launch report shares the fake server; only the
+  // storage folder's requests count here.
+  for (const RecordedRequest& r : data_.Requests())
+    if (r.path.rfind("/DataServer/", 0) != 0) paths.insert(r.path);
   std::set<std::string> want{"/HouseAd/HouseAd.json"};
   for (const Game& g : games) {
     want.insert("/HouseAd/" + g.name + ".png");
