@@ -744,6 +744,9 @@ class GameEngine : public platform::Behaviour {
   bool BreakOpeningLine(int xCo, int yCo);
   // Breaks every line of the window (after a reshuffle of the opening board).
   void BreakOpeningLines();
+  // The opening is over once its first move is done and the board is still
+  // with a move to make: nothing of the start is left to land.
+  void EndOpeningWhenSettled();
 
  private:
   // Every per-stage flag, counter and flight count back to its start value;

@@ -66,7 +66,9 @@ bool Rekind(GameEngine& e, int x, int y, GameCube* c) {
 bool GameEngine::BreakOpeningLine(int xCo, int yCo) {
   if (!_openingSettle || !OnBoard(xCo, yCo)) return false;
   const int t = _data.Get(xCo, yCo);
-  if (t <= 0 || !IsCubeOfType(xCo, yCo, t) || LongestRun(*this, xCo, yCo, t) < 3) return false;
+  // The cell counts as the line's origin whatever holds it, as in the scan.
+  auto broken = [&] { return _data.Get(xCo, yCo) != t || LongestRun(*this, xCo, yCo, t) < 3; };
+  if (t <= 0 || broken()) return false;
   // The cell itself first, then the pieces of its runs, nearest first.
   std::vector<std::pair<int, int>> cells{{xCo, yCo}};
   for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
@@ -76,10 +78,10 @@ bool GameEngine::BreakOpeningLine(int xCo, int yCo) {
   }
   for (const auto& [x, y] : cells) {
     GameCube* c = Rekindable(*this, x, y);
-    if (c != nullptr && Rekind(*this, x, y, c) && LongestRun(*this, xCo, yCo, t) < 3) return true;
+    if (c != nullptr && Rekind(*this, x, y, c) && broken()) return true;
   }
   // Nothing could change: the line stands and is scored as usual.
-  return LongestRun(*this, xCo, yCo, t) < 3;
+  return broken();
 }
 
 void GameEngine::BreakOpeningLines() {
@@ -87,4 +89,13 @@ void GameEngine::BreakOpeningLines() {
   const int top = std::min(row - 1, WindowTop(*this));
   for (int x = _currentWindowStartRow; x <= top; ++x)
     for (int y = 0; y < colum; ++y) BreakOpeningLine(x, y);
+}
+
+void GameEngine::EndOpeningWhenSettled() {
+  if (!_openingSettle || !gameInitFinished || _gameState == GAME_STATE_INIT) return;
+  if (_viewWindowSlipping || _gameReinitFlaging || _pendingCheckIfCanSwitch) return;
+  if (HaveMovingCubes() || HaveDestroyingCube()) return;
+  // A still board without a move will be reshuffled: that belongs to the
+  // opening too, so it ends only when a move is there to make.
+  if (CheckIfCanSwitch()) _openingSettle = false;
 }

@@ -11,6 +11,7 @@
 
 #include "pieces/CellArt.h"
 #include "pieces/PieceArt.h"
+#include "pieces/PieceBurst.h"
 #include "platform/sdl/ProceduralArt.h"
 
 using platform::ProceduralArt;
@@ -691,4 +692,5 @@ void BoardArt::Register() {
   // A gradient and faint glows: half the resolution shows no difference.
   ProceduralArt::SetCoarse("GameBackground", 2);
   CellArt::Register();
+  PieceBurst::RegisterArt();
 }

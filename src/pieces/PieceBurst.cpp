@@ -23,12 +23,12 @@ void DrawShard(cairo_t* cr, int w, int h, std::string_view name) {
   PieceArt::DrawShard(cr, name.empty() ? 0 : name.back() - '0', w, h);
 }
 
-void Register() {
+}  // namespace
+
+void PieceBurst::RegisterArt() {
   if (platform::ProceduralArt::IsRegistered(kShardNames[0])) return;
   for (const char* name : kShardNames) platform::ProceduralArt::Register(name, DrawShard);
 }
-
-}  // namespace
 
 const char* PieceBurst::ShardSprite(int kind) {
   return kShardNames[kind >= 1 && kind <= 7 ? kind : 0];
@@ -37,7 +37,7 @@ const char* PieceBurst::ShardSprite(int kind) {
 int PieceBurst::Spawn(platform::GameObject* panel, const platform::Vec3& at, int kind, float cell,
                       int row, int column) {
   if (panel == nullptr || cell <= 0) return 0;
-  Register();
+  RegisterArt();
   // Turned by the cell so neighbouring bursts do not look stamped.
   const double turn = ((row * 7 + column * 13) % 12) * (std::numbers::pi / 36.0);
   for (int i = 0; i < kShards; ++i) {

@@ -21,4 +21,6 @@ class PieceBurst {
                    int row, int column);
   // The sprite of a shard of the given kind.
   static const char* ShardSprite(int kind);
+  // Registers the shards' drawings (BoardArt::Register does it too).
+  static void RegisterArt();
 };
