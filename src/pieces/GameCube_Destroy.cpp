@@ -287,6 +287,8 @@ void GameCube::LaunchCoin() {
     sprite->width = (engine != nullptr ? engine->tileWidth : 80.0f) * 1.4f;
     sprite->height = (engine != nullptr ? engine->tileHeight : 80.0f) * 1.4f;
     sprite->SetDepth(kSelectedDepth + 4);
+    PieceBurst::Spawn(panel, object->localPosition(), _type,
+                      engine != nullptr ? engine->tileWidth : 80.0f, _xCo, _yCo);
     platform::Ref<GameObject> self(light);
     platform::Tween::ScaleTo(light, {1.3f, 1.3f, 1}, 0.4f);
     platform::Tween::AlphaTo(light, 0.0f, 0.4f).OnComplete([self] {
