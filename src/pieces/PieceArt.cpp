@@ -187,9 +187,20 @@ void PieceArt::DrawShard(cairo_t* cr, int kind, int w, int h) {
   ProceduralArt::Circle(cr, cx, cy, r);
   ProceduralArt::FillRadialGlow(cr, cx, cy, r, {colour.r, colour.g, colour.b, 0.55},
                                 {colour.r, colour.g, colour.b, 0});
-  // A four-sided chip: lit and shaded halves.
-  const Pt top{cx, cy - r * 0.7}, right{cx + r * 0.45, cy}, bottom{cx, cy + r * 0.7},
-      left{cx - r * 0.45, cy};
-  Triangle(cr, top, right, left, ProceduralArt::Shade(colour, 1.35));
-  Triangle(cr, left, right, bottom, ProceduralArt::Shade(colour, 0.8));
+  // A four-sided chip: lit and shaded halves, with a dark rim so that it
+  // shows on a cell of its own hue.
+  const Pt top{cx, cy - r * 0.8}, right{cx + r * 0.5, cy}, bottom{cx, cy + r * 0.8},
+      left{cx - r * 0.5, cy};
+  cairo_move_to(cr, top.x, top.y);
+  cairo_line_to(cr, right.x, right.y);
+  cairo_line_to(cr, bottom.x, bottom.y);
+  cairo_line_to(cr, left.x, left.y);
+  cairo_close_path(cr);
+  const Rgba rim = ProceduralArt::Shade(colour, 0.3);
+  cairo_set_source_rgba(cr, rim.r, rim.g, rim.b, 0.95);
+  cairo_set_line_width(cr, std::max(1.5, r * 0.16));
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  Triangle(cr, top, right, left, ProceduralArt::Shade(colour, 1.45));
+  Triangle(cr, left, right, bottom, ProceduralArt::Shade(colour, 0.85));
 }

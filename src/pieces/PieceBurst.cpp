@@ -42,12 +42,12 @@ int PieceBurst::Spawn(platform::GameObject* panel, const platform::Vec3& at, int
   const double turn = ((row * 7 + column * 13) % 12) * (std::numbers::pi / 36.0);
   for (int i = 0; i < kShards; ++i) {
     const double angle = turn + i * 2 * std::numbers::pi / kShards;
-    const float reach = cell * (i % 2 == 0 ? 0.72f : 0.55f);
+    const float reach = cell * (i % 2 == 0 ? 0.95f : 0.7f);
     platform::GameObject* shard = panel->scene().CreateObject("PieceShard", panel);
     shard->SetLocalPosition({at.x, at.y, at.z - 0.2f});
     auto* sprite = shard->AddComponent<platform::Sprite>();
     sprite->spriteName = ShardSprite(kind);
-    sprite->width = sprite->height = cell * (i % 2 == 0 ? 0.36f : 0.28f);
+    sprite->width = sprite->height = cell * (i % 2 == 0 ? 0.42f : 0.34f);
     sprite->SetDepth(71);
     const platform::Vec3 to{at.x + reach * static_cast<float>(std::cos(angle)),
                             at.y + reach * static_cast<float>(std::sin(angle)), at.z - 0.2f};

@@ -54,7 +54,7 @@ TEST_F(PieceBurstTest, ADestroyedPieceBurstsIntoShardsOfItsKindThatFlyOutAndGo) 
       farthest = std::max(farthest, d), nearest = std::min(nearest, d);
     }
     EXPECT_GT(nearest, board_->tileWidth * 0.2f);
-    EXPECT_LT(farthest, board_->tileWidth);
+    EXPECT_LT(farthest, board_->tileWidth * 1.2f);
     // Gone within the burst's time: nothing is left to draw.
     Step(static_cast<int>(PieceBurst::kSeconds * 60) + 2);
     EXPECT_EQ(Shards(), 0);
