@@ -96,6 +96,9 @@ void GameView::GameStartFromStage(int s) {
   stage = s;
   SetScoreLabelNow(0);
   StageManager::GetInstance()->GotoStage(s);
+  // The panel's chapter and place are those of this stage, not of the last
+  // one the panel was set for.
+  if (NextStageClick* click = NextStageClick::GetInstance()) click->SetStage(s);
   ShowNextStagePanel({0, 0, -5}, {1.2f, 1.2f, 1.2f});
   UpdateNextStageNumSprites();
 }

@@ -161,9 +161,16 @@ TEST_F(GameScreenLayoutTest, TheStartPanelLeavesOnceTheStageStartsAndComesBackFo
   ASSERT_NO_FATAL_FAILURE(EnterStage(3));
   GameObject* panel = Find("NextStagePanel");
   ASSERT_NE(panel, nullptr);
+  auto digit = [&](const char* name) {
+    return panel->FindChild(name)->GetComponent<platform::Sprite>()->spriteName;
+  };
+  // It named this stage: chapter 1, place 3.
+  EXPECT_EQ(digit("Number1"), "1");
+  EXPECT_EQ(digit("Number2"), "3");
   // Gone for the stage: no unreadable badge hangs over the banner.
   EXPECT_LT(panel->alpha(), 0.01f);
-  // Shown whole again, and readable, as the next stage opens.
+  // Shown whole again, and readable, as another stage opens.
+  UserManager::GetInstance()->SetStage(12);
   UIManager::GetInstance()->ShowView(UIManager::VIEW_GAME);
   bool shown = false;
   for (int i = 0; i < 120 && !shown; ++i) {
@@ -171,6 +178,8 @@ TEST_F(GameScreenLayoutTest, TheStartPanelLeavesOnceTheStageStartsAndComesBackFo
     shown = panel->alpha() > 0.99f && panel->localScale().x > 1.0f;
   }
   EXPECT_TRUE(shown);
+  EXPECT_EQ(digit("Number1"), "2");
+  EXPECT_EQ(digit("Number2"), "4");
 }
 
 }  // namespace
