@@ -72,8 +72,7 @@ bool GameEngine::BreakOpeningLine(int xCo, int yCo) {
   // The cell itself first, then the pieces of its runs, nearest first.
   std::vector<std::pair<int, int>> cells{{xCo, yCo}};
   for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-    for (int x = xCo + dx, y = yCo + dy; OnBoard(x, y) && IsCubeOfType(x, y, t);
-         x += dx, y += dy)
+    for (int x = xCo + dx, y = yCo + dy; OnBoard(x, y) && IsCubeOfType(x, y, t); x += dx, y += dy)
       cells.emplace_back(x, y);
   }
   for (const auto& [x, y] : cells) {

@@ -162,8 +162,7 @@ void DrawCleared(cairo_t*, int, int, std::string_view) {}
 void DrawGoldCell(cairo_t* cr, int w, int h, std::string_view) {
   const double s = std::min(w, h);
   ProceduralArt::RoundedRect(cr, 1, 1, w - 2, h - 2, s * 0.12);
-  ProceduralArt::FillVerticalGradient(cr, {0.86, 0.55, 0.12, 0.97}, {0.58, 0.32, 0.05, 0.97}, 0,
-                                      h);
+  ProceduralArt::FillVerticalGradient(cr, {0.86, 0.55, 0.12, 0.97}, {0.58, 0.32, 0.05, 0.97}, 0, h);
   ProceduralArt::RoundedRect(cr, 2.5, 2.5, w - 5, h - 5, s * 0.1);
   Outline(cr, {1.0, 0.86, 0.45, 0.85}, s * 0.03);
   cairo_move_to(cr, w * 0.08, h * 0.42);

@@ -57,8 +57,7 @@ void SpawnPop(GameCube& cube, const platform::Ref<GameObject>& tmpl, bool start)
   const PieceArt::Rgba c = PieceArt::KindColour(kind);
   sprite->color = {static_cast<float>(0.5 + 0.5 * c.r), static_cast<float>(0.5 + 0.5 * c.g),
                    static_cast<float>(0.5 + 0.5 * c.b), start ? 0.5f : 0.85f};
-  if (!start)
-    PieceBurst::Spawn(panel, p, kind, engine->tileWidth, cube.GetCOX(), cube.GetCOY());
+  if (!start) PieceBurst::Spawn(panel, p, kind, engine->tileWidth, cube.GetCOX(), cube.GetCOY());
   platform::Tween::ScaleTo(fx, {start ? 0.9f : 1.3f, start ? 0.9f : 1.3f, 1}, seconds)
       .SetEase(platform::Ease::EaseOutQuad);
   platform::Ref<GameObject> self(fx);

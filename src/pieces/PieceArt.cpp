@@ -48,21 +48,21 @@ std::vector<Pt> Outline(int kind) {
       }
       break;
     case 5:  // a tall rhombus
-      p = {{0, -1.0}, {0.30, -0.55}, {0.74, 0}, {0.30, 0.55}, {0, 1.0}, {-0.30, 0.55},
-           {-0.74, 0}, {-0.30, -0.55}};
+      p = {{0, -1.0}, {0.30, -0.55}, {0.74, 0},  {0.30, 0.55},
+           {0, 1.0},  {-0.30, 0.55}, {-0.74, 0}, {-0.30, -0.55}};
       break;
     case 6:  // a heart
       for (int i = 0; i < 28; ++i) {
         const double t = i * 2 * kPi / 28;
         const double x = 16 * std::pow(std::sin(t), 3);
-        const double y = -(13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) -
-                           std::cos(4 * t));
+        const double y =
+            -(13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t));
         p.push_back({x / 16.5, (y + 2.5) / 15.0});
       }
       break;
     case 7: {  // a plump cross
       const double a = 0.38, r = 0.95;
-      p = {{-a, -r}, {a, -r}, {a, -a}, {r, -a}, {r, a},  {a, a},
+      p = {{-a, -r}, {a, -r}, {a, -a}, {r, -a}, {r, a},   {a, a},
            {a, r},   {-a, r}, {-a, a}, {-r, a}, {-r, -a}, {-a, -a}};
       break;
     }
@@ -167,9 +167,8 @@ void PieceArt::DrawKind(cairo_t* cr, int kind, double cx, double cy, double r, d
   cairo_scale(cr, r * 0.55, r * 0.30);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);
-  cairo_pattern_t* sheen =
-      cairo_pattern_create_radial(cx - r * 0.22, cy - r * 0.42, 0, cx - r * 0.22, cy - r * 0.42,
-                                  r * 0.55);
+  cairo_pattern_t* sheen = cairo_pattern_create_radial(cx - r * 0.22, cy - r * 0.42, 0,
+                                                       cx - r * 0.22, cy - r * 0.42, r * 0.55);
   cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 1, 1, 0.55);
   cairo_pattern_add_color_stop_rgba(sheen, 1, 1, 1, 1, 0);
   cairo_set_source(cr, sheen);
