@@ -76,7 +76,7 @@ void MyUIRoot::ResetGameEnginePos() {
   SetAutoScreenParams();
   if (GameObject* anchor = gameAnchor.get()) {
     anchor->SetLocalScale({GAME_PANEL_SCALE, GAME_PANEL_SCALE, 1.0f});
-    anchor->SetLocalPosition({19.2f, 21.6f, 0.0f});
+    anchor->SetLocalPosition({GAME_PANEL_X, GAME_PANEL_Y, 0.0f});
   }
 }
 

@@ -10,7 +10,11 @@
 // screens rather than design units.
 class MyUIRoot : public platform::Behaviour {
  public:
-  static constexpr float GAME_PANEL_SCALE = 0.94f;
+  // The board's nine rows leave a band under the top banner for the stage's
+  // name and one over the bottom banner for the tips.
+  static constexpr float GAME_PANEL_SCALE = 0.85f;
+  static constexpr float GAME_PANEL_X = 48.0f;
+  static constexpr float GAME_PANEL_Y = 46.0f;
   static constexpr float GAME_ENGINE_Y_OFFSET = -740.0f;
   static constexpr float GAME_ENGINE_Y_OFFSET_AD = -655.0f;
   static constexpr int EDITOR_TEST_SCREEN_WIDTH = 1080;
