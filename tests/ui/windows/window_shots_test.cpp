@@ -83,7 +83,7 @@ TEST_F(WindowShots, BackKeyInAStageOpensThePauseWindow) {
   Open();
   Play(1);
   Back();
-  Frames("escape_stage", {3, 8, 15, 25, 40, 60, 120});
+  Frames("escape_stage", {1, 2, 3, 8, 15, 25, 40, 60, 120});
 }
 
 // The window draws only what changed from one picture to the next.
@@ -123,7 +123,7 @@ TEST_F(WindowShots, WindowsOpening) {
   mw->CloseStageDescWindow();
   runner_->Run(60);
   Back();
-  Frames("quit_question", {3, 8, 15, 25, 40});
+  Frames("quit_question", {1, 2, 3, 8, 15, 25, 40});
   mw->Hide();
   runner_->Run(60);
   mw->ShowSettingWindow();
@@ -132,16 +132,18 @@ TEST_F(WindowShots, WindowsOpening) {
 
 TEST_F(WindowShots, WinAndLoseWords) {
   Open();
-  Play(1);
+  Play(5);
   GameView::GetInstance()->StageVictory();
   Frames("win_words", {20, 50, 90});
 }
 
 TEST_F(WindowShots, LoseWords) {
   Open();
-  Play(1);
+  Play(5);
   GameView::GetInstance()->StageLose();
-  Frames("lose_words", {20, 50, 90, 150});
+  Frames("lose_window", {1, 2, 20, 50});
+  GameView::GetInstance()->StageFailed();
+  Frames("lose_words", {20, 50, 90});
 }
 
 struct Size {
