@@ -143,14 +143,16 @@ bool SdlWindow::Open(const Options& options) {
 
 void SdlWindow::SetFullscreen(bool fullscreen) {
   if (window_ == nullptr || fullscreen == fullscreen_) return;
+  if (fullscreen) {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  }
   if (fullscreen && !DesktopWindowManager::CanMakeFullscreen(window_)) {
     // Nobody would resize the window for SDL's fullscreen: cover the
     // display with the window itself, and put it back as it was after.
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
     SDL_Rect bounds;
     if (SDL_GetDisplayBounds(display, &bounds) != 0) return;
-    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
-    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
     SDL_SetWindowBordered(window_, SDL_FALSE);
     SDL_SetWindowPosition(window_, bounds.x, bounds.y);
     SDL_SetWindowSize(window_, bounds.w, bounds.h);
@@ -165,6 +167,13 @@ void SdlWindow::SetFullscreen(bool fullscreen) {
   } else if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) ==
              0) {
     fullscreen_ = fullscreen;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    // Some drivers leave the window at the display's size: put it back.
+    if (!fullscreen && (w != windowed_.w || h != windowed_.h)) {
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
   }
   dirty_ = true;
 }
