@@ -265,6 +265,15 @@ void SdlWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
       }
       break;
     }
+    case SDL_MOUSEWHEEL: {
+      float notches = static_cast<float>(e.wheel.y);
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      const SDL_FPoint p = ToOutputPixels(static_cast<float>(mx), static_cast<float>(my));
+      input.QueueWheel({p.x, p.y}, notches);
+      break;
+    }
     case SDL_MOUSEMOTION: {
       if (fingerActive_ || (e.motion.state & SDL_BUTTON_LMASK) == 0) break;
       const SDL_FPoint p =
