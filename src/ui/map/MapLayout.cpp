@@ -4,30 +4,56 @@
 
 #include "ui/map/MapPanel.h"
 
+namespace {
+
+// The last island of a column, where the path turns to the next one.
+bool Turns(int chapter) {
+  return chapter % MapLayout::ISLANDS_PER_COLUMN == MapLayout::ISLANDS_PER_COLUMN - 1;
+}
+
+}  // namespace
+
+int MapLayout::Row(int chapter) {
+  const int r = chapter % ISLANDS_PER_COLUMN;
+  return Climbs(chapter) ? r : ISLANDS_PER_COLUMN - 1 - r;
+}
+
 platform::Vec3 MapLayout::IslandCentre(int chapter) {
-  const int row = chapter / ISLANDS_PER_ROW;
-  int col = chapter % ISLANDS_PER_ROW;
-  if (row % 2 == 1) col = ISLANDS_PER_ROW - 1 - col;
-  return {MapPanel::MAP_X_MIN + ISLAND_WIDTH * (col + 0.5f),
-          MapPanel::MAP_Y_MIN + ISLAND_HEIGHT * (row + 0.5f), 0.0f};
+  return {MapPanel::MAP_X_MIN + ISLAND_WIDTH * (Column(chapter) + 0.5f),
+          MapPanel::MAP_Y_MIN + ISLAND_HEIGHT * (Row(chapter) + 0.5f), 0.0f};
 }
 
 platform::Vec3 MapLayout::StagePosition(int stage) {
   const int chapter = Chapter(stage);
   const int i = (stage - 1) % STAGES_PER_CHAPTER;
-  const int row = chapter / ISLANDS_PER_ROW;
-  const int col = chapter % ISLANDS_PER_ROW;
   const platform::Vec3 c = IslandCentre(chapter);
   const float t = static_cast<float>(i) / (STAGES_PER_CHAPTER - 1);
-  // Along the row's direction; the last island of a row turns upwards.
-  const bool turning = col == ISLANDS_PER_ROW - 1;
-  const float dir = row % 2 == 0 ? 1.0f : -1.0f;
-  if (turning) {
-    const float x = dir * (-190.0f + 380.0f * t);
-    return {c.x + x, c.y - 230.0f + 460.0f * t, 0.0f};
+  const float dir = Climbs(chapter) ? 1.0f : -1.0f;
+  if (Turns(chapter)) {
+    // Across the island on a slant towards the next column, from the end
+    // the path came in by to the end the next column starts from, in a
+    // zigzag wide enough for the buttons.
+    const platform::Vec2 from{-230.0f, -180.0f * dir}, to{240.0f, 180.0f * dir};
+    const platform::Vec2 along = to - from;
+    const platform::Vec2 across = platform::Vec2{-along.y, along.x} * (1.0f / along.Length());
+    const platform::Vec2 p = from + along * t + across * (i % 2 == 0 ? 35.0f : -35.0f);
+    return {c.x + p.x, c.y + p.y, 0.0f};
   }
-  // A wave of a period of four stages, wide enough for the buttons.
-  const float x = dir * (-224.0f + 448.0f * t);
-  const float y = 110.0f * std::sin(static_cast<float>(i) * 1.5707963f);
-  return {c.x + x, c.y + y, 0.0f};
+  // Up (or down) the island, winding from side to side; an island that
+  // starts a column is entered from the left, where the last one ended.
+  const bool entered = chapter % ISLANDS_PER_COLUMN == 0 && chapter > 0;
+  const float phase = entered ? static_cast<float>(i - 1) : static_cast<float>(i);
+  const float wave = std::sin(phase * 1.5707963f);
+  return {c.x + 130.0f * wave, c.y + dir * (-230.0f + 460.0f * t), 0.0f};
+}
+
+platform::Vec3 MapLayout::SignPosition(int chapter) {
+  const platform::Vec3 c = IslandCentre(chapter);
+  const float dir = Climbs(chapter) ? 1.0f : -1.0f;
+  // In the corner the slanting path leaves free.
+  if (Turns(chapter)) return {c.x - 170.0f, c.y + 200.0f * dir, 0.0f};
+  // Beside the first stage, at the end the path comes in by (clear of
+  // the path where it comes in from the left).
+  const bool entered = chapter % ISLANDS_PER_COLUMN == 0 && chapter > 0;
+  return {c.x + (entered ? 200.0f : -200.0f), c.y - dir * 200.0f, 0.0f};
 }

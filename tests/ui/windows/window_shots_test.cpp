@@ -146,6 +146,18 @@ TEST_F(WindowShots, LoseWords) {
   Frames("lose_words", {20, 50, 90});
 }
 
+// The map from the first chapter upwards, and along the turn at the top.
+TEST_F(WindowShots, MapPath) {
+  Open();
+  Show(UIManager::VIEW_MAIN);
+  Shot("map_path_start");
+  for (int i = 1; i <= 3; ++i) {
+    runner_->Wheel(engine().frameCount(), {320, 480}, 6);
+    runner_->Run(2);
+    Shot("map_path_up" + std::to_string(i));
+  }
+}
+
 struct Size {
   int width, height;
 };
