@@ -44,7 +44,10 @@ platform::Vec3 MapLayout::StagePosition(int stage) {
   const bool entered = chapter % ISLANDS_PER_COLUMN == 0 && chapter > 0;
   const float phase = entered ? static_cast<float>(i - 1) : static_cast<float>(i);
   const float wave = std::sin(phase * 1.5707963f);
-  return {c.x + 130.0f * wave, c.y + dir * (-230.0f + 460.0f * t), 0.0f};
+  // A climb starts a little above its island's foot, so that stage 1 sits
+  // clear of the map's bottom bar.
+  const float y = Climbs(chapter) ? -150.0f + 380.0f * t : 230.0f - 380.0f * t;
+  return {c.x + 130.0f * wave, c.y + y, 0.0f};
 }
 
 platform::Vec3 MapLayout::SignPosition(int chapter) {
@@ -55,5 +58,6 @@ platform::Vec3 MapLayout::SignPosition(int chapter) {
   // Beside the first stage, at the end the path comes in by (clear of
   // the path where it comes in from the left).
   const bool entered = chapter % ISLANDS_PER_COLUMN == 0 && chapter > 0;
-  return {c.x + (entered ? 200.0f : -200.0f), c.y - dir * 200.0f, 0.0f};
+  if (entered) return {c.x + 230.0f, c.y - dir * 235.0f, 0.0f};
+  return {c.x - 200.0f, c.y - dir * 200.0f, 0.0f};
 }

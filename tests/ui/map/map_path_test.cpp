@@ -9,7 +9,9 @@
 #include <string>
 
 #include "app/GameScene.h"
+#include "platform/draw/Viewport.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/input/InputSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/WidgetMeasures.h"
@@ -95,6 +97,19 @@ class MapScrolling : public UiFixture {
   std::unique_ptr<platform::HeadlessRunner> runner_;
   MapPanel* map_ = nullptr;
 };
+
+TEST_F(MapScrolling, ANewPlayersFirstStageIsInSightAndTakesTheClick) {
+  const platform::GameObject* first = map_->stages[0].get();
+  ASSERT_NE(first, nullptr);
+  const auto view = platform::Viewport::For(scene(), 640, 960);
+  const platform::Vec2 at = view.WorldToScreen(first->WorldPosition().xy());
+  EXPECT_GT(at.x, 40.0f);
+  EXPECT_LT(at.x, 600.0f);
+  // Not under the bars at the top and foot of the map: the click is its own.
+  const platform::GameObject* hit = platform::InputSystem::HitTest(scene(), 640, 960, at);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->name(), "Stage1");
+}
 
 TEST_F(MapScrolling, TheWheelScrollsTheMap) {
   // Stage 1 is at the map's foot: the wheel away from the user goes up.
