@@ -27,37 +27,30 @@ platform::Vec3 MapLayout::StagePosition(int stage) {
   const int chapter = Chapter(stage);
   const int i = (stage - 1) % STAGES_PER_CHAPTER;
   const platform::Vec3 c = IslandCentre(chapter);
-  const float t = static_cast<float>(i) / (STAGES_PER_CHAPTER - 1);
   const float dir = Climbs(chapter) ? 1.0f : -1.0f;
   if (Turns(chapter)) {
-    // Across the island on a slant towards the next column, from the end
-    // the path came in by to the end the next column starts from, in a
-    // zigzag wide enough for the buttons.
-    const platform::Vec2 from{-230.0f, -180.0f * dir}, to{240.0f, 180.0f * dir};
-    const platform::Vec2 along = to - from;
-    const platform::Vec2 across = platform::Vec2{-along.y, along.x} * (1.0f / along.Length());
-    const platform::Vec2 p = from + along * t + across * (i % 2 == 0 ? 35.0f : -35.0f);
-    return {c.x + p.x, c.y + p.y, 0.0f};
+    // Across the island towards the next column, in a zigzag.
+    const float x = -150.0f + 390.0f * static_cast<float>(i) / (STAGES_PER_CHAPTER - 1);
+    return {c.x + x, c.y + dir * (i % 2 == 0 ? -100.0f : 100.0f), 0.0f};
   }
-  // Up (or down) the island, winding from side to side; an island that
-  // starts a column is entered from the left, where the last one ended.
-  const bool entered = chapter % ISLANDS_PER_COLUMN == 0 && chapter > 0;
-  const float phase = entered ? static_cast<float>(i - 1) : static_cast<float>(i);
-  const float wave = std::sin(phase * 1.5707963f);
-  // A climb starts a little above its island's foot, so that stage 1 sits
-  // clear of the map's bottom bar.
-  const float y = Climbs(chapter) ? -150.0f + 380.0f * t : 230.0f - 380.0f * t;
-  return {c.x + 130.0f * wave, c.y + y, 0.0f};
+  // Two rows of four that switch back: left to right along the row the
+  // path comes in by, then right to left along the other, so the island
+  // ends above (or below) where the next one starts. The rows lie far
+  // enough apart for a friend's picture under a stage and the player's
+  // marker beside it to cover no other stage.
+  const int half = STAGES_PER_CHAPTER / 2;
+  const bool first = i < half;
+  // Narrow enough that the view, centred on any of them, shows them all.
+  const float x = first ? -135.0f + 90.0f * i : 135.0f - 90.0f * (i - half);
+  const float y = (first ? -120.0f : 120.0f) * dir;
+  return {c.x + x, c.y + y, 0.0f};
 }
 
 platform::Vec3 MapLayout::SignPosition(int chapter) {
   const platform::Vec3 c = IslandCentre(chapter);
   const float dir = Climbs(chapter) ? 1.0f : -1.0f;
-  // In the corner the slanting path leaves free.
+  // Clear of the zigzag's corners.
   if (Turns(chapter)) return {c.x - 170.0f, c.y + 200.0f * dir, 0.0f};
-  // Beside the first stage, at the end the path comes in by (clear of
-  // the path where it comes in from the left).
-  const bool entered = chapter % ISLANDS_PER_COLUMN == 0 && chapter > 0;
-  if (entered) return {c.x + 230.0f, c.y - dir * 235.0f, 0.0f};
-  return {c.x - 200.0f, c.y - dir * 200.0f, 0.0f};
+  // At the switchback's open side, between its two rows.
+  return {c.x - 200.0f, c.y, 0.0f};
 }

@@ -19,7 +19,9 @@
 #include "platform/sdl/WidgetMeasures.h"
 #include "player/UserManager.h"
 #include "ui/UiFixture.h"
+#include "stages/StageManager.h"
 #include "ui/game/GameView.h"
+#include "ui/map/MapPanel.h"
 #include "ui/views/UIManager.h"
 #include "ui/windows/MessageWindow.h"
 
@@ -155,6 +157,17 @@ TEST_F(WindowShots, MapPath) {
     runner_->Wheel(engine().frameCount(), {320, 480}, 6);
     runner_->Run(2);
     Shot("map_path_up" + std::to_string(i));
+  }
+  // Further on, with the clouds gone: the chapters read up the column.
+  StageManager::SetHighestStage(100);
+  MapPanel::GetInstance()->UpdateAllStageStatus();
+  MapPanel::GetInstance()->GoStage(30);
+  runner_->Run(2);
+  Shot("map_path_progress");
+  for (int i = 1; i <= 4; ++i) {
+    runner_->Wheel(engine().frameCount(), {320, 480}, 5);
+    runner_->Run(2);
+    Shot("map_path_progress_up" + std::to_string(i));
   }
 }
 
