@@ -25,6 +25,8 @@ class MyUIRoot : public platform::Behaviour {
 
   void Start() override;
   void OnDestroy() override;
+  // A window resized, or turned fullscreen and back, refits at once.
+  void Update() override;
 
   // Spare height of tall screens, in design units, by which views and the
   // game's banners are raised.
@@ -50,4 +52,7 @@ class MyUIRoot : public platform::Behaviour {
 
  private:
   static MyUIRoot* _instance;
+  // The screen size the last fit was made for.
+  int _fitWidth = 0;
+  int _fitHeight = 0;
 };
