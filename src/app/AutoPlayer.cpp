@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -17,6 +19,7 @@
 #include <tuple>
 #include <utility>
 
+#include "app/BotBoard.h"
 #include "app/Game.h"
 #include "app/StageScene.h"
 #include "board/GameEngine.h"
@@ -41,6 +44,7 @@ namespace {
 struct Move {
   int x, y, tx, ty;
   int gain;
+  bool drop = false;
   bool operator<(const Move& o) const {
     return std::tie(x, y, tx, ty) < std::tie(o.x, o.y, o.tx, o.ty);
   }
@@ -212,7 +216,7 @@ std::vector<Move> LegalMoves(GameEngine& e) {
         GameCube* b = at(tx, ty);
         if (b == nullptr || e._data.Get(tx, ty) <= 0) continue;
         if (const int drop = a->_trapped || !Refilled(e, x, y) ? 0 : DropGain(*a, *b); drop > 0) {
-          moves.push_back({x, y, tx, ty, drop});
+          moves.push_back({x, y, tx, ty, drop, true});
           continue;
         }
         if (!Swappable(*b) || chainCell(tx, ty)) continue;
@@ -227,6 +231,68 @@ std::vector<Move> LegalMoves(GameEngine& e) {
     }
   }
   return moves;
+}
+
+// ---- looking a cascade ahead ----
+
+// The still board as the bot's model sees it.
+BotBoard Snapshot(const GameEngine& e) {
+  const StageManager& s = *StageManager::GetInstance();
+  const Aims aims = AimsOf(s);
+  BotBoard b(e.row, e.colum, e._currentWindowStartRow, GameEngine::CURRENT_WINDOW_HEIGHT);
+  for (int x = 0; x < e.row; ++x)
+    for (int y = 0; y < e.colum; ++y) {
+      BotBoard::Cell& c = b.At(x, y);
+      const GameCube* piece =
+          e._cubeData.At(x, y) ? e.cubesScriptReflection.At(x, y).get() : nullptr;
+      const int t = e._data.Get(x, y);
+      const bool chain = s.BackgroundBlockChain(x, y) || s.BackgroundBlockDChain(x, y);
+      c.type = piece != nullptr && Lineable(t) && e.IsCubeOfType(x, y, t) ? t : -1;
+      const bool stops = s.BackgroundBlockWall(x, y) || chain || s.BackgroundBlockTChain(x, y) ||
+                         s.BackgroundBlockTrappedInMudFruit(x, y) || e.IsCubeBug(x, y);
+      c.falls = piece != nullptr && !GameEngine::IsImmovableCube(*piece) && !InMud(*piece) && !stops;
+      c.blocker = stops || (piece != nullptr && !c.falls);
+      c.swappable = piece != nullptr && Swappable(*piece) && !chain && t > 0;
+      c.clearGain = CellGain(e, s, aims, x, y, 3);
+      c.targetGain = c.clearGain - 1;
+      c.hitGain = NeighbourGain(e, s, aims, x, y);
+    }
+  return b;
+}
+
+// The best that one more swap on `b` gives towards the targets, its
+// first lines only.
+int BestNextTarget(const BotBoard& b) {
+  int best = 0;
+  for (int x = 0; x < b.rows(); ++x)
+    for (int y = 0; y < b.cols(); ++y) {
+      if (!b.At(x, y).swappable) continue;
+      for (const auto& [tx, ty] : {std::pair{x + 1, y}, std::pair{x, y + 1}}) {
+        if (tx >= b.rows() || ty >= b.cols() || !b.At(tx, ty).swappable) continue;
+        best = std::max(best, b.FirstTargetGain(x, y, tx, ty));
+      }
+    }
+  return best;
+}
+
+// Scores each swap by what it and the cascade after it clear. When no swap
+// reaches a target at once, a swap is also worth what it sets up for the
+// next one: the last golden cell of a stage often needs two moves.
+void LookAhead(const GameEngine& e, std::vector<Move>& moves) {
+  const BotBoard board = Snapshot(e);
+  std::vector<BotBoard> after(moves.size(), board);
+  int bestTarget = 0;
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    Move& m = moves[i];
+    if (m.drop) continue;
+    const BotBoard::Result r = after[i].Swap(m.x, m.y, m.tx, m.ty, 2);
+    if (r.gain == 0) continue;  // the model sees no line; the board may
+    m.gain = r.gain;
+    bestTarget = std::max(bestTarget, r.targetGain);
+  }
+  if (bestTarget > 0) return;
+  for (std::size_t i = 0; i < moves.size(); ++i)
+    if (!moves[i].drop) moves[i].gain += BestNextTarget(after[i]);
 }
 
 // The game's own hint (a swap or a slide into an empty cell), when it names
@@ -380,6 +446,8 @@ AutoPlayer::Outcome Finish(platform::Engine& engine, int stage, std::uint64_t se
     out.won = board->VictoryPending() || board->_splashTime || board->_gameClear ||
               board->_timeBonus || StageManager::GetInstance()->CheckVictory();
     out.moves = board->movesSpent;
+    out.secondsLeft =
+        std::max(0, board->timeLimit - static_cast<int>(board->ElapsedMillis() / 1000));
     out.gridHash = AutoPlayer::GridHash(*board);
     const StageManager* stages = StageManager::GetInstance();
     for (int k = 1; k <= 3; ++k) {
@@ -601,6 +669,11 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
   std::uint64_t cellsSeen = 0;
   std::int64_t waitUntil = 0;
   int idleFrames = 0;
+  // A board where no drag has counted as a move for this long is one the
+  // bot cannot play on: only slides into empty cells are left, or nothing.
+  constexpr std::int64_t kGiveUpFrames = 60 * 20;
+  int movesSeen = 0;
+  std::int64_t lastMoveFrame = 0;
   int lastPropMoves = -1;
 
   for (int i = 0; i < maxFrames; ++i) {
@@ -612,6 +685,11 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
     if (board->GamePendingEnd() || board->_splashTime || board->_gameClear) break;
     if (board->IsGamePause()) break;  // the stage's time ran out
     const std::int64_t now = engine.frameCount();
+    if (board->movesSpent != movesSeen || !board->gameInitFinished) {
+      movesSeen = board->movesSpent;
+      lastMoveFrame = now;
+    }
+    if (now - lastMoveFrame > kGiveUpFrames) break;
     if (now < waitUntil || !Ready(*board)) continue;
     // A refused drag may be taken once the board has changed: after a swap,
     // and after a drop, which is no swap.
@@ -684,6 +762,7 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
     moves.erase(std::remove_if(moves.begin(), moves.end(),
                                [&](const Move& m) { return m.gain <= 0 || refused.count(m); }),
                 moves.end());
+    LookAhead(*board, moves);
     Move m{};
     // A tutorial step: the bot takes the move the pointer shows.
     const GameHint* hint = GameHint::GetInstance();
