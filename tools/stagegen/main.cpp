@@ -18,6 +18,7 @@
 
 #include "platform/services/Random.h"
 #include "stages/StageData.h"
+#include "stages/StageManager.h"
 #include "stages/StageTableCheck.h"
 
 namespace {
@@ -44,6 +45,8 @@ const std::map<int, int> kIntro = {{3, 11},   {8, 21},   {11, 22},  {4, 31},   {
                                    {54, 51},  {5, 71},   {61, 91},  {73, 101}, {74, 101},
                                    {72, 109}, {71, 113}, {45, 117}, {6, 124},  {75, 129},
                                    {76, 145}, {80, 151}, {77, 161}, {78, 185}, {79, 209}};
+// Stages that teach a new piece; their layouts are drawn for the lesson.
+const std::set<int> kTutorialStages = {11, 21, 51, 71, 91, 151, 201, 251};
 // Case colours come in one by one.
 const std::map<int, int> kCaseIntro = {{58, 61}, {55, 62}, {57, 62}, {56, 63}, {59, 64}};
 
@@ -459,6 +462,63 @@ std::pair<double, double> Band(int code) {
   }
 }
 
+// ---- keeping every column fed ----------------------------------------------
+// Pieces only fall straight down and are born at the top of a column, under
+// the walls that cap it. Anything that stops the fall with open cells both
+// above and below it starves the cells below: once cleared they stay empty
+// and the board drains. Walls are for the edges of a board; obstacles that
+// stop the fall sit at the foot of their column.
+
+bool StopsFall(int code) {
+  return code == W || StageManager::IsBlockWallCode(code) || (code >= 3 && code <= 5) ||
+         code == 21 || code == 54 || (code >= 55 && code <= 59) || code == 61 ||
+         (code >= 71 && code <= 82);
+}
+
+void FeedColumns(Board& b) {
+  const int h = static_cast<int>(b.size());
+  auto at = [&](int r, int c) -> int& {
+    return b[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+  };
+  for (int c = 0; c < kCols; ++c) {
+    int top = h - 1;
+    while (top >= 0 && at(top, c) == W) --top;
+    // Walls under the cap: a short pocket below becomes wall too, anything
+    // else opens the wall.
+    for (int r = top; r >= 0; --r) {
+      if (at(r, c) != W) continue;
+      int r0 = r;
+      while (r0 - 1 >= 0 && at(r0 - 1, c) == W) --r0;
+      int k = r0 - 1;
+      bool plain = true;
+      for (; k >= 0 && at(k, c) != W; --k) plain = plain && at(k, c) == 0;
+      const int below = r0 - 1 - k;
+      if (below > 0 && below <= 2 && plain) {
+        for (int i = r0 - 1; i > k; --i) at(i, c) = W;
+      } else if (below > 0) {
+        for (int i = r0; i <= r; ++i) at(i, c) = 0;
+      }
+      r = r0;
+    }
+    // Each stretch between walls: what stops the fall goes to its foot, the
+    // rest keeps its order above.
+    for (int r = 0; r <= top;) {
+      if (at(r, c) == W) {
+        ++r;
+        continue;
+      }
+      int end = r;
+      while (end <= top && at(end, c) != W) ++end;
+      std::vector<int> stops, rest;
+      for (int i = r; i < end; ++i) (StopsFall(at(i, c)) ? stops : rest).push_back(at(i, c));
+      int i = r;
+      for (int v : stops) at(i++, c) = v;
+      for (int v : rest) at(i++, c) = v;
+      r = end;
+    }
+  }
+}
+
 StageData::Definition ToDefinition(const Board& b, const std::array<int, 8>& info,
                                    const std::array<int, 8>& extra) {
   StageData::Definition d;
@@ -617,6 +677,8 @@ Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
     }
     st.notes.push_back(std::to_string(placed) + (placed == 1 ? " case" : " cases"));
   }
+
+  if (!kTutorialStages.count(s)) FeedColumns(st.board);
 
   // Keep it winnable: what no piece can reach becomes a plain cell.
   std::array<int, 8> info{3, 14, 12000, 40000, 53, 0, 0, plan.kinds};
