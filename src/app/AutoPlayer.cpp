@@ -185,11 +185,13 @@ bool Refilled(const GameEngine& e, int x, int y) {
 // The board has the last word on what a receiver takes; this is the bot's
 // guess, worth more than most lines since these are the stage's targets.
 int DropGain(const GameCube& dragged, const GameCube& target) {
-  if (target.IsChainLock() && dragged.IsKey()) return 30;
+  if (target.LockHasRoom() && dragged.IsKey()) return 30;
   const int t = dragged._type;
-  if (target._blackHole && target._blackHoleSize >= 1 && ((t >= 1 && t <= 6) || t == 31 || t == 32))
+  if (target.BlackHoleHasRoom() && ((t >= 1 && t <= 6) || t == 31 || t == 32)) return 20;
+  // A case takes the jewels of its own colour only.
+  if (target.CaseHasRoom() && GameCube::CaseTypeForKind(t) != 0 &&
+      GameCube::CaseTypeForKind(t) == target._type)
     return 20;
-  if (target._case && !target.CaseFull() && t >= 1 && t <= 6 && t != 3) return 20;
   return 0;
 }
 
@@ -257,6 +259,36 @@ BotBoard Snapshot(const GameEngine& e) {
       c.targetGain = c.clearGain - 1;
       c.hitGain = NeighbourGain(e, s, aims, x, y);
     }
+  // The last few cells a stage wants are often at the foot of a column,
+  // where lines rarely form: clearing pieces above them, in their column or
+  // beside it, brings new pieces down to them.
+  std::vector<std::pair<int, int>> wanted;
+  for (int x = 0; x < b.rows(); ++x)
+    for (int y = 0; y < b.cols(); ++y)
+      if (b.At(x, y).targetGain > 0) wanted.push_back({x, y});
+  // Receivers with room want pieces beside them, and keys want to fall to
+  // the locks at the feet of the columns: clearing the pieces there (and
+  // under a key) brings new ones.
+  for (int x = 0; x < b.rows(); ++x)
+    for (int y = 0; y < b.cols(); ++y) {
+      const GameCube* piece =
+          e._cubeData.At(x, y) ? e.cubesScriptReflection.At(x, y).get() : nullptr;
+      if (piece == nullptr) continue;
+      if (piece->CaseHasRoom() || piece->BlackHoleHasRoom() || piece->LockHasRoom()) {
+        for (const auto& [nx, ny] : {std::pair{x + 1, y}, std::pair{x, y - 1}, std::pair{x, y + 1}})
+          if (nx < b.rows() && ny >= 0 && ny < b.cols()) b.At(nx, ny).clearGain += 3;
+      }
+      if (piece->IsKey())
+        for (int k = x - 1; k >= 0 && !b.At(k, y).blocker; --k) b.At(k, y).clearGain += 2;
+    }
+  if (!wanted.empty() && wanted.size() <= 12)
+    for (int x = 0; x < b.rows(); ++x)
+      for (int y = 0; y < b.cols(); ++y) {
+        int stir = 0;
+        for (const auto& [wx, wy] : wanted)
+          if (wx < x && std::abs(wy - y) <= 1) stir += wy == y ? 2 : 1;
+        b.At(x, y).clearGain += std::min(stir, 4);
+      }
   return b;
 }
 
@@ -293,6 +325,7 @@ void LookAhead(const GameEngine& e, std::vector<Move>& moves) {
   if (bestTarget > 0) return;
   for (std::size_t i = 0; i < moves.size(); ++i)
     if (!moves[i].drop) moves[i].gain += BestNextTarget(after[i]);
+
 }
 
 // The game's own hint (a swap or a slide into an empty cell), when it names

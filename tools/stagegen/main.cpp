@@ -222,6 +222,25 @@ std::vector<Plan> MakePlans(std::uint64_t seed) {
   plans[61].slotTarget = 1;
   plans[62].slotTarget = 2;  // red and white come in together
   plans[101].slotTarget = 1;
+  // A tall board's view moves up as its lower rows turn gold, and cases
+  // sit at the feet of their columns: a stage that must fill its cases gets
+  // a board of one view, trading heights with the nearest stage that needs
+  // no case filled.
+  auto fixedHeight = [](int s) {
+    return kTutorialStages.count(s) || s == 1 || s == 61 || s == 101 || s == 87 || s == 299 ||
+           s == 278;
+  };
+  for (int s = 1; s <= kStages; ++s) {
+    Plan& p = plans[static_cast<std::size_t>(s)];
+    if (p.slot != Slot::CaseOn || p.rows <= 11 || fixedHeight(s)) continue;
+    int best = 0;
+    for (int t = 1; t <= kStages; ++t) {
+      const Plan& q = plans[static_cast<std::size_t>(t)];
+      if (q.slot == Slot::CaseOn || q.rows != 11 || fixedHeight(t) || t <= 20) continue;
+      if (best == 0 || std::abs(t - s) < std::abs(best - s)) best = t;
+    }
+    if (best != 0) std::swap(p.rows, plans[static_cast<std::size_t>(best)].rows);
+  }
   for (int s = 61; s <= kStages; ++s) {
     Plan& p = plans[static_cast<std::size_t>(s)];
     if (p.cases)
@@ -480,26 +499,51 @@ void FeedColumns(Board& b) {
   auto at = [&](int r, int c) -> int& {
     return b[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
   };
+  // A cell in no row or column of three open cells can never be in a line.
+  auto lineable = [&](int r, int c) {
+    auto open = [&](int rr, int cc) { return rr >= 0 && rr < h && cc >= 0 && cc < kCols && at(rr, cc) != W; };
+    for (int d = -2; d <= 0; ++d) {
+      if (open(r + d, c) && open(r + d + 1, c) && open(r + d + 2, c)) return true;
+      if (open(r, c + d) && open(r, c + d + 1) && open(r, c + d + 2)) return true;
+    }
+    return false;
+  };
+  for (int round = 0; round < 8; ++round) {
+    bool changed = false;
+    for (int c = 0; c < kCols; ++c) {
+      int top = h - 1;
+      while (top >= 0 && at(top, c) == W) --top;
+      // Walls under the cap: a short plain pocket below becomes wall too,
+      // anything else opens the wall.
+      for (int r = top; r >= 0; --r) {
+        if (at(r, c) != W) continue;
+        int r0 = r;
+        while (r0 - 1 >= 0 && at(r0 - 1, c) == W) --r0;
+        int k = r0 - 1;
+        bool plain = true;
+        for (; k >= 0 && at(k, c) != W; --k) plain = plain && at(k, c) == 0;
+        const int below = r0 - 1 - k;
+        if (below > 0 && below <= 2 && plain) {
+          for (int i = r0 - 1; i > k; --i) at(i, c) = W;
+          changed = true;
+        } else if (below > 0) {
+          for (int i = r0; i <= r; ++i) at(i, c) = 0;
+          changed = true;
+        }
+        r = r0;
+      }
+    }
+    for (int r = 0; r < h; ++r)
+      for (int c = 0; c < kCols; ++c)
+        if (at(r, c) == 0 && !lineable(r, c)) {
+          at(r, c) = W;
+          changed = true;
+        }
+    if (!changed) break;
+  }
   for (int c = 0; c < kCols; ++c) {
     int top = h - 1;
     while (top >= 0 && at(top, c) == W) --top;
-    // Walls under the cap: a short pocket below becomes wall too, anything
-    // else opens the wall.
-    for (int r = top; r >= 0; --r) {
-      if (at(r, c) != W) continue;
-      int r0 = r;
-      while (r0 - 1 >= 0 && at(r0 - 1, c) == W) --r0;
-      int k = r0 - 1;
-      bool plain = true;
-      for (; k >= 0 && at(k, c) != W; --k) plain = plain && at(k, c) == 0;
-      const int below = r0 - 1 - k;
-      if (below > 0 && below <= 2 && plain) {
-        for (int i = r0 - 1; i > k; --i) at(i, c) = W;
-      } else if (below > 0) {
-        for (int i = r0; i <= r; ++i) at(i, c) = 0;
-      }
-      r = r0;
-    }
     // Each stretch between walls: what stops the fall goes to its foot, the
     // rest keeps its order above.
     for (int r = 0; r <= top;) {
