@@ -553,9 +553,16 @@ void FeedColumns(Board& b) {
       }
       int end = r;
       while (end <= top && at(end, c) != W) ++end;
-      std::vector<int> stops, rest;
-      for (int i = r; i < end; ++i) (StopsFall(at(i, c)) ? stops : rest).push_back(at(i, c));
+      // Lowest go what never clears (cases, black holes, mines): a cell
+      // under one of them would never refill once it is cleared.
+      std::vector<int> stay, stops, rest;
+      for (int i = r; i < end; ++i) {
+        const int v = at(i, c);
+        const bool never = (v >= 55 && v <= 59) || (v >= 71 && v <= 82);
+        (never ? stay : StopsFall(v) ? stops : rest).push_back(v);
+      }
       int i = r;
+      for (int v : stay) at(i++, c) = v;
       for (int v : stops) at(i++, c) = v;
       for (int v : rest) at(i++, c) = v;
       r = end;
