@@ -561,9 +561,17 @@ void FeedColumns(Board& b) {
         const bool never = (v >= 55 && v <= 59) || (v >= 71 && v <= 82);
         (never ? stay : StopsFall(v) ? stops : rest).push_back(v);
       }
+      // Over a case the cell must take pieces, so that jewels reach it:
+      // chains, mushrooms and ice in its column give way to plain cells.
+      if (!stay.empty())
+        for (int& v : stops)
+          if (v != 61) v = 0;
       int i = r;
       for (int v : stay) at(i++, c) = v;
-      for (int v : stops) at(i++, c) = v;
+      for (int v : stops)
+        if (v != 0) at(i++, c) = v;
+      for (int v : stops)
+        if (v == 0) rest.insert(rest.begin(), 0);
       for (int v : rest) at(i++, c) = v;
       r = end;
     }
