@@ -610,8 +610,16 @@ namespace {
 // the clock runs low. Each use is a click on the prop's button and, for
 // the bomb and the hammer, a tap on the piece. Returns the events, none
 // when no prop fits.
+// A cell the stage still wants gilded.
+bool WantsGold(const StageManager& s, int x, int y) {
+  const int code = s.GetBackgroundBlockType(x, y);
+  return code != StageData::BACKGROUND_GOLD && code != StageData::BACKGROUND_GOLDEN && code != 1 &&
+         !StageManager::IsBlockWallCode(code) && !(code >= 55 && code <= 59) &&
+         !(code >= 71 && code <= 82);
+}
+
 std::vector<AutoPlayer::PointerEvent> PropEvents(GameEngine& board, std::int64_t now,
-                                                 int& lastPropMoves) {
+                                                 int& lastPropMoves, std::int64_t stuckFrames) {
   std::vector<AutoPlayer::PointerEvent> out;
   GameBottomViewBanner* banner = GameBottomViewBanner::GetInstance();
   StageManager* stages = StageManager::GetInstance();
@@ -626,7 +634,55 @@ std::vector<AutoPlayer::PointerEvent> PropEvents(GameEngine& board, std::int64_t
   const int coins = banner->AvailableCorns();
   if (board.TimeMode()) {
     const std::int64_t left = board.timeLimit - board.ElapsedMillis() / 1000;
-    if (left < 20 && coins >= GameBottomViewBanner::PROP_COINS_4) click(banner->prop4Script, now);
+    if (left < 20 && coins >= GameBottomViewBanner::PROP_COINS_4) {
+      click(banner->prop4Script, now);
+      return out;
+    }
+    // The last few golden cells that lines have missed for a good while:
+    // a bomb (or, short of coins for it, the hammer) where most of them are.
+    constexpr std::int64_t kStuckFrames = 60 * 20;
+    // Coins for the time prop are kept back.
+    const int spare = coins - GameBottomViewBanner::PROP_COINS_4;
+    const bool bomb = spare >= GameBottomViewBanner::PROP_COINS_3;
+    if (stuckFrames < kStuckFrames || lastPropMoves == board.movesSpent ||
+        (!bomb && spare < GameBottomViewBanner::PROP_COINS_1))
+      return out;
+    bool gold = false;
+    for (int k = 1; k <= 3; ++k)
+      gold = gold || (stages->GetGatherType(k) == StageData::BACKGROUND_GOLDEN &&
+                      stages->GetGatherEnabled(k) &&
+                      stages->GetGatherNum(k) < stages->GetGatherTarget(k));
+    if (!gold) return out;
+    const int bottom = board.CurrentWindowStartRow();
+    const int top = std::min(board.CurrentTopRow(), board.row);
+    int wanted = 0;
+    for (int x = bottom; x < top; ++x)
+      for (int y = 0; y < board.colum; ++y) wanted += WantsGold(*stages, x, y) ? 1 : 0;
+    if (wanted == 0 || wanted > 6) return out;
+    GameCube* best = nullptr;
+    int bestCount = 0;
+    const int reach = bomb ? 1 : 0;
+    for (int x = bottom; x < top; ++x)
+      for (int y = 0; y < board.colum; ++y) {
+        GameCube* c = board.CubeAt(x, y);
+        // The prop takes a plain piece.
+        if (c == nullptr || c->IsMoving() || c->Covered() || !Swappable(*c) || c->_case ||
+            c->_blackHole || c->IsKey())
+          continue;
+        int n = 0;
+        for (int dx = -reach; dx <= reach; ++dx)
+          for (int dy = -reach; dy <= reach; ++dy)
+            if (x + dx >= bottom && x + dx < top && board.OnBoard(x + dx, y + dy) &&
+                WantsGold(*stages, x + dx, y + dy))
+              ++n;
+        if (n > bestCount) best = c, bestCount = n;
+      }
+    if (best == nullptr) return out;
+    if (!click(bomb ? banner->prop3Script : banner->prop1Script, now)) return out;
+    const platform::Vec2 p = ScreenOf(*best);
+    out.push_back({now + 3, 'd', p.x, p.y});
+    out.push_back({now + 4, 'u', p.x, p.y});
+    lastPropMoves = board.movesSpent;
     return out;
   }
   const int moves = stages->StageMoves();
@@ -708,6 +764,9 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
   int movesSeen = 0;
   std::int64_t lastMoveFrame = 0;
   int lastPropMoves = -1;
+  // Since when nothing the stage gathers has grown: the props' cue.
+  int gatheredSeen = -1;
+  std::int64_t lastGatherFrame = 0;
 
   for (int i = 0; i < maxFrames; ++i) {
     game.Step(runner);
@@ -739,7 +798,14 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
       GameBottomViewBanner* banner = GameBottomViewBanner::GetInstance();
       // A prop on its way: its effect comes first.
       if (banner != nullptr && banner->ReservedCorns() > 0) continue;
-      const std::vector<PointerEvent> use = PropEvents(*board, now, lastPropMoves);
+      int gathered = 0;
+      for (int k = 1; k <= 3; ++k) gathered += stages->GetGatherNum(k);
+      if (gathered != gatheredSeen) {
+        gatheredSeen = gathered;
+        lastGatherFrame = now;
+      }
+      const std::vector<PointerEvent> use =
+          PropEvents(*board, now, lastPropMoves, now - lastGatherFrame);
       if (!use.empty()) {
         for (const PointerEvent& ev : use) {
           Send(runner, ev);
