@@ -323,8 +323,18 @@ void LookAhead(const GameEngine& e, std::vector<Move>& moves) {
     bestTarget = std::max(bestTarget, r.targetGain);
   }
   if (bestTarget > 0) return;
+  // The set-up is weighed for the likeliest moves only: the few that clear
+  // the most now.
+  constexpr std::size_t kSetUps = 10;
+  std::vector<std::size_t> order;
   for (std::size_t i = 0; i < moves.size(); ++i)
-    if (!moves[i].drop) moves[i].gain += BestNextTarget(after[i]);
+    if (!moves[i].drop) order.push_back(i);
+  const std::size_t n = std::min(kSetUps, order.size());
+  std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n), order.end(),
+                    [&](std::size_t a, std::size_t b) {
+                      return moves[a].gain != moves[b].gain ? moves[a].gain > moves[b].gain : a < b;
+                    });
+  for (std::size_t k = 0; k < n; ++k) moves[order[k]].gain += BestNextTarget(after[order[k]]);
 
 }
 

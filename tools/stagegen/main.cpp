@@ -241,6 +241,16 @@ std::vector<Plan> MakePlans(std::uint64_t seed) {
     }
     if (best != 0) std::swap(p.rows, plans[static_cast<std::size_t>(best)].rows);
   }
+  // Jewels come one at a time and only to a case's side: seven cases, or
+  // nine jewels a case, ask more than a five-minute clock gives. The count
+  // of cases to fill rises 1 to 4 along the map, the largest fills are 4
+  // and 5.
+  for (int s = 1; s <= kStages; ++s) {
+    Plan& p = plans[static_cast<std::size_t>(s)];
+    if (fixedHeight(s) && s != 87 && s != 299 && s != 278) continue;
+    if (p.slot == Slot::CaseOn) p.slotTarget = 1 + (p.slotTarget - 1) / 2;
+    if (p.caseTarget > 3) p.caseTarget = p.caseTarget >= 7 ? 5 : 4;
+  }
   for (int s = 61; s <= kStages; ++s) {
     Plan& p = plans[static_cast<std::size_t>(s)];
     if (p.cases)
