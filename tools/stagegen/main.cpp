@@ -551,6 +551,46 @@ void FeedColumns(Board& b) {
         }
     if (!changed) break;
   }
+  // A lock over a case would shut the case's only way in: locks leave the
+  // columns of what never clears for the nearest column without any, on
+  // the board's outer side first, so mirrored boards stay mirrored.
+  auto never = [](int v) { return (v >= 55 && v <= 59) || (v >= 71 && v <= 82); };
+  auto hasNever = [&](int c) {
+    for (int r = 0; r < h; ++r)
+      if (never(at(r, c))) return true;
+    return false;
+  };
+  // Moves (r, c) to the nearest column without anything that never clears.
+  auto displace = [&](int r, int c) {
+    std::vector<int> order;
+    for (int d = 1; d < kCols; ++d) order.push_back(c < kCols / 2 ? c - d : c + d);
+    for (int d = 1; d < kCols; ++d) order.push_back(c < kCols / 2 ? c + d : c - d);
+    for (int c2 : order) {
+      if (c2 < 0 || c2 >= kCols || hasNever(c2)) continue;
+      int r2 = at(r, c2) == 0 ? r : -1;
+      for (int k = 0; k < h && r2 < 0; ++k)
+        if (at(k, c2) == 0) r2 = k;
+      if (r2 < 0) continue;
+      std::swap(at(r, c), at(r2, c2));
+      return;
+    }
+  };
+  // One thing that never clears a column: a second one over it would shut
+  // its way in. Cases stay first.
+  for (int c = 0; c < kCols; ++c) {
+    int kept = -1;
+    for (int r = 0; r < h && kept < 0; ++r)
+      if (at(r, c) >= 55 && at(r, c) <= 59) kept = r;
+    for (int r = 0; r < h && kept < 0; ++r)
+      if (never(at(r, c))) kept = r;
+    for (int r = 0; r < h; ++r)
+      if (r != kept && never(at(r, c))) displace(r, c);
+  }
+  for (int c = 0; c < kCols; ++c) {
+    if (!hasNever(c)) continue;
+    for (int r = 0; r < h; ++r)
+      if (at(r, c) == 61) displace(r, c);
+  }
   for (int c = 0; c < kCols; ++c) {
     int top = h - 1;
     while (top >= 0 && at(top, c) == W) --top;
@@ -568,8 +608,7 @@ void FeedColumns(Board& b) {
       std::vector<int> stay, stops, rest;
       for (int i = r; i < end; ++i) {
         const int v = at(i, c);
-        const bool never = (v >= 55 && v <= 59) || (v >= 71 && v <= 82);
-        (never ? stay : StopsFall(v) ? stops : rest).push_back(v);
+        (never(v) ? stay : StopsFall(v) ? stops : rest).push_back(v);
       }
       // Over a case the cell must take pieces, so that jewels reach it:
       // chains, mushrooms and ice in its column give way to plain cells.
