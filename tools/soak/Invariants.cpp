@@ -59,13 +59,17 @@ std::vector<std::string> CheckAgree(const GameEngine& e) {
     if (e.cubesScriptReflection.At(c->_xCo, c->_yCo).get() != c)
       faults.push_back("the mirror at " + at + " holds another piece");
     if (e.cubesTypeReflection.Get(c->_xCo, c->_yCo) != c->_type)
-      faults.push_back("the mirror's kind at " + at + " is not the piece's");
+      faults.push_back("the mirror's kind at " + at + " is " +
+                       std::to_string(e.cubesTypeReflection.Get(c->_xCo, c->_yCo)) +
+                       ", the piece's " + std::to_string(c->_type));
     if (c->_moving || c->IsFalling() || c->_pendingDestroy)
       faults.push_back("the piece at " + at + " still moves on a still board");
     if (e._cubeData.At(c->_xCo, c->_yCo).get() != c->gameObject())
       faults.push_back("the piece at " + at + " is not in its cell");
     if (e._data.Get(c->_xCo, c->_yCo) != c->_type)
-      faults.push_back("the kind grid at " + at + " is not the piece's");
+      faults.push_back("the kind grid at " + at + " is " +
+                       std::to_string(e._data.Get(c->_xCo, c->_yCo)) + ", the piece's " +
+                       std::to_string(c->_type));
   }
   for (int x = 0; x < e.row; ++x)
     for (int y = 0; y < e.colum; ++y) {
@@ -101,7 +105,8 @@ std::vector<std::string> CheckHoles(const GameEngine& e) {
       bool toppedByWalls = i < e.row && blocker(i, y);
       for (int k = i; k < e.row && toppedByWalls; ++k) toppedByWalls = blocker(k, y);
       if (open || toppedByWalls) {
-        faults.push_back("a hole at " + Cell(x, y) + " is never filled");
+        faults.push_back("a hole at " + Cell(x, y) + " is never filled (" +
+                         (open ? "open to the top" : "under walls that top the column") + ")");
         break;
       }
     }

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,7 +52,8 @@ struct Job {
   std::uint64_t seed;
 };
 
-constexpr std::size_t kFaultsPerPlay = 5;
+// A fault found again in one play is told once.
+constexpr std::size_t kFaultsPerPlay = 20;
 
 void WriteAll(int fd, const std::string& text) {
   std::size_t done = 0;
@@ -70,9 +72,10 @@ void SoakOne(const Job& job, int fd) {
   std::int64_t frame = 0, checks = 0;
   bool wasSettled = false;
   int lastScore = 0, lastMoves = INT32_MAX;
+  std::set<std::string> seen;
   auto note = [&](const std::vector<std::string>& found) {
     for (const std::string& f : found)
-      if (faults.size() < kFaultsPerPlay)
+      if (faults.size() < kFaultsPerPlay && seen.insert(f).second)
         faults.push_back(std::to_string(frame) + " " + f);
   };
   const auto watch = [&](GameEngine& board) {
