@@ -5,9 +5,9 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -252,7 +252,8 @@ BotBoard Snapshot(const GameEngine& e) {
       c.type = piece != nullptr && Lineable(t) && e.IsCubeOfType(x, y, t) ? t : -1;
       const bool stops = s.BackgroundBlockWall(x, y) || chain || s.BackgroundBlockTChain(x, y) ||
                          s.BackgroundBlockTrappedInMudFruit(x, y) || e.IsCubeBug(x, y);
-      c.falls = piece != nullptr && !GameEngine::IsImmovableCube(*piece) && !InMud(*piece) && !stops;
+      c.falls =
+          piece != nullptr && !GameEngine::IsImmovableCube(*piece) && !InMud(*piece) && !stops;
       c.blocker = stops || (piece != nullptr && !c.falls);
       c.swappable = piece != nullptr && Swappable(*piece) && !chain && t > 0;
       c.clearGain = CellGain(e, s, aims, x, y, 3);
@@ -335,7 +336,6 @@ void LookAhead(const GameEngine& e, std::vector<Move>& moves) {
                       return moves[a].gain != moves[b].gain ? moves[a].gain > moves[b].gain : a < b;
                     });
   for (std::size_t k = 0; k < n; ++k) moves[order[k]].gain += BestNextTarget(after[order[k]]);
-
 }
 
 // The game's own hint (a swap or a slide into an empty cell), when it names
@@ -659,9 +659,9 @@ std::vector<AutoPlayer::PointerEvent> PropEvents(GameEngine& board, std::int64_t
       return out;
     bool gold = false;
     for (int k = 1; k <= 3; ++k)
-      gold = gold || (stages->GetGatherType(k) == StageData::BACKGROUND_GOLDEN &&
-                      stages->GetGatherEnabled(k) &&
-                      stages->GetGatherNum(k) < stages->GetGatherTarget(k));
+      gold = gold ||
+             (stages->GetGatherType(k) == StageData::BACKGROUND_GOLDEN &&
+              stages->GetGatherEnabled(k) && stages->GetGatherNum(k) < stages->GetGatherTarget(k));
     if (!gold) return out;
     const int bottom = board.CurrentWindowStartRow();
     const int top = std::min(board.CurrentTopRow(), board.row);

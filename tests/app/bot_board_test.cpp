@@ -25,7 +25,8 @@ BotBoard Make(const std::vector<std::string>& rows, const std::vector<std::strin
       c.falls = c.swappable = c.type >= 0;
       c.blocker = ch == '#';
       c.clearGain = 1;
-      const char t = targets.empty() ? ' ' : targets[static_cast<std::size_t>(r)][static_cast<std::size_t>(y)];
+      const char t =
+          targets.empty() ? ' ' : targets[static_cast<std::size_t>(r)][static_cast<std::size_t>(y)];
       if (t == '*') c.clearGain += 8, c.targetGain = 8;
       if (t == 'h') c.hitGain = 5;
     }
@@ -50,7 +51,11 @@ TEST(BotBoard, SwapsPlayOutTheirCascades) {
   } cases[] = {
       {"first lines only", kCascade, {}, 1, {3, 0, 0}},
       {"the cascade counts", kCascade, {}, 2, {6, 0, 1}},
-      {"a target reached only by the cascade", kCascade, {"     ", "     ", "   * "}, 2, {14, 8, 1}},
+      {"a target reached only by the cascade",
+       kCascade,
+       {"     ", "     ", "   * "},
+       2,
+       {14, 8, 1}},
       {"a wall holds its column up: no cascade", {"45654", "2#346", "11315"}, {}, 2, {3, 0, 0}},
       {"a line beside an obstacle hits it", kCascade, {"     ", "  h  ", "     "}, 1, {8, 5, 0}},
       {"no line, no change", {"45654", "23346", "11325"}, {}, 2, {0, 0, 0}},
@@ -69,7 +74,8 @@ TEST(BotBoard, ASwapWithoutALineLeavesTheBoardAsItWas) {
   b.Swap(0, 2, 0, 3);
   const BotBoard fresh = Make({"45654", "23346", "11325"});
   for (int x = 0; x < b.rows(); ++x)
-    for (int y = 0; y < b.cols(); ++y) EXPECT_EQ(b.At(x, y).type, fresh.At(x, y).type) << x << "," << y;
+    for (int y = 0; y < b.cols(); ++y)
+      EXPECT_EQ(b.At(x, y).type, fresh.At(x, y).type) << x << "," << y;
 }
 
 // The quick reading of a swap's first lines agrees with playing it out,

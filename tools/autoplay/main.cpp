@@ -27,8 +27,10 @@ std::string BoardText(const GameEngine& e) {
   for (int x = e.row - 1; x >= 0; --x) {
     for (int y = 0; y < e.colum; ++y) {
       const int code = s->GetBackgroundBlockType(x, y);
-      std::string c = code == 2 || code == 53 ? "g" : code == 0 ? "." : code == 1 ? "#"
-                                                                 : std::to_string(code);
+      std::string c = code == 2 || code == 53 ? "g"
+                      : code == 0             ? "."
+                      : code == 1             ? "#"
+                                              : std::to_string(code);
       const int t = e._data.Get(x, y);
       c += t > 0 ? ":" + std::to_string(t) : "";
       out += c + std::string(c.size() < 6 ? 6 - c.size() : 1, ' ');

@@ -33,8 +33,8 @@ double Median(std::vector<double> v) {
 
 std::string CsvLine(const Play& p) {
   std::ostringstream s;
-  s << p.stage << ',' << p.seed << ',' << (p.won ? 1 : 0) << ',' << p.score << ',' << p.moves
-    << ',' << p.secondsLeft << ',' << p.frames;
+  s << p.stage << ',' << p.seed << ',' << (p.won ? 1 : 0) << ',' << p.score << ',' << p.moves << ','
+    << p.secondsLeft << ',' << p.frames;
   return s.str();
 }
 
@@ -118,8 +118,8 @@ std::string SummaryText(const std::vector<StageSummary>& stages, const std::vect
   s << kPerStageHeading << " stage plays wins win% median-moves median-seconds-left\n";
   for (const StageSummary& st : stages)
     s << "  " << st.stage << ' ' << st.plays << ' ' << st.wins << ' '
-      << Fixed(100.0 * st.wins / std::max(st.plays, 1), 1) << ' ' << Fixed(st.medianMoves, 1)
-      << ' ' << Fixed(st.medianSecondsLeft, 1) << "\n";
+      << Fixed(100.0 * st.wins / std::max(st.plays, 1), 1) << ' ' << Fixed(st.medianMoves, 1) << ' '
+      << Fixed(st.medianSecondsLeft, 1) << "\n";
   return s.str();
 }
 
@@ -182,7 +182,8 @@ bool DrawChart(const std::vector<StageSummary>& stages, const std::string& path)
         cairo_rectangle(cr, xOf(a), top, xOf(b) - xOf(a), panelH);
         cairo_fill(cr);
       }
-      if (c % 5 == 0 || span <= 80) text((xOf(a) + xOf(b)) / 2, bottom + 16, std::to_string(c), 11, true);
+      if (c % 5 == 0 || span <= 80)
+        text((xOf(a) + xOf(b)) / 2, bottom + 16, std::to_string(c), 11, true);
     }
     // Grid lines and the scale.
     cairo_set_line_width(cr, 1);
@@ -195,8 +196,8 @@ bool DrawChart(const std::vector<StageSummary>& stages, const std::string& path)
       text(8, yOf(v) + 4, panel == 0 ? Fixed(v * 100, 0) + "%" : Fixed(v, 0) + " s", 12);
     }
     for (const StageSummary& s : stages) {
-      const double v = panel == 0 ? (s.plays ? static_cast<double>(s.wins) / s.plays : 0)
-                                  : s.medianSecondsLeft;
+      const double v =
+          panel == 0 ? (s.plays ? static_cast<double>(s.wins) / s.plays : 0) : s.medianSecondsLeft;
       if (panel == 0 && s.wins == 0) {
         // A stage never won: a red tick under the axis.
         cairo_set_source_rgb(cr, 0.85, 0.1, 0.1);

@@ -87,11 +87,10 @@ struct Job {
 [[noreturn]] void Work(const std::vector<Job>& jobs, std::size_t first, std::size_t step, int fd,
                        bool props) {
   for (std::size_t i = first; i < jobs.size(); i += step) {
-    const AutoPlayer::Outcome out = AutoPlayer::Play(jobs[i].stage, jobs[i].seed, nullptr,
-                                                     AutoPlayer::kMaxFrames, {}, {}, {}, false,
-                                                     props);
-    playtest::Play p{out.stage, out.seed, out.won, out.score, out.moves, out.secondsLeft,
-                     out.frames};
+    const AutoPlayer::Outcome out = AutoPlayer::Play(
+        jobs[i].stage, jobs[i].seed, nullptr, AutoPlayer::kMaxFrames, {}, {}, {}, false, props);
+    playtest::Play p{out.stage, out.seed,        out.won,   out.score,
+                     out.moves, out.secondsLeft, out.frames};
     const std::string line = playtest::CsvLine(p) + "\n";
     std::size_t done = 0;
     while (done < line.size()) {
@@ -155,8 +154,10 @@ int main(int argc, char** argv) {
 
   std::vector<Job> jobs;
   for (int s : stages)
-    for (long long k = 0; k < seeds; ++k) jobs.push_back({s, static_cast<std::uint64_t>(firstSeed + k)});
-  const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(jobsAtOnce), jobs.size());
+    for (long long k = 0; k < seeds; ++k)
+      jobs.push_back({s, static_cast<std::uint64_t>(firstSeed + k)});
+  const std::size_t workers =
+      std::min<std::size_t>(static_cast<std::size_t>(jobsAtOnce), jobs.size());
 
   // Workers are forked before this process makes any game, so each starts
   // from nothing.

@@ -55,7 +55,8 @@ std::vector<std::string> CheckAgree(const GameEngine& e) {
       faults.push_back("a listed piece is off the board at " + at);
       continue;
     }
-    if (!claimed.insert({c->_xCo, c->_yCo}).second) faults.push_back("cell " + at + " claimed twice");
+    if (!claimed.insert({c->_xCo, c->_yCo}).second)
+      faults.push_back("cell " + at + " claimed twice");
     if (e.cubesScriptReflection.At(c->_xCo, c->_yCo).get() != c)
       faults.push_back("the mirror at " + at + " holds another piece");
     if (e.cubesTypeReflection.Get(c->_xCo, c->_yCo) != c->_type)

@@ -99,8 +99,8 @@ void SoakOne(const Job& job, int fd) {
     wasSettled = settled;
     return true;
   };
-  const AutoPlayer::Outcome out = AutoPlayer::Play(job.stage, job.seed, nullptr,
-                                                   AutoPlayer::kMaxFrames, {}, watch);
+  const AutoPlayer::Outcome out =
+      AutoPlayer::Play(job.stage, job.seed, nullptr, AutoPlayer::kMaxFrames, {}, watch);
   std::ostringstream s;
   s << "P " << job.stage << ' ' << job.seed << ' ' << (out.won ? 1 : 0) << ' ' << out.frames << ' '
     << checks << ' ' << faults.size() << "\n";
@@ -227,11 +227,11 @@ int main(int argc, char** argv) {
   if (!quiet) std::fputc('\n', stderr);
   std::printf("soak: stages %lld-%lld, %lld seeds from %lld, %zu workers\n", first, last, seeds,
               firstSeed, n);
-  std::printf("plays %lld (won %lld), frames %lld, settled boards checked %lld, faults %lld, "
-              "%.1f s\n",
-              static_cast<long long>(plays), static_cast<long long>(wins),
-              static_cast<long long>(frames), static_cast<long long>(checks),
-              static_cast<long long>(faults), seconds);
+  std::printf(
+      "plays %lld (won %lld), frames %lld, settled boards checked %lld, faults %lld, "
+      "%.1f s\n",
+      static_cast<long long>(plays), static_cast<long long>(wins), static_cast<long long>(frames),
+      static_cast<long long>(checks), static_cast<long long>(faults), seconds);
   for (const std::string& f : faultLines) std::printf("fault: %s\n", f.c_str());
   if (failedWorkers > 0 || plays != static_cast<std::int64_t>(jobs.size())) {
     std::fprintf(stderr, "soak: %d workers failed, %zu plays missing\n", failedWorkers,

@@ -243,13 +243,12 @@ std::vector<Plan> MakePlans(std::uint64_t seed) {
   }
   // Jewels come one at a time and only to a case's side: seven cases, or
   // nine jewels a case, ask more than a five-minute clock gives. The count
-  // of cases to fill rises 1 to 4 along the map, the largest fills are 4
-  // and 5.
+  // of cases to fill rises 1 to 3 along the map, the largest fill is 4.
   for (int s = 1; s <= kStages; ++s) {
     Plan& p = plans[static_cast<std::size_t>(s)];
     if (fixedHeight(s) && s != 87 && s != 299 && s != 278) continue;
-    if (p.slot == Slot::CaseOn) p.slotTarget = 1 + (p.slotTarget - 1) / 2;
-    if (p.caseTarget > 3) p.caseTarget = p.caseTarget >= 7 ? 5 : 4;
+    if (p.slot == Slot::CaseOn) p.slotTarget = 1 + (p.slotTarget - 1) / 3;
+    if (p.caseTarget > 3) p.caseTarget = 4;
   }
   for (int s = 61; s <= kStages; ++s) {
     Plan& p = plans[static_cast<std::size_t>(s)];
@@ -511,7 +510,9 @@ void FeedColumns(Board& b) {
   };
   // A cell in no row or column of three open cells can never be in a line.
   auto lineable = [&](int r, int c) {
-    auto open = [&](int rr, int cc) { return rr >= 0 && rr < h && cc >= 0 && cc < kCols && at(rr, cc) != W; };
+    auto open = [&](int rr, int cc) {
+      return rr >= 0 && rr < h && cc >= 0 && cc < kCols && at(rr, cc) != W;
+    };
     for (int d = -2; d <= 0; ++d) {
       if (open(r + d, c) && open(r + d + 1, c) && open(r + d + 2, c)) return true;
       if (open(r, c + d) && open(r, c + d + 1) && open(r, c + d + 2)) return true;
