@@ -5,6 +5,8 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iomanip>
@@ -17,6 +19,7 @@
 #include <tuple>
 #include <utility>
 
+#include "app/BotBoard.h"
 #include "app/Game.h"
 #include "app/StageScene.h"
 #include "board/GameEngine.h"
@@ -41,6 +44,7 @@ namespace {
 struct Move {
   int x, y, tx, ty;
   int gain;
+  bool drop = false;
   bool operator<(const Move& o) const {
     return std::tie(x, y, tx, ty) < std::tie(o.x, o.y, o.tx, o.ty);
   }
@@ -181,11 +185,13 @@ bool Refilled(const GameEngine& e, int x, int y) {
 // The board has the last word on what a receiver takes; this is the bot's
 // guess, worth more than most lines since these are the stage's targets.
 int DropGain(const GameCube& dragged, const GameCube& target) {
-  if (target.IsChainLock() && dragged.IsKey()) return 30;
+  if (target.LockHasRoom() && dragged.IsKey()) return 30;
   const int t = dragged._type;
-  if (target._blackHole && target._blackHoleSize >= 1 && ((t >= 1 && t <= 6) || t == 31 || t == 32))
+  if (target.BlackHoleHasRoom() && ((t >= 1 && t <= 6) || t == 31 || t == 32)) return 20;
+  // A case takes the jewels of its own colour only.
+  if (target.CaseHasRoom() && GameCube::CaseTypeForKind(t) != 0 &&
+      GameCube::CaseTypeForKind(t) == target._type)
     return 20;
-  if (target._case && !target.CaseFull() && t >= 1 && t <= 6 && t != 3) return 20;
   return 0;
 }
 
@@ -212,7 +218,7 @@ std::vector<Move> LegalMoves(GameEngine& e) {
         GameCube* b = at(tx, ty);
         if (b == nullptr || e._data.Get(tx, ty) <= 0) continue;
         if (const int drop = a->_trapped || !Refilled(e, x, y) ? 0 : DropGain(*a, *b); drop > 0) {
-          moves.push_back({x, y, tx, ty, drop});
+          moves.push_back({x, y, tx, ty, drop, true});
           continue;
         }
         if (!Swappable(*b) || chainCell(tx, ty)) continue;
@@ -227,6 +233,109 @@ std::vector<Move> LegalMoves(GameEngine& e) {
     }
   }
   return moves;
+}
+
+// ---- looking a cascade ahead ----
+
+// The still board as the bot's model sees it.
+BotBoard Snapshot(const GameEngine& e) {
+  const StageManager& s = *StageManager::GetInstance();
+  const Aims aims = AimsOf(s);
+  BotBoard b(e.row, e.colum, e._currentWindowStartRow, GameEngine::CURRENT_WINDOW_HEIGHT);
+  for (int x = 0; x < e.row; ++x)
+    for (int y = 0; y < e.colum; ++y) {
+      BotBoard::Cell& c = b.At(x, y);
+      const GameCube* piece =
+          e._cubeData.At(x, y) ? e.cubesScriptReflection.At(x, y).get() : nullptr;
+      const int t = e._data.Get(x, y);
+      const bool chain = s.BackgroundBlockChain(x, y) || s.BackgroundBlockDChain(x, y);
+      c.type = piece != nullptr && Lineable(t) && e.IsCubeOfType(x, y, t) ? t : -1;
+      const bool stops = s.BackgroundBlockWall(x, y) || chain || s.BackgroundBlockTChain(x, y) ||
+                         s.BackgroundBlockTrappedInMudFruit(x, y) || e.IsCubeBug(x, y);
+      c.falls =
+          piece != nullptr && !GameEngine::IsImmovableCube(*piece) && !InMud(*piece) && !stops;
+      c.blocker = stops || (piece != nullptr && !c.falls);
+      c.swappable = piece != nullptr && Swappable(*piece) && !chain && t > 0;
+      c.clearGain = CellGain(e, s, aims, x, y, 3);
+      c.targetGain = c.clearGain - 1;
+      c.hitGain = NeighbourGain(e, s, aims, x, y);
+    }
+  // The last few cells a stage wants are often at the foot of a column,
+  // where lines rarely form: clearing pieces above them, in their column or
+  // beside it, brings new pieces down to them.
+  std::vector<std::pair<int, int>> wanted;
+  for (int x = 0; x < b.rows(); ++x)
+    for (int y = 0; y < b.cols(); ++y)
+      if (b.At(x, y).targetGain > 0) wanted.push_back({x, y});
+  // Receivers with room want pieces beside them, and keys want to fall to
+  // the locks at the feet of the columns: clearing the pieces there (and
+  // under a key) brings new ones.
+  for (int x = 0; x < b.rows(); ++x)
+    for (int y = 0; y < b.cols(); ++y) {
+      const GameCube* piece =
+          e._cubeData.At(x, y) ? e.cubesScriptReflection.At(x, y).get() : nullptr;
+      if (piece == nullptr) continue;
+      if (piece->CaseHasRoom() || piece->BlackHoleHasRoom() || piece->LockHasRoom()) {
+        for (const auto& [nx, ny] : {std::pair{x + 1, y}, std::pair{x, y - 1}, std::pair{x, y + 1}})
+          if (nx < b.rows() && ny >= 0 && ny < b.cols()) b.At(nx, ny).clearGain += 3;
+      }
+      if (piece->IsKey())
+        for (int k = x - 1; k >= 0 && !b.At(k, y).blocker; --k) b.At(k, y).clearGain += 2;
+    }
+  if (!wanted.empty() && wanted.size() <= 12)
+    for (int x = 0; x < b.rows(); ++x)
+      for (int y = 0; y < b.cols(); ++y) {
+        int stir = 0;
+        for (const auto& [wx, wy] : wanted)
+          if (wx < x && std::abs(wy - y) <= 1) stir += wy == y ? 2 : 1;
+        b.At(x, y).clearGain += std::min(stir, 4);
+      }
+  return b;
+}
+
+// The best that one more swap on `b` gives towards the targets, its
+// first lines only.
+int BestNextTarget(const BotBoard& b) {
+  int best = 0;
+  for (int x = 0; x < b.rows(); ++x)
+    for (int y = 0; y < b.cols(); ++y) {
+      if (!b.At(x, y).swappable) continue;
+      for (const auto& [tx, ty] : {std::pair{x + 1, y}, std::pair{x, y + 1}}) {
+        if (tx >= b.rows() || ty >= b.cols() || !b.At(tx, ty).swappable) continue;
+        best = std::max(best, b.FirstTargetGain(x, y, tx, ty));
+      }
+    }
+  return best;
+}
+
+// Scores each swap by what it and the cascade after it clear. When no swap
+// reaches a target at once, a swap is also worth what it sets up for the
+// next one: the last golden cell of a stage often needs two moves.
+void LookAhead(const GameEngine& e, std::vector<Move>& moves) {
+  const BotBoard board = Snapshot(e);
+  std::vector<BotBoard> after(moves.size(), board);
+  int bestTarget = 0;
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    Move& m = moves[i];
+    if (m.drop) continue;
+    const BotBoard::Result r = after[i].Swap(m.x, m.y, m.tx, m.ty, 2);
+    if (r.gain == 0) continue;  // the model sees no line; the board may
+    m.gain = r.gain;
+    bestTarget = std::max(bestTarget, r.targetGain);
+  }
+  if (bestTarget > 0) return;
+  // The set-up is weighed for the likeliest moves only: the few that clear
+  // the most now.
+  constexpr std::size_t kSetUps = 10;
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < moves.size(); ++i)
+    if (!moves[i].drop) order.push_back(i);
+  const std::size_t n = std::min(kSetUps, order.size());
+  std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n), order.end(),
+                    [&](std::size_t a, std::size_t b) {
+                      return moves[a].gain != moves[b].gain ? moves[a].gain > moves[b].gain : a < b;
+                    });
+  for (std::size_t k = 0; k < n; ++k) moves[order[k]].gain += BestNextTarget(after[order[k]]);
 }
 
 // The game's own hint (a swap or a slide into an empty cell), when it names
@@ -380,6 +489,8 @@ AutoPlayer::Outcome Finish(platform::Engine& engine, int stage, std::uint64_t se
     out.won = board->VictoryPending() || board->_splashTime || board->_gameClear ||
               board->_timeBonus || StageManager::GetInstance()->CheckVictory();
     out.moves = board->movesSpent;
+    out.secondsLeft =
+        std::max(0, board->timeLimit - static_cast<int>(board->ElapsedMillis() / 1000));
     out.gridHash = AutoPlayer::GridHash(*board);
     const StageManager* stages = StageManager::GetInstance();
     for (int k = 1; k <= 3; ++k) {
@@ -509,8 +620,16 @@ namespace {
 // the clock runs low. Each use is a click on the prop's button and, for
 // the bomb and the hammer, a tap on the piece. Returns the events, none
 // when no prop fits.
+// A cell the stage still wants gilded.
+bool WantsGold(const StageManager& s, int x, int y) {
+  const int code = s.GetBackgroundBlockType(x, y);
+  return code != StageData::BACKGROUND_GOLD && code != StageData::BACKGROUND_GOLDEN && code != 1 &&
+         !StageManager::IsBlockWallCode(code) && !(code >= 55 && code <= 59) &&
+         !(code >= 71 && code <= 82);
+}
+
 std::vector<AutoPlayer::PointerEvent> PropEvents(GameEngine& board, std::int64_t now,
-                                                 int& lastPropMoves) {
+                                                 int& lastPropMoves, std::int64_t stuckFrames) {
   std::vector<AutoPlayer::PointerEvent> out;
   GameBottomViewBanner* banner = GameBottomViewBanner::GetInstance();
   StageManager* stages = StageManager::GetInstance();
@@ -525,7 +644,55 @@ std::vector<AutoPlayer::PointerEvent> PropEvents(GameEngine& board, std::int64_t
   const int coins = banner->AvailableCorns();
   if (board.TimeMode()) {
     const std::int64_t left = board.timeLimit - board.ElapsedMillis() / 1000;
-    if (left < 20 && coins >= GameBottomViewBanner::PROP_COINS_4) click(banner->prop4Script, now);
+    if (left < 20 && coins >= GameBottomViewBanner::PROP_COINS_4) {
+      click(banner->prop4Script, now);
+      return out;
+    }
+    // The last few golden cells that lines have missed for a good while:
+    // a bomb (or, short of coins for it, the hammer) where most of them are.
+    constexpr std::int64_t kStuckFrames = 60 * 20;
+    // Coins for the time prop are kept back.
+    const int spare = coins - GameBottomViewBanner::PROP_COINS_4;
+    const bool bomb = spare >= GameBottomViewBanner::PROP_COINS_3;
+    if (stuckFrames < kStuckFrames || lastPropMoves == board.movesSpent ||
+        (!bomb && spare < GameBottomViewBanner::PROP_COINS_1))
+      return out;
+    bool gold = false;
+    for (int k = 1; k <= 3; ++k)
+      gold = gold ||
+             (stages->GetGatherType(k) == StageData::BACKGROUND_GOLDEN &&
+              stages->GetGatherEnabled(k) && stages->GetGatherNum(k) < stages->GetGatherTarget(k));
+    if (!gold) return out;
+    const int bottom = board.CurrentWindowStartRow();
+    const int top = std::min(board.CurrentTopRow(), board.row);
+    int wanted = 0;
+    for (int x = bottom; x < top; ++x)
+      for (int y = 0; y < board.colum; ++y) wanted += WantsGold(*stages, x, y) ? 1 : 0;
+    if (wanted == 0 || wanted > 6) return out;
+    GameCube* best = nullptr;
+    int bestCount = 0;
+    const int reach = bomb ? 1 : 0;
+    for (int x = bottom; x < top; ++x)
+      for (int y = 0; y < board.colum; ++y) {
+        GameCube* c = board.CubeAt(x, y);
+        // The prop takes a plain piece.
+        if (c == nullptr || c->IsMoving() || c->Covered() || !Swappable(*c) || c->_case ||
+            c->_blackHole || c->IsKey())
+          continue;
+        int n = 0;
+        for (int dx = -reach; dx <= reach; ++dx)
+          for (int dy = -reach; dy <= reach; ++dy)
+            if (x + dx >= bottom && x + dx < top && board.OnBoard(x + dx, y + dy) &&
+                WantsGold(*stages, x + dx, y + dy))
+              ++n;
+        if (n > bestCount) best = c, bestCount = n;
+      }
+    if (best == nullptr) return out;
+    if (!click(bomb ? banner->prop3Script : banner->prop1Script, now)) return out;
+    const platform::Vec2 p = ScreenOf(*best);
+    out.push_back({now + 3, 'd', p.x, p.y});
+    out.push_back({now + 4, 'u', p.x, p.y});
+    lastPropMoves = board.movesSpent;
     return out;
   }
   const int moves = stages->StageMoves();
@@ -601,7 +768,15 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
   std::uint64_t cellsSeen = 0;
   std::int64_t waitUntil = 0;
   int idleFrames = 0;
+  // A board where no drag has counted as a move for this long is one the
+  // bot cannot play on: only slides into empty cells are left, or nothing.
+  constexpr std::int64_t kGiveUpFrames = 60 * 20;
+  int movesSeen = 0;
+  std::int64_t lastMoveFrame = 0;
   int lastPropMoves = -1;
+  // Since when nothing the stage gathers has grown: the props' cue.
+  int gatheredSeen = -1;
+  std::int64_t lastGatherFrame = 0;
 
   for (int i = 0; i < maxFrames; ++i) {
     game.Step(runner);
@@ -612,6 +787,11 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
     if (board->GamePendingEnd() || board->_splashTime || board->_gameClear) break;
     if (board->IsGamePause()) break;  // the stage's time ran out
     const std::int64_t now = engine.frameCount();
+    if (board->movesSpent != movesSeen || !board->gameInitFinished) {
+      movesSeen = board->movesSpent;
+      lastMoveFrame = now;
+    }
+    if (now - lastMoveFrame > kGiveUpFrames) break;
     if (now < waitUntil || !Ready(*board)) continue;
     // A refused drag may be taken once the board has changed: after a swap,
     // and after a drop, which is no swap.
@@ -628,7 +808,14 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
       GameBottomViewBanner* banner = GameBottomViewBanner::GetInstance();
       // A prop on its way: its effect comes first.
       if (banner != nullptr && banner->ReservedCorns() > 0) continue;
-      const std::vector<PointerEvent> use = PropEvents(*board, now, lastPropMoves);
+      int gathered = 0;
+      for (int k = 1; k <= 3; ++k) gathered += stages->GetGatherNum(k);
+      if (gathered != gatheredSeen) {
+        gatheredSeen = gathered;
+        lastGatherFrame = now;
+      }
+      const std::vector<PointerEvent> use =
+          PropEvents(*board, now, lastPropMoves, now - lastGatherFrame);
       if (!use.empty()) {
         for (const PointerEvent& ev : use) {
           Send(runner, ev);
@@ -684,6 +871,7 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
     moves.erase(std::remove_if(moves.begin(), moves.end(),
                                [&](const Move& m) { return m.gain <= 0 || refused.count(m); }),
                 moves.end());
+    LookAhead(*board, moves);
     Move m{};
     // A tutorial step: the bot takes the move the pointer shows.
     const GameHint* hint = GameHint::GetInstance();

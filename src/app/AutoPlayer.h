@@ -36,6 +36,8 @@ class AutoPlayer {
     int score = 0;
     int moves = 0;
     std::int64_t frames = 0;
+    // The stage clock's seconds still to go when the play ended.
+    int secondsLeft = 0;
     std::uint64_t gridHash = 0;
     // How far each target slot got, as "kind got/target" words.
     std::string targets;

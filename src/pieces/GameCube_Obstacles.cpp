@@ -298,7 +298,11 @@ void GameCube::CaseAddJewel() {
   if (platform::Sprite* counter = _caseNumSprite.get()) counter->SetAlpha(0.0f);
   StageManager::GetInstance()->AddGatherType(60);
   SetCubeType(60, false);
-  if (GameEngine* engine = Engine()) engine->SetBackgroundGolden(_xCo, _yCo);
+  if (GameEngine* engine = Engine()) {
+    // The board's grids follow the full case's kind.
+    engine->NotifyCubeTypeChanged(_xCo, _yCo, _type, this);
+    engine->SetBackgroundGolden(_xCo, _yCo);
+  }
 }
 
 bool GameCube::CaseFull() const { return _caseCredit >= _caseTargetCredit; }
@@ -417,6 +421,8 @@ void GameCube::BlackHoleJewelsMoveComplete() {
   if (_blackHoleSize <= 0) {
     if (label != nullptr) label->SetAlpha(0.0f);
     SetCubeType(64, false);
+    // The board's grids follow the closed hole's kind.
+    if (GameEngine* engine = Engine()) engine->NotifyCubeTypeChanged(_xCo, _yCo, _type, this);
   }
 }
 

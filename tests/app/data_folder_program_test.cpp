@@ -311,12 +311,12 @@ TEST_F(DataFolderProgramTest, AutoplayRecordsAWonStageInItsDataFolder) {
   fs::create_directories(home);
   const std::string noHome = "HOME=" + home.string() + " XDG_DATA_HOME=" + home.string();
   // A seed on which the bot wins stage 1.
-  auto plain = Program::Run(scratch_.path(), "--autoplay --stage 1 --seed 3", noHome);
+  auto plain = Program::Run(scratch_.path(), "--autoplay --stage 1 --seed 4", noHome);
   ASSERT_EQ(plain.status, 0) << plain.err;
   EXPECT_TRUE(fs::is_empty(home)) << "autoplay without a folder kept something";
   ASSERT_NE(plain.out.find(": won score "), std::string::npos) << plain.out;
 
-  auto kept = Run("--autoplay --stage 1 --seed 3 --record " +
+  auto kept = Run("--autoplay --stage 1 --seed 4 --record " +
                   Program::Quote(scratch_.path() / "play.rec") + DataDir());
   ASSERT_EQ(kept.status, 0) << kept.err;
   EXPECT_EQ(kept.out, plain.out) << "the folder changed the play";

@@ -233,8 +233,13 @@ TEST_F(CaseStageTest, EachFilledCaseCountsOnceTowardItsTarget) {
   ASSERT_TRUE(Settle());
   StageManager* stages = StageManager::GetInstance();
   ASSERT_EQ(stages->GetGatherType(2), 60);
-  GameCube* box = board_->CubeAt(5, 2);
-  ASSERT_NE(box, nullptr);
+  // The stage's cases stand in columns 2 and 5 of one row; jewels come in
+  // from the cell above.
+  int cx = -1;
+  for (int x = 0; x < board_->row && cx < 0; ++x)
+    if (board_->CubeAt(x, 2) != nullptr && board_->CubeAt(x, 2)->IsCase()) cx = x;
+  ASSERT_GE(cx, 0);
+  GameCube* box = board_->CubeAt(cx, 2);
   ASSERT_TRUE(box->IsCase());
   ASSERT_EQ(box->_type, 56);
   const int target = stages->GetCaseTarget();
@@ -243,13 +248,13 @@ TEST_F(CaseStageTest, EachFilledCaseCountsOnceTowardItsTarget) {
 
   for (int i = 1; i <= target + 1; ++i) {
     SCOPED_TRACE("jewel " + std::to_string(i));
-    GameCube* jewel = board_->CubeAt(5, 1);
+    GameCube* jewel = board_->CubeAt(cx + 1, 2);
     ASSERT_NE(jewel, nullptr);
-    SetKind(5, 1, 2);
+    SetKind(cx + 1, 2, 2);
     platform::Ref<GameCube> ref(jewel);
     const int moves = Moves();
-    board_->NotifyClickCube(5, 1, jewel);
-    board_->NotifyCubeDragged(5, 1, GameCube::TOUCH_DIRECTION_RIGHT, jewel);
+    board_->NotifyClickCube(cx + 1, 2, jewel);
+    board_->NotifyCubeDragged(cx + 1, 2, GameCube::TOUCH_DIRECTION_DOWN, jewel);
     Step(20);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Moves(), moves);
@@ -267,7 +272,8 @@ TEST_F(CaseStageTest, EachFilledCaseCountsOnceTowardItsTarget) {
   EXPECT_EQ(box->PictureName(), "caseFull");
   EXPECT_FLOAT_EQ(box->_caseNumSprite->alpha(), 0.0f);
   // The other case is still open and counts on its own.
-  EXPECT_FALSE(board_->CubeAt(5, 5)->CaseFull());
+  ASSERT_NE(board_->CubeAt(cx, 5), nullptr);
+  EXPECT_FALSE(board_->CubeAt(cx, 5)->CaseFull());
 }
 
 }  // namespace

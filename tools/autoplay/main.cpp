@@ -2,18 +2,42 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/AutoPlayer.h"
+#include "board/GameEngine.h"
+#include "stages/StageManager.h"
 
 namespace {
 
 int Usage() {
-  std::cerr << "usage: autoplay --stage N [--seed S] [--plays K] [--record FILE]\n"
+  std::cerr << "usage: autoplay --stage N [--seed S] [--plays K] [--record FILE] [--board]\n"
                "       autoplay --replay FILE\n";
   return 2;
+}
+
+// The last board of a play, top row first: each cell's background code
+// ("g" gold, "." plain, "#" wall, else the code) and its piece's kind.
+std::string BoardText(const GameEngine& e) {
+  const StageManager* s = StageManager::GetInstance();
+  std::string out;
+  for (int x = e.row - 1; x >= 0; --x) {
+    for (int y = 0; y < e.colum; ++y) {
+      const int code = s->GetBackgroundBlockType(x, y);
+      std::string c = code == 2 || code == 53 ? "g"
+                      : code == 0             ? "."
+                      : code == 1             ? "#"
+                                              : std::to_string(code);
+      const int t = e._data.Get(x, y);
+      c += t > 0 ? ":" + std::to_string(t) : "";
+      out += c + std::string(c.size() < 6 ? 6 - c.size() : 1, ' ');
+    }
+    out += "\n";
+  }
+  return out;
 }
 
 bool ParseInt(const std::string& text, long long& out) {
@@ -27,6 +51,7 @@ bool ParseInt(const std::string& text, long long& out) {
 int main(int argc, char** argv) {
   long long stage = 0, seed = 1, plays = 1;
   std::string record, replay;
+  bool board = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&](std::string& out) {
@@ -40,6 +65,10 @@ int main(int argc, char** argv) {
     if (arg == "--plays" && value(v) && ParseInt(v, plays)) continue;
     if (arg == "--record" && value(record)) continue;
     if (arg == "--replay" && value(replay)) continue;
+    if (arg == "--board") {
+      board = true;
+      continue;
+    }
     return Usage();
   }
   if (!replay.empty()) {
@@ -61,8 +90,16 @@ int main(int argc, char** argv) {
   for (long long k = 0; k < plays; ++k) {
     std::vector<AutoPlayer::PointerEvent> events;
     const auto s = static_cast<std::uint64_t>(seed + k);
-    const AutoPlayer::Outcome out =
-        AutoPlayer::Play(static_cast<int>(stage), s, record.empty() ? nullptr : &events);
+    std::string last;
+    long long frame = 0;
+    const auto watch = [&](GameEngine& e) {
+      if (board && ++frame % 30 == 0) last = BoardText(e);
+      return true;
+    };
+    const AutoPlayer::Outcome out = AutoPlayer::Play(
+        static_cast<int>(stage), s, record.empty() ? nullptr : &events, AutoPlayer::kMaxFrames, {},
+        board ? std::function<bool(GameEngine&)>(watch) : std::function<bool(GameEngine&)>());
+    if (board) std::cout << last;
     if (out.won) ++won;
     if (!record.empty() && k == 0) {
       std::ofstream file(record);

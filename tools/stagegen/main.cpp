@@ -18,6 +18,7 @@
 
 #include "platform/services/Random.h"
 #include "stages/StageData.h"
+#include "stages/StageManager.h"
 #include "stages/StageTableCheck.h"
 #include "stages/TrainingManager.h"
 
@@ -45,6 +46,8 @@ const std::map<int, int> kIntro = {{3, 11},   {8, 21},   {11, 22},  {4, 31},   {
                                    {54, 51},  {5, 71},   {61, 91},  {73, 101}, {74, 101},
                                    {72, 109}, {71, 113}, {45, 117}, {6, 124},  {75, 129},
                                    {76, 145}, {80, 151}, {77, 161}, {78, 185}, {79, 209}};
+// Stages that teach a new piece; their layouts are drawn for the lesson.
+const std::set<int> kTutorialStages = {11, 21, 51, 71, 91, 151, 201, 251};
 // Case colours come in one by one.
 const std::map<int, int> kCaseIntro = {{58, 61}, {55, 62}, {57, 62}, {56, 63}, {59, 64}};
 
@@ -226,6 +229,34 @@ std::vector<Plan> MakePlans(std::uint64_t seed) {
   plans[61].slotTarget = 1;
   plans[62].slotTarget = 2;  // red and white come in together
   plans[101].slotTarget = 1;
+  // A tall board's view moves up as its lower rows turn gold, and cases
+  // sit at the feet of their columns: a stage that must fill its cases gets
+  // a board of one view, trading heights with the nearest stage that needs
+  // no case filled.
+  auto fixedHeight = [](int s) {
+    return kTutorialStages.count(s) || s == 1 || s == 61 || s == 101 || s == 87 || s == 299 ||
+           s == 278;
+  };
+  for (int s = 1; s <= kStages; ++s) {
+    Plan& p = plans[static_cast<std::size_t>(s)];
+    if (p.slot != Slot::CaseOn || p.rows <= 11 || fixedHeight(s)) continue;
+    int best = 0;
+    for (int t = 1; t <= kStages; ++t) {
+      const Plan& q = plans[static_cast<std::size_t>(t)];
+      if (q.slot == Slot::CaseOn || q.rows != 11 || fixedHeight(t) || t <= 20) continue;
+      if (best == 0 || std::abs(t - s) < std::abs(best - s)) best = t;
+    }
+    if (best != 0) std::swap(p.rows, plans[static_cast<std::size_t>(best)].rows);
+  }
+  // Jewels come one at a time and only to a case's side: seven cases, or
+  // nine jewels a case, ask more than a five-minute clock gives. The count
+  // of cases to fill rises 1 to 3 along the map, the largest fill is 4.
+  for (int s = 1; s <= kStages; ++s) {
+    Plan& p = plans[static_cast<std::size_t>(s)];
+    if (fixedHeight(s) && s != 87 && s != 299 && s != 278) continue;
+    if (p.slot == Slot::CaseOn) p.slotTarget = 1 + (p.slotTarget - 1) / 3;
+    if (p.caseTarget > 3) p.caseTarget = 4;
+  }
   for (int s = 61; s <= kStages; ++s) {
     Plan& p = plans[static_cast<std::size_t>(s)];
     if (p.cases)
@@ -463,6 +494,144 @@ std::pair<double, double> Band(int code) {
       return {0.2, 0.9};
     default:
       return {0.15, 0.8};
+  }
+}
+
+// ---- keeping every column fed ----------------------------------------------
+// Pieces only fall straight down and are born at the top of a column, under
+// the walls that cap it. Anything that stops the fall with open cells both
+// above and below it starves the cells below: once cleared they stay empty
+// and the board drains. Walls are for the edges of a board; obstacles that
+// stop the fall sit at the foot of their column.
+
+bool StopsFall(int code) {
+  return code == W || StageManager::IsBlockWallCode(code) || (code >= 3 && code <= 5) ||
+         code == 21 || code == 54 || (code >= 55 && code <= 59) || code == 61 ||
+         (code >= 71 && code <= 82);
+}
+
+void FeedColumns(Board& b) {
+  const int h = static_cast<int>(b.size());
+  auto at = [&](int r, int c) -> int& {
+    return b[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+  };
+  // A cell in no row or column of three open cells can never be in a line.
+  auto lineable = [&](int r, int c) {
+    auto open = [&](int rr, int cc) {
+      return rr >= 0 && rr < h && cc >= 0 && cc < kCols && at(rr, cc) != W;
+    };
+    for (int d = -2; d <= 0; ++d) {
+      if (open(r + d, c) && open(r + d + 1, c) && open(r + d + 2, c)) return true;
+      if (open(r, c + d) && open(r, c + d + 1) && open(r, c + d + 2)) return true;
+    }
+    return false;
+  };
+  for (int round = 0; round < 8; ++round) {
+    bool changed = false;
+    for (int c = 0; c < kCols; ++c) {
+      int top = h - 1;
+      while (top >= 0 && at(top, c) == W) --top;
+      // Walls under the cap: a short plain pocket below becomes wall too,
+      // anything else opens the wall.
+      for (int r = top; r >= 0; --r) {
+        if (at(r, c) != W) continue;
+        int r0 = r;
+        while (r0 - 1 >= 0 && at(r0 - 1, c) == W) --r0;
+        int k = r0 - 1;
+        bool plain = true;
+        for (; k >= 0 && at(k, c) != W; --k) plain = plain && at(k, c) == 0;
+        const int below = r0 - 1 - k;
+        if (below > 0 && below <= 2 && plain) {
+          for (int i = r0 - 1; i > k; --i) at(i, c) = W;
+          changed = true;
+        } else if (below > 0) {
+          for (int i = r0; i <= r; ++i) at(i, c) = 0;
+          changed = true;
+        }
+        r = r0;
+      }
+    }
+    for (int r = 0; r < h; ++r)
+      for (int c = 0; c < kCols; ++c)
+        if (at(r, c) == 0 && !lineable(r, c)) {
+          at(r, c) = W;
+          changed = true;
+        }
+    if (!changed) break;
+  }
+  // A lock over a case would shut the case's only way in: locks leave the
+  // columns of what never clears for the nearest column without any, on
+  // the board's outer side first, so mirrored boards stay mirrored.
+  auto never = [](int v) { return (v >= 55 && v <= 59) || (v >= 71 && v <= 82); };
+  auto hasNever = [&](int c) {
+    for (int r = 0; r < h; ++r)
+      if (never(at(r, c))) return true;
+    return false;
+  };
+  // Moves (r, c) to the nearest column without anything that never clears.
+  auto displace = [&](int r, int c) {
+    std::vector<int> order;
+    for (int d = 1; d < kCols; ++d) order.push_back(c < kCols / 2 ? c - d : c + d);
+    for (int d = 1; d < kCols; ++d) order.push_back(c < kCols / 2 ? c + d : c - d);
+    for (int c2 : order) {
+      if (c2 < 0 || c2 >= kCols || hasNever(c2)) continue;
+      int r2 = at(r, c2) == 0 ? r : -1;
+      for (int k = 0; k < h && r2 < 0; ++k)
+        if (at(k, c2) == 0) r2 = k;
+      if (r2 < 0) continue;
+      std::swap(at(r, c), at(r2, c2));
+      return;
+    }
+  };
+  // One thing that never clears a column: a second one over it would shut
+  // its way in. Cases stay first.
+  for (int c = 0; c < kCols; ++c) {
+    int kept = -1;
+    for (int r = 0; r < h && kept < 0; ++r)
+      if (at(r, c) >= 55 && at(r, c) <= 59) kept = r;
+    for (int r = 0; r < h && kept < 0; ++r)
+      if (never(at(r, c))) kept = r;
+    for (int r = 0; r < h; ++r)
+      if (r != kept && never(at(r, c))) displace(r, c);
+  }
+  for (int c = 0; c < kCols; ++c) {
+    if (!hasNever(c)) continue;
+    for (int r = 0; r < h; ++r)
+      if (at(r, c) == 61) displace(r, c);
+  }
+  for (int c = 0; c < kCols; ++c) {
+    int top = h - 1;
+    while (top >= 0 && at(top, c) == W) --top;
+    // Each stretch between walls: what stops the fall goes to its foot, the
+    // rest keeps its order above.
+    for (int r = 0; r <= top;) {
+      if (at(r, c) == W) {
+        ++r;
+        continue;
+      }
+      int end = r;
+      while (end <= top && at(end, c) != W) ++end;
+      // Lowest go what never clears (cases, black holes, mines): a cell
+      // under one of them would never refill once it is cleared.
+      std::vector<int> stay, stops, rest;
+      for (int i = r; i < end; ++i) {
+        const int v = at(i, c);
+        (never(v) ? stay : StopsFall(v) ? stops : rest).push_back(v);
+      }
+      // Over a case the cell must take pieces, so that jewels reach it:
+      // chains, mushrooms and ice in its column give way to plain cells.
+      if (!stay.empty())
+        for (int& v : stops)
+          if (v != 61) v = 0;
+      int i = r;
+      for (int v : stay) at(i++, c) = v;
+      for (int v : stops)
+        if (v != 0) at(i++, c) = v;
+      for (int v : stops)
+        if (v == 0) rest.insert(rest.begin(), 0);
+      for (int v : rest) at(i++, c) = v;
+      r = end;
+    }
   }
 }
 
@@ -748,6 +917,7 @@ Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
   }
 
   if (ShapeTutorialBoard(st.board, s, rng)) st.shape += ", opened for its tutorial";
+  if (!kTutorialStages.count(s)) FeedColumns(st.board);
 
   // Keep it winnable: what no piece can reach becomes a plain cell.
   std::array<int, 8> info{3, 14, 12000, 40000, 53, 0, 0, plan.kinds};
