@@ -85,13 +85,13 @@ const char* TextCache::BoldFontPath() {
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
   if (TTF_Init() != 0) {
-    Log::Write("Fonts", std::string("no text: ") + TTF_GetError());
+    Log::Warn("Fonts", std::string("no text: ") + TTF_GetError());
     return;
   }
   ttfInit_ = true;
   ready_ = true;
   if (Font(24, false) == nullptr) {
-    Log::Write("Fonts",
+    Log::Warn("Fonts",
                std::string("no text, cannot open ") + RegularFontPath() + ": " + TTF_GetError());
     ready_ = false;
   }
