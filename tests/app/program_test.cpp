@@ -259,6 +259,8 @@ TEST_F(ProgramTest, EveryFailureEndsNonZero) {
        "brimvale: cannot write /nonexistent/a.png\n"},
       {"--autoplay --stage 1 --frames 10 --record /nonexistent/a.rec", "",
        "brimvale: cannot write /nonexistent/a.rec\n"},
+      {"--headless --frames 1 --record /nonexistent/a.rec" + DataDir(), "",
+       "brimvale: cannot create /nonexistent/a.rec\n"},
       {"--headless --frames 2", "-u HOME -u XDG_DATA_HOME",
        "brimvale: no data folder (HOME is not set): this session keeps its progress in memory "
        "and saves nothing; pass --data-dir DIR\n"},

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -224,6 +225,8 @@ TEST(SessionReplay, AWindowSessionReplaysHeadlessToTheSameStoreAndPicture) {
   const std::filesystem::path replayed = dir.path() / "replayed";
   const std::filesystem::path file = dir.path() / "session.rec";
   constexpr std::uint64_t kSeed = 11;
+  // The real window path on SDL's windowless driver.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
   {
     platform::SdlWindow window;
     platform::SdlWindow::Options windowOptions;
