@@ -21,6 +21,6 @@ for preset in debug asan; do
 done
 
 echo "== fuzz: every target a few seconds on its seed corpus"
-scripts/fuzz.sh 5 4
+scripts/fuzz.sh 5 "${jobs}"
 
 echo "== every test passed"

@@ -55,7 +55,8 @@ void Apply(platform::Engine& engine, SampledClock& clock, const SessionRecord::E
 
 SessionPlay::Result SessionPlay::Replay(const SessionRecord& record,
                                         const std::filesystem::path& dataDir,
-                                        const std::string& screenshot) {
+                                        const std::string& screenshot,
+                                        const std::function<void(platform::Engine&)>& afterStep) {
   Result result;
   const SessionRecord::Start& start = record.start;
   if (start.stage && (*start.stage < 1 || *start.stage > StageManager::STAGE_NUM)) {
@@ -96,6 +97,7 @@ SessionPlay::Result SessionPlay::Replay(const SessionRecord& record,
       Apply(engine, clock, record.entries[next++]);
     if (frame >= last) break;
     engine.Step();
+    if (afterStep) afterStep(engine);
   }
   result.frames = engine.frameCount();
   if (!engine.settings().Save()) {
@@ -118,7 +120,8 @@ SessionPlay::Result SessionPlay::Replay(const SessionRecord& record,
 
 SessionPlay::Result SessionPlay::ReplayFile(const std::string& path,
                                             const std::filesystem::path& dataDir,
-                                            const std::string& screenshot) {
+                                            const std::string& screenshot,
+                                            const std::function<void(platform::Engine&)>& afterStep) {
   Result result;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
@@ -131,5 +134,5 @@ SessionPlay::Result SessionPlay::ReplayFile(const std::string& path,
     result.error = "the replay " + path + " cannot be used (" + why + ")";
     return result;
   }
-  return Replay(record, dataDir, screenshot);
+  return Replay(record, dataDir, screenshot, afterStep);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/SessionRecord.h"
@@ -17,9 +18,12 @@ class SessionPlay {
     std::int64_t frames = 0;
   };
 
+  // afterStep, when given, sees the game after every frame (tests).
   static Result Replay(const SessionRecord& record, const std::filesystem::path& dataDir,
-                       const std::string& screenshot);
+                       const std::string& screenshot,
+                       const std::function<void(platform::Engine&)>& afterStep = {});
   // Reads the file (refusing a bad one with the reason) and replays it.
   static Result ReplayFile(const std::string& path, const std::filesystem::path& dataDir,
-                           const std::string& screenshot);
+                           const std::string& screenshot,
+                           const std::function<void(platform::Engine&)>& afterStep = {});
 };

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/AutoPlayer.h"
 #include "app/Game.h"
 #include "app/GameScene.h"
 #include "app/SessionPlay.h"
@@ -92,8 +93,13 @@ class WindowScript {
           waitUntil_ = f + 90;
         }
         break;
-      case 5:  // the pause window
-        if (mw->IsPauseWindowShow()) Next(70);
+      case 5:  // the pause window, over the board as the swaps left it
+        if (mw->IsPauseWindowShow()) {
+          pausedAt_ = f;
+          board_ = AutoPlayer::GridHash(*GameEngine::GetInstance());
+          score_ = GameView::GetInstance()->Score();
+          Next(70);
+        }
         break;
       case 6:
         Click(mw->_pauseWindow->FindChild("Delay-GiveUp"), 10);
@@ -111,6 +117,9 @@ class WindowScript {
   }
 
   int phase() const { return phase_; }
+  std::int64_t pausedAt() const { return pausedAt_; }
+  std::uint64_t board() const { return board_; }
+  int score() const { return score_; }
   int swaps() const { return swaps_; }
   bool done() const { return done_; }
 
@@ -217,6 +226,9 @@ class WindowScript {
   int phase_ = 0;
   int swaps_ = 0;
   bool done_ = false;
+  std::int64_t pausedAt_ = -1;
+  std::uint64_t board_ = 0;
+  int score_ = 0;
 };
 
 TEST(SessionReplay, AWindowSessionReplaysHeadlessToTheSameStoreAndPicture) {
@@ -225,6 +237,9 @@ TEST(SessionReplay, AWindowSessionReplaysHeadlessToTheSameStoreAndPicture) {
   const std::filesystem::path replayed = dir.path() / "replayed";
   const std::filesystem::path file = dir.path() / "session.rec";
   constexpr std::uint64_t kSeed = 11;
+  std::int64_t pausedAt = -1;
+  std::uint64_t board = 0;
+  int score = 0;
   // The real window path on SDL's windowless driver.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   {
@@ -258,6 +273,10 @@ TEST(SessionReplay, AWindowSessionReplaysHeadlessToTheSameStoreAndPicture) {
     ASSERT_TRUE(engine.settings().Save());
     EXPECT_TRUE(script.done()) << "the script stopped in phase " << script.phase();
     EXPECT_EQ(script.swaps(), 3);
+    pausedAt = script.pausedAt();
+    board = script.board();
+    score = script.score();
+    EXPECT_GT(score, 0) << "the swaps scored";
     ASSERT_TRUE(Shot(engine, dir.path() / "recorded.png"));
   }
   const std::string text = ReadFile(file);
@@ -265,9 +284,19 @@ TEST(SessionReplay, AWindowSessionReplaysHeadlessToTheSameStoreAndPicture) {
                            " pause 1", " screen 480 720", " clock ", "\nend "})
     EXPECT_NE(text.find(seen), std::string::npos) << seen;
 
-  const SessionPlay::Result played =
-      SessionPlay::ReplayFile(file.string(), replayed, (dir.path() / "replayed.png").string());
+  bool seenPause = false;
+  const SessionPlay::Result played = SessionPlay::ReplayFile(
+      file.string(), replayed, (dir.path() / "replayed.png").string(),
+      [&](platform::Engine& engine) {
+        if (engine.frameCount() != pausedAt) return;
+        seenPause = true;
+        ASSERT_NE(GameEngine::GetInstance(), nullptr);
+        EXPECT_EQ(AutoPlayer::GridHash(*GameEngine::GetInstance()), board) << "the board differs";
+        EXPECT_EQ(GameView::GetInstance()->Score(), score);
+        EXPECT_TRUE(MessageWindow::GetInstance()->IsPauseWindowShow());
+      });
   ASSERT_TRUE(played.ok) << played.error;
+  EXPECT_TRUE(seenPause);
   const std::string before = ReadFile(recorded / platform::SettingsStore::kFileName);
   ASSERT_FALSE(before.empty());
   EXPECT_TRUE(before == ReadFile(replayed / platform::SettingsStore::kFileName))

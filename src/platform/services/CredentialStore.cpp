@@ -72,7 +72,8 @@ bool CredentialStore::Save() {
   const std::string temp = path_.string() + ".tmp";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {
-    Log::Warn("Credentials", "cannot write the credentials file");
+    Log::Warn("Credentials",
+              "cannot write the credentials file; the login lasts until the game ends");
     return false;
   }
   // An older file may have been made with wider rights.
@@ -80,7 +81,8 @@ bool CredentialStore::Save() {
   ::close(fd);
   if (!ok || std::rename(temp.c_str(), path_.c_str()) != 0) {
     ::unlink(temp.c_str());
-    Log::Warn("Credentials", "cannot write the credentials file");
+    Log::Warn("Credentials",
+              "cannot write the credentials file; the login lasts until the game ends");
     return false;
   }
   return true;

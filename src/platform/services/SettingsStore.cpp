@@ -692,7 +692,9 @@ bool SettingsStore::Save() {
     const std::string reason = sqlite3_errmsg(h);
     if (!sqlite3_get_autocommit(h)) Exec(h, "ROLLBACK");
     // Once per reason: a full disk must not flood the terminal.
-    if (reason != lastSaveError_) Log::Warn(kLogPrefix, "save failed: " + reason);
+    if (reason != lastSaveError_)
+      Log::Warn(kLogPrefix, "save failed: " + reason +
+                                "; the progress stays in memory and the next save tries again");
     lastSaveError_ = reason;
     return false;
   }
