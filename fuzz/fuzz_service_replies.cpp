@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/services/DeviceLoginSocial.h"
 #include "services/DataServerManager.h"
 #include "ui/map/FacebookLeaderboardPannel.h"
 
@@ -24,6 +25,27 @@ const Parser kParsers[] = {
      [](const std::string& body) { (void)FacebookLeaderboardPannel::ParseFriends(body); }},
     {"leaderboard scores",
      [](const std::string& body) { (void)FacebookLeaderboardPannel::ParseScores(body); }},
+    {"social login code",
+     [](const std::string& body) { (void)platform::DeviceLoginSocial::ReadLoginCode(body); }},
+    {"social login token",
+     [](const std::string& body) { (void)platform::DeviceLoginSocial::ReadAccessToken(body); }},
+    {"social profile",
+     [](const std::string& body) { (void)platform::DeviceLoginSocial::ReadUserId(body); }},
+    {"social permissions",
+     [](const std::string& body) {
+       (void)platform::DeviceLoginSocial::ReadGrantedPermissions(body);
+     }},
+    {"social error",
+     [](const std::string& body) {
+       for (bool ok : {true, false}) {
+         platform::HttpResult r;
+         r.ok = ok;
+         r.status = ok ? 200 : 400;
+         r.body = body;
+         int code = 0, subcode = 0;
+         (void)platform::DeviceLoginSocial::GraphError(r, &code, &subcode);
+       }
+     }},
 };
 
 }  // namespace
