@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   openssl ca-certificates
   xvfb
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in the
 # debug preset and in the AddressSanitizer + UndefinedBehaviorSanitizer
-# preset. Compiler warnings are errors in both.
+# preset. Compiler warnings are errors in both. Then each fuzz target runs
+# for a few seconds, so they keep building and running.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,5 +19,8 @@ for preset in debug asan; do
   echo "== ${preset}: tests"
   ctest --preset "${preset}" -j"${jobs}"
 done
+
+echo "== fuzz: every target a few seconds on its seed corpus"
+scripts/fuzz.sh 5 "${jobs}"
 
 echo "== every test passed"

@@ -58,7 +58,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     const bool takesNoValue = isSwitch("--help") || isSwitch("-h") || isSwitch("--version") ||
                               isSwitch("--headless") || isSwitch("--fullscreen") ||
                               isSwitch("--mute") || isSwitch("--autoplay") ||
-                              isSwitch("--connect") || isSwitch("--props");
+                              isSwitch("--connect") || isSwitch("--props") ||
+                              isSwitch("--verbose");
     if (takesNoValue && inlineValue) return fail(flag + " takes no value");
     auto takeValue = [&](std::string& value) {
       if (inlineValue) {
@@ -86,6 +87,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
       o.connect = true;
     } else if (isSwitch("--props")) {
       o.props = true;
+    } else if (isSwitch("--verbose")) {
+      o.verbose = true;
     } else if (isSwitch("--service")) {
       std::string value;
       if (!takeValue(value)) return fail("--service needs KEY=VALUE");
@@ -141,14 +144,13 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
   // Flags that cannot apply in the mode the others choose.
   if (o.autoplay && !o.replay.empty())
     return fail("--autoplay and --replay cannot be used together");
-  if (!o.record.empty() && !o.autoplay)
-    return fail("--record writes a play of --autoplay and cannot apply without it");
+  if (!o.record.empty() && !o.replay.empty())
+    return fail("--record cannot apply with --replay");
   if (!o.replay.empty()) {
     const char* own = o.stage ? "--stage" : seedGiven ? "--seed" : o.frames ? "--frames" : nullptr;
     if (own)
       return fail(std::string(own) +
                   " cannot apply with --replay: the replay names its own stage, seed and frames");
-    if (!o.screenshot.empty()) return fail("--screenshot cannot apply with --replay");
   }
   if (o.autoplay && !o.stage) return fail("--autoplay needs --stage N");
   if (o.connect && !o.autoplay)
@@ -197,12 +199,13 @@ std::string CommandLine::Usage() {
          "  --connect           with --autoplay: play the line-connect mode, drawing\n"
          "                      lines through pieces of one kind\n"
          "  --props             with --autoplay: the bot may buy props with its coins\n"
-         "  --record FILE       with --autoplay: write the play's pointer events to FILE\n"
-         "  --replay FILE       headless: replay a recorded play (at most " +
-         frames +
-         " frames\n"
-         "                      and " +
-         std::to_string(kMaxReplayEvents) +
-         " events, in frame order)\n"
+         "  --record FILE       write this session to FILE (seed, window, store and\n"
+         "                      every event), offline; with --autoplay the bot's play\n"
+         "  --replay FILE       headless: replay a recorded session to its end (with\n"
+         "                      --screenshot of its last frame) or a bot's play (at\n"
+         "                      most " +
+         frames + " frames and " + std::to_string(kMaxReplayEvents) +
+         " events)\n"
+         "  --verbose           show every log line, not only warnings and errors\n"
          "  --service KEY=VALUE set an online service's address or id (see services.json)\n";
 }

@@ -35,8 +35,12 @@ class CommandLine {
     bool connect = false;
     // With --autoplay: the bot may buy props from the bar.
     bool props = false;
+    // --record: with --autoplay the bot's play; otherwise the whole session,
+    // window or headless. --replay plays either kind of file.
     std::string record;
     std::string replay;
+    // Every log line on the terminal, not only warnings.
+    bool verbose = false;
     // --service KEY=VALUE: the online services' addresses and ids, over
     // those of the data folder's services file.
     std::map<std::string, std::string> services;

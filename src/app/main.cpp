@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -15,6 +17,8 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/GameScene.h"
+#include "app/SessionPlay.h"
+#include "app/SessionRecord.h"
 #include "app/StageScene.h"
 #include "app/StartScene.h"
 #include "app/AdsScene.h"
@@ -27,6 +31,7 @@
 #include "platform/sdl/WidgetMeasures.h"
 #include "platform/services/Audio.h"
 #include "platform/services/DataFolderLock.h"
+#include "platform/services/Log.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/UrlOpener.h"
 #include "sound/SoundTool.h"
@@ -58,20 +63,28 @@ bool DisplayConfigured() {
   return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
 }
 
-int RunHeadless(platform::Engine& engine, const CommandLine::Options& options) {
+int RunHeadless(platform::Engine& engine, const CommandLine::Options& options,
+                SessionRecorder* recorder) {
   platform::HeadlessRunner runner(engine);
-  runner.Run(options.frames.value_or(kDefaultHeadlessFrames));
+  const int frames = options.frames.value_or(kDefaultHeadlessFrames);
+  for (int i = 0; i < frames; ++i) {
+    if (recorder != nullptr) recorder->BeforeStep();
+    runner.Run(1);
+  }
   if (!options.screenshot.empty() && !runner.Screenshot(options.screenshot)) return 1;
   return 0;
 }
 
 int RunWindow(platform::Engine& engine, platform::SdlWindow& window,
-              const CommandLine::Options& options) {
+              const CommandLine::Options& options, SessionRecorder* recorder) {
   platform::SdlAudioDevice audio;
   audio.Open(&engine.audio());
   window.Present(engine);
   // --frames 0 steps nothing, as headless; no --frames runs until closed.
-  if (options.frames.value_or(-1) != 0) window.Run(engine, options.frames.value_or(0));
+  std::function<void()> beforeStep;
+  if (recorder != nullptr) beforeStep = [recorder] { recorder->BeforeStep(); };
+  if (options.frames.value_or(-1) != 0)
+    window.Run(engine, options.frames.value_or(0), beforeStep);
   audio.Close();
   if (!options.screenshot.empty()) {
     platform::SoftwareTarget target(platform::HeadlessRunner::kScreenWidth,
@@ -119,6 +132,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const CommandLine::Options& options = parsed.options;
+  platform::Log::SetVerbose(options.verbose);
   if (options.help) {
     std::cout << CommandLine::Usage();
     return 0;
@@ -134,6 +148,10 @@ int main(int argc, char** argv) {
                                             : (bot ? std::filesystem::path() : DefaultDataDir());
   std::unique_ptr<platform::DataFolderLock> lock;
   if (!LockDataFolder(dataDir, lock)) return 1;
+  // Every line goes to the data folder's log; the terminal gets warnings.
+  if (!dataDir.empty() && !platform::Log::OpenFile(dataDir))
+    platform::Log::Warn("Log", "the log file cannot be made in " + dataDir.string() +
+                                   "; log lines go nowhere but warnings to the terminal");
   const bool nowhere = !bot && dataDir.empty();
   if (nowhere)
     std::cerr << "brimvale: no data folder (HOME is not set): this session keeps its progress in "
@@ -145,6 +163,25 @@ int main(int argc, char** argv) {
     SoundTool::PrepareAll();
   else
     SoundTool::Prepare();
+  if (!options.replay.empty()) {
+    std::ifstream probe(options.replay, std::ios::binary);
+    if (probe && SessionRecord::LooksLikeSession(probe)) {
+      probe.close();
+      const SessionPlay::Result played =
+          SessionPlay::ReplayFile(options.replay, dataDir, options.screenshot);
+      if (!played.ok) {
+        std::cerr << "brimvale: " << played.error << "\n";
+        return 1;
+      }
+      std::cout << "replayed " << played.frames << " frames\n";
+      return 0;
+    }
+    if (!options.screenshot.empty()) {
+      std::cerr << "brimvale: --screenshot applies to a replayed session, and " << options.replay
+                << (probe ? " is not one\n" : " cannot be read\n");
+      return 2;
+    }
+  }
   if (bot) return AutoPlayer::Main(options);
 
   platform::SdlWindow window;
@@ -165,10 +202,19 @@ int main(int argc, char** argv) {
     }
   }
 
+  // A recorded session reads the recorder's clock and plays offline, so
+  // that its replay meets the same answers at the same frames.
+  std::unique_ptr<SessionRecorder> recorder;
+  if (!options.record.empty()) recorder = std::make_unique<SessionRecorder>();
+
   platform::Engine::Options engineOptions;
   engineOptions.seed = options.seed;
   engineOptions.dataDir = dataDir;
   engineOptions.services = options.services;
+  if (recorder) {
+    engineOptions.clock = recorder->clock();
+    engineOptions.reproducible = true;
+  }
   // Logins and shares open the system browser; a headless run opens nothing.
   if (!headless) platform::UrlOpener::SetHandler(&platform::UrlOpener::OpenWithSdl);
   // The desktop's house-ad providers run in a window; headless runs are
@@ -177,13 +223,35 @@ int main(int argc, char** argv) {
   Game game(engineOptions);
   platform::Engine& engine = game.engine();
   if (options.mute) engine.audio().SetMasterMute(true);
+  if (recorder) {
+    SessionRecord::Start start;
+    start.seed = options.seed;
+    if (!headless && window.window() != nullptr) {
+      SDL_GetWindowSize(window.window(), &start.windowWidth, &start.windowHeight);
+    } else {
+      start.windowWidth = platform::HeadlessRunner::kScreenWidth;
+      start.windowHeight = platform::HeadlessRunner::kScreenHeight;
+    }
+    start.stage = options.stage;
+    start.mute = options.mute;
+    std::string why;
+    if (!recorder->Begin(engine, options.record, start, &why)) {
+      std::cerr << "brimvale: " << why << "\n";
+      return 1;
+    }
+  }
   platform::WidgetMeasures::Install();
   if (options.stage)
     StageScene::Build(engine.scene(), *options.stage);
   else
     GameScene::Build(engine.scene(), [&window] { window.RequestQuit(); });
 
-  const int status = headless ? RunHeadless(engine, options) : RunWindow(engine, window, options);
+  const int status = headless ? RunHeadless(engine, options, recorder.get())
+                              : RunWindow(engine, window, options, recorder.get());
+  if (recorder && !recorder->Finish()) {
+    std::cerr << "brimvale: the record " << options.record << " could not be written whole\n";
+    if (status == 0) return 1;
+  }
   // A session whose progress was not kept has failed, whatever it showed;
   // the store has said why.
   if ((!engine.settings().Save() || nowhere) && status == 0) return 1;

@@ -54,7 +54,7 @@ std::string DataManager::KeepDamagedRecord(const std::string& name, std::size_t 
   }
   store->SetString(key, damaged);
   store->Save();
-  platform::Log::Write("DataManager", name + " could not be read: its text is kept as " + key +
+  platform::Log::Warn("DataManager", name + " could not be read: its text is kept as " + key +
                                           " and " + name + " starts again from the defaults");
   return key;
 }

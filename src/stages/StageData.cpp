@@ -46,9 +46,9 @@ StageData* StageData::GetInstance() {
     // A few lines say what is wrong; stagecheck lists it all.
     const auto& errors = instance_->loadErrors_;
     for (std::size_t i = 0; i < errors.size() && i < 3; ++i)
-      platform::Log::Write("StageData", errors[i]);
+      platform::Log::Warn("StageData", errors[i]);
     if (errors.size() > 3)
-      platform::Log::Write("StageData",
+      platform::Log::Warn("StageData",
                            "and " + std::to_string(errors.size() - 3) + " more problems");
   }
   return instance_.get();

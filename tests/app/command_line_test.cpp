@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -109,10 +114,8 @@ TEST(CommandLine, FlagsThatCannotApplyAreRefused) {
     Args args;
     const char* says;
   } cases[] = {
-      {{"--record", "a.rec"}, "--record writes a play of --autoplay"},
-      {{"--headless", "--record", "a.rec"}, "--record writes a play of --autoplay"},
-      {{"--replay", "a.rec", "--record", "b.rec"}, "--record writes a play of --autoplay"},
-      {{"--replay", "a.rec", "--screenshot", "a.png"}, "--screenshot cannot apply with --replay"},
+      {{"--replay", "a.rec", "--record", "b.rec"}, "--record cannot apply with --replay"},
+      {{"--verbose=1"}, "--verbose takes no value"},
       {{"--replay", "a.rec", "--stage", "3"}, "--stage cannot apply with --replay"},
       {{"--replay", "a.rec", "--seed", "3"}, "--seed cannot apply with --replay"},
       {{"--replay", "a.rec", "--frames", "3"}, "--frames cannot apply with --replay"},
@@ -143,6 +146,11 @@ TEST(CommandLine, BoundsAndCombinationsThatApplyAreTaken) {
       {"--autoplay", "--stage", "1", "--record", "a.rec", "--frames", "10", "--screenshot", "a.png",
        "--data-dir", "d", "--mute", "--headless"},
       {"--replay", "a.rec", "--data-dir", "d", "--mute"},
+      // A whole session is recorded in any run, and replayed to a picture.
+      {"--record", "a.rec"},
+      {"--headless", "--record", "a.rec", "--frames", "10", "--verbose"},
+      {"--window", "480x720", "--record", "a.rec", "--stage", "3"},
+      {"--replay", "a.rec", "--screenshot", "a.png", "--verbose"},
       {"--autoplay", "--props", "--stage", "4"},
       // Asking for help or the version always works.
       {"--record", "a.rec", "--help"},
@@ -161,8 +169,45 @@ TEST(CommandLine, UsageNamesEveryFlag) {
   for (const char* flag :
        {"--help", "--version", "--headless", "--frames", "--screenshot", "--seed", "--data-dir",
         "--window", "--fullscreen", "--mute", "--stage", "--service", "--autoplay", "--props",
-        "--record", "--replay", "1 to 300", "0 to 216000", "200000 events"}) {
+        "--record", "--replay", "--verbose", "1 to 300", "0 to 216000", "200000 events"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The flags a text names at the start of its lines ("  --flag" in the
+// usage, "| `--flag" in the README's table).
+std::set<std::string> FlagsAtLineStarts(const std::string& text, const std::string& lead) {
+  std::set<std::string> flags;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(lead + "--", 0) != 0) continue;
+    std::size_t end = lead.size() + 2;
+    while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) ||
+                                 line[end] == '-'))
+      ++end;
+    flags.insert(line.substr(lead.size(), end - lead.size()));
+  }
+  return flags;
+}
+
+TEST(CommandLine, TheReadmesFlagTableNamesTheFlagsOfTheHelp) {
+  std::ifstream in(std::filesystem::path(BRIMVALE_TEST_DATA_DIR) / ".." / ".." / "README.md");
+  ASSERT_TRUE(in) << "README.md beside the tests";
+  std::stringstream readme;
+  readme << in.rdbuf();
+  std::set<std::string> help = FlagsAtLineStarts(CommandLine::Usage(), "  ");
+  const std::set<std::string> table = FlagsAtLineStarts(readme.str(), "| `");
+  EXPECT_TRUE(help.count("--verbose") && help.count("--record")) << "the usage reads as expected";
+  EXPECT_EQ(help, table);
+  // Every flag the parser takes is in the help.
+  for (const std::string& flag : table) {
+    std::vector<std::string> args{flag};
+    if (CommandLine::Parse(args).error.rfind("unknown option", 0) == 0)
+      ADD_FAILURE() << flag << " is in the README but the parser does not know it";
   }
 }
 

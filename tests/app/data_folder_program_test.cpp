@@ -291,8 +291,10 @@ TEST_F(DataFolderProgramTest, TwentyCopiesAtOnceOnOneEmptyFolder) {
   EXPECT_EQ(rows["SettingRecord"], "2|'AQEB'");
   for (const auto& entry : fs::directory_iterator(data_)) {
     const std::string name = entry.path().filename().string();
-    // The one copy that ran also keeps its analytics log; nothing was moved aside.
-    EXPECT_TRUE(name == "settings.db" || name == "brimvale.lock" || name == "analytics.log")
+    // The one copy that ran also keeps its analytics log and its log;
+    // nothing was moved aside.
+    EXPECT_TRUE(name == "settings.db" || name == "brimvale.lock" || name == "analytics.log" ||
+                name == "brimvale.log")
         << name;
   }
 }

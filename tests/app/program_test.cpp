@@ -190,8 +190,7 @@ TEST_F(ProgramTest, EveryRefusedCommandLineSaysWhyInOneLine) {
       {"--frames 216001", "--frames wants a whole number of frames from 0 to 216000, not '216001'"},
       {"--frames 9223372036854775807",
        "--frames wants a whole number of frames from 0 to 216000, not '9223372036854775807'"},
-      {"--record out.rec", "--record writes a play of --autoplay and cannot apply without it"},
-      {"--replay in.rec --screenshot a.png", "--screenshot cannot apply with --replay"},
+      {"--replay in.rec --record out.rec", "--record cannot apply with --replay"},
       {"--replay in.rec --stage 4",
        "--stage cannot apply with --replay: the replay names its own stage, seed and frames"},
       {"--autoplay", "--autoplay needs --stage N"},
@@ -260,6 +259,8 @@ TEST_F(ProgramTest, EveryFailureEndsNonZero) {
        "brimvale: cannot write /nonexistent/a.png\n"},
       {"--autoplay --stage 1 --frames 10 --record /nonexistent/a.rec", "",
        "brimvale: cannot write /nonexistent/a.rec\n"},
+      {"--headless --frames 1 --record /nonexistent/a.rec" + DataDir(), "",
+       "brimvale: cannot create /nonexistent/a.rec\n"},
       {"--headless --frames 2", "-u HOME -u XDG_DATA_HOME",
        "brimvale: no data folder (HOME is not set): this session keeps its progress in memory "
        "and saves nothing; pass --data-dir DIR\n"},

@@ -20,7 +20,7 @@ HeadlessRunner::HeadlessRunner(Engine& engine) : engine_(engine) {
     if (previousSink_) {
       previousSink_(line);
     } else {
-      std::cerr << line << '\n';
+      Log::Output(line, Log::SinkLineIsWarning());
     }
   });
 }

@@ -46,13 +46,41 @@ void Send(GameObject* target, Fn fn) {
 void InputSystem::SetScreenSize(int width, int height) {
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
+  if (tap_) {
+    TappedInput t{TappedInput::Type::Screen};
+    t.width = width_;
+    t.height = height_;
+    tap_(t);
+  }
 }
 
-void InputSystem::QueuePointerDown(Vec2 p) { queue_.push_back({Event::Type::Down, p}); }
-void InputSystem::QueuePointerMove(Vec2 p) { queue_.push_back({Event::Type::Move, p}); }
-void InputSystem::QueuePointerUp(Vec2 p) { queue_.push_back({Event::Type::Up, p}); }
+void InputSystem::NotePause(bool paused) {
+  if (!tap_) return;
+  TappedInput t{TappedInput::Type::Pause};
+  t.down = paused;
+  tap_(t);
+}
+
+void InputSystem::QueuePointerDown(Vec2 p) {
+  if (tap_) tap_({TappedInput::Type::Down, p});
+  queue_.push_back({Event::Type::Down, p});
+}
+void InputSystem::QueuePointerMove(Vec2 p) {
+  if (tap_) tap_({TappedInput::Type::Move, p});
+  queue_.push_back({Event::Type::Move, p});
+}
+void InputSystem::QueuePointerUp(Vec2 p) {
+  if (tap_) tap_({TappedInput::Type::Up, p});
+  queue_.push_back({Event::Type::Up, p});
+}
 
 void InputSystem::QueueKey(Key key, bool down) {
+  if (tap_) {
+    TappedInput t{TappedInput::Type::Key};
+    t.key = key;
+    t.down = down;
+    tap_(t);
+  }
   Event e{Event::Type::Key, {}};
   e.key = key;
   e.down = down;
@@ -68,6 +96,11 @@ void InputSystem::QueueWheel(Vec2 p, float notches) {
 
 void InputSystem::QueueText(const std::string& utf8) {
   if (utf8.empty()) return;
+  if (tap_) {
+    TappedInput t{TappedInput::Type::Text};
+    t.text = utf8;
+    tap_(t);
+  }
   Event e{Event::Type::Text, {}};
   e.text = utf8;
   queue_.push_back(std::move(e));

@@ -6,6 +6,7 @@
 
 #include "platform/draw/Math.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputTap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/widgets/DragPanel.h"
@@ -62,6 +63,12 @@ class InputSystem {
   int screenHeight() const { return height_; }
   GameObject* pressedTarget() const { return target_.get(); }
 
+  // Sees every queued event, screen size and pause as it comes (a session
+  // recorder); empty: none.
+  void SetTap(InputTap tap) { tap_ = std::move(tap); }
+  // The engine tells of the application's pauses here, for the tap.
+  void NotePause(bool paused);
+
   // The topmost pointer target at a screen point (y up), or nullptr.
   static GameObject* HitTest(const Scene& scene, int screenWidth, int screenHeight, Vec2 screen);
 
@@ -92,6 +99,7 @@ class InputSystem {
   std::array<bool, kKeyCount> keyUp_{};
   std::array<bool, kKeyCount> keyHeld_{};
   std::string typed_;
+  InputTap tap_;
 };
 
 }  // namespace platform

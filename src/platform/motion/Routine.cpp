@@ -34,9 +34,9 @@ void Routine::promise_type::unhandled_exception() {
   try {
     throw;
   } catch (const std::exception& e) {
-    Log::Write("Routine", std::string("stopped by an exception: ") + e.what());
+    Log::Warn("Routine", std::string("stopped by an exception: ") + e.what());
   } catch (...) {
-    Log::Write("Routine", "stopped by an exception");
+    Log::Warn("Routine", "stopped by an exception");
   }
 }
 

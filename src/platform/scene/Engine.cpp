@@ -22,15 +22,21 @@ Engine::Engine(Options options) : options_(std::move(options)) {
   Random::SetCurrent(random_.get());
   settings_ =
       options_.dataDir.empty() ? SettingsStore::InMemory() : SettingsStore::Open(options_.dataDir);
+  if (options_.initialSettings) {
+    settings_->DeleteAll();
+    for (const auto& [key, value] : *options_.initialSettings) settings_->Set(key, value);
+  }
   SettingsStore::SetCurrent(settings_.get());
   services_ =
       std::make_unique<ServiceSettings>(ServiceSettings::Load(options_.dataDir, options_.services));
   ServiceSettings::SetCurrent(services_.get());
-  credentials_ = options_.dataDir.empty() ? CredentialStore::InMemory()
+  credentials_ = options_.dataDir.empty() || options_.reproducible
+                     ? CredentialStore::InMemory()
                                           : CredentialStore::Open(options_.dataDir);
   CredentialStore::SetCurrent(credentials_.get());
   analytics_ = std::make_unique<LocalAnalyticsLog>(options_.dataDir);
   AnalyticsClient::SetCurrent(analytics_.get());
+  if (options_.reproducible) options_.http.offline = true;
   if (options_.http.caFile.empty()) options_.http.caFile = services_->Get("ca_file");
   http_ = std::make_unique<HttpClient>(options_.http);
   HttpClient::SetCurrent(http_.get());
@@ -74,6 +80,7 @@ void Engine::Step() {
 
 void Engine::SetApplicationPause(bool paused) {
   paused_ = paused;
+  input_->NotePause(paused);
   scene_->BroadcastApplicationPause(paused);
 }
 

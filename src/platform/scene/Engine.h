@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <variant>
 #include <string>
 
 #include "platform/services/Http.h"
@@ -45,6 +47,12 @@ class Engine {
     std::map<std::string, std::string> services;
     int screenWidth = 640;
     int screenHeight = 960;
+    // A session that must replay exactly (recorded or replayed): no
+    // network (every request fails at once) and no stored login.
+    bool reproducible = false;
+    // When set, the store starts with exactly these values (a replay's
+    // starting store), whatever the data folder held.
+    std::optional<std::map<std::string, std::variant<int, float, std::string>>> initialSettings;
   };
 
   Engine();

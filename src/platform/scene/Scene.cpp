@@ -74,7 +74,7 @@ std::shared_ptr<GameObject> Scene::CloneTree(const GameObject* src, CloneMap& ma
   for (const auto& c : src->components_) {
     if (!c->IsAlive()) continue;
     if (c->cloner_ == nullptr) {
-      Log::Write("Scene", "Instantiate leaves out a component that cannot be copied (" +
+      Log::Warn("Scene", "Instantiate leaves out a component that cannot be copied (" +
                               std::string(typeid(*c).name()) + " on " + src->name_ + ")");
       continue;
     }

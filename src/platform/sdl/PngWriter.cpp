@@ -17,7 +17,7 @@ bool WritePng(SDL_Surface* surface, const std::string& path) {
   // Cairo's pixels are native-endian 32-bit words, as ARGB8888 is in SDL.
   if (SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch,
                         SDL_PIXELFORMAT_ARGB8888, data.data(), stride) != 0) {
-    Log::Write("Screenshot", std::string("cannot convert the picture: ") + SDL_GetError());
+    Log::Warn("Screenshot", std::string("cannot convert the picture: ") + SDL_GetError());
     return false;
   }
   cairo_surface_t* image =
@@ -25,7 +25,7 @@ bool WritePng(SDL_Surface* surface, const std::string& path) {
   const cairo_status_t status = cairo_surface_write_to_png(image, path.c_str());
   cairo_surface_destroy(image);
   if (status != CAIRO_STATUS_SUCCESS) {
-    Log::Write("Screenshot", "cannot write " + path + ": " + cairo_status_to_string(status));
+    Log::Warn("Screenshot", "cannot write " + path + ": " + cairo_status_to_string(status));
     return false;
   }
   return true;

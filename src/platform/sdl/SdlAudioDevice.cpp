@@ -1,11 +1,35 @@
 #include "platform/sdl/SdlAudioDevice.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <string>
 
 #include "platform/services/Audio.h"
 #include "platform/services/Log.h"
+
+namespace {
+
+// ALSA's library prints its own errors on stderr, a dozen lines when there
+// is no card, before SDL can say anything. Its error handler is replaced
+// with one that says nothing: the one line below tells the player.
+extern "C" void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+  static const bool done = [] {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    // Kept open: SDL opens the same library, and the handler lives in it.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa == nullptr) return false;
+    auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (set != nullptr) set(&SilentAlsaError);
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace
 
 namespace platform {
 
@@ -14,8 +38,9 @@ SdlAudioDevice::~SdlAudioDevice() { Close(); }
 bool SdlAudioDevice::Open(AudioMixer* mixer, int sampleRate) {
   Close();
   if (mixer == nullptr) return false;
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Write("Audio", std::string("no sound device, playing silently: ") + SDL_GetError());
+    Log::Warn("Audio", std::string("no sound device, playing silently: ") + SDL_GetError());
     return false;
   }
   ownsSubsystem_ = true;
@@ -32,7 +57,7 @@ bool SdlAudioDevice::Open(AudioMixer* mixer, int sampleRate) {
   // on), so the callback always sees float stereo.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
-    Log::Write("Audio", std::string("no sound device, playing silently: ") + SDL_GetError());
+    Log::Warn("Audio", std::string("no sound device, playing silently: ") + SDL_GetError());
     mixer_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     ownsSubsystem_ = false;

@@ -8,12 +8,12 @@ namespace platform {
 SoftwareTarget::SoftwareTarget(int width, int height) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_ == nullptr) {
-    Log::Write("Render", std::string("no picture surface: ") + SDL_GetError());
+    Log::Warn("Render", std::string("no picture surface: ") + SDL_GetError());
     return;
   }
   renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (renderer_ == nullptr) {
-    Log::Write("Render", std::string("no software renderer: ") + SDL_GetError());
+    Log::Warn("Render", std::string("no software renderer: ") + SDL_GetError());
     return;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -85,14 +85,15 @@ const char* TextCache::BoldFontPath() {
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
   if (TTF_Init() != 0) {
-    Log::Write("Fonts", std::string("no text: ") + TTF_GetError());
+    Log::Warn("Fonts", std::string("no text: ") + TTF_GetError() + "; the game shows no words");
     return;
   }
   ttfInit_ = true;
   ready_ = true;
   if (Font(24, false) == nullptr) {
-    Log::Write("Fonts",
-               std::string("no text, cannot open ") + RegularFontPath() + ": " + TTF_GetError());
+    Log::Warn("Fonts",
+               std::string("no text, cannot open ") + RegularFontPath() + ": " + TTF_GetError() +
+                  "; the game shows no words (install fonts-dejavu-core)");
     ready_ = false;
   }
 }

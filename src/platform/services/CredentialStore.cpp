@@ -40,7 +40,7 @@ std::unique_ptr<CredentialStore> CredentialStore::Open(const std::filesystem::pa
   text << in.rdbuf();
   const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
   if (!doc.is_object()) {
-    Log::Write("Credentials", "the credentials file cannot be read; starting without");
+    Log::Warn("Credentials", "the credentials file cannot be read; starting without");
     return store;
   }
   for (const auto& [key, value] : doc.items()) {
@@ -72,7 +72,8 @@ bool CredentialStore::Save() {
   const std::string temp = path_.string() + ".tmp";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {
-    Log::Write("Credentials", "cannot write the credentials file");
+    Log::Warn("Credentials",
+              "cannot write the credentials file; the login lasts until the game ends");
     return false;
   }
   // An older file may have been made with wider rights.
@@ -80,7 +81,8 @@ bool CredentialStore::Save() {
   ::close(fd);
   if (!ok || std::rename(temp.c_str(), path_.c_str()) != 0) {
     ::unlink(temp.c_str());
-    Log::Write("Credentials", "cannot write the credentials file");
+    Log::Warn("Credentials",
+              "cannot write the credentials file; the login lasts until the game ends");
     return false;
   }
   return true;

@@ -49,7 +49,11 @@ nlohmann::json ParseObject(const std::string& text) {
 int IntMember(const nlohmann::json& j, const char* name, int fallback) {
   if (!j.is_object() || !j.contains(name)) return fallback;
   const nlohmann::json& v = j[name];
-  if (v.is_number_integer()) return v.get<int>();
+  // A number past int's range must not wrap round to a short interval.
+  if (v.is_number_unsigned())
+    return static_cast<int>(std::min<unsigned long long>(v.get<unsigned long long>(), 1000000000ULL));
+  if (v.is_number_integer())
+    return static_cast<int>(std::clamp<long long>(v.get<long long>(), -1000000000LL, 1000000000LL));
   if (v.is_number_float() && std::isfinite(v.get<double>()))
     return static_cast<int>(std::clamp(v.get<double>(), -1e9, 1e9));
   return fallback;
@@ -170,6 +174,40 @@ std::shared_ptr<HttpRequest> DeviceLoginSocial::Post(const std::string& path,
   return http->PostForm(config_.graphUrl + path, fields, options, {});
 }
 
+DeviceLoginSocial::LoginCodeReply DeviceLoginSocial::ReadLoginCode(const std::string& body) {
+  const nlohmann::json j = ParseObject(body);
+  LoginCodeReply r;
+  r.code = TextMember(j, "code");
+  r.shown = {TextMember(j, "user_code"), TextMember(j, "verification_uri")};
+  r.interval = std::clamp(IntMember(j, "interval", 5), kMinIntervalSeconds, kMaxIntervalSeconds);
+  r.expiry = std::clamp(IntMember(j, "expires_in", 420), kMinIntervalSeconds, kMaxExpirySeconds);
+  r.usable = !r.code.empty() && r.code.size() <= 512 && PlainCode(r.shown.userCode) &&
+             UrlOpener::IsAllowed(r.shown.verificationUri) &&
+             r.shown.verificationUri.rfind("https://", 0) == 0;
+  return r;
+}
+
+std::string DeviceLoginSocial::ReadAccessToken(const std::string& body) {
+  return TextMember(ParseObject(body), "access_token");
+}
+
+std::string DeviceLoginSocial::ReadUserId(const std::string& body) {
+  return TextMember(ParseObject(body), "id");
+}
+
+std::optional<std::vector<std::string>> DeviceLoginSocial::ReadGrantedPermissions(
+    const std::string& body) {
+  const nlohmann::json perms = ParseObject(body);
+  if (!perms.is_object() || !perms.contains("data") || !perms["data"].is_array())
+    return std::nullopt;
+  std::vector<std::string> out;
+  for (const nlohmann::json& p : perms["data"]) {
+    if (TextMember(p, "status") == "granted" && !TextMember(p, "permission").empty())
+      out.push_back(TextMember(p, "permission"));
+  }
+  return out;
+}
+
 std::string DeviceLoginSocial::GraphError(const HttpResult& r, int* code, int* subcode) {
   const nlohmann::json reply = ParseObject(r.body);
   const nlohmann::json error =
@@ -202,18 +240,15 @@ Routine DeviceLoginSocial::LoginRoutine(std::vector<std::string> permissions, Lo
     co_return;
   }
   co_await WaitForRequest(request);
-  const nlohmann::json codeReply =
-      request->Result().ok ? ParseObject(request->Result().body) : nlohmann::json();
-  const std::string code = TextMember(codeReply, "code");
-  DeviceLoginCode shown{TextMember(codeReply, "user_code"),
-                        TextMember(codeReply, "verification_uri")};
+  const LoginCodeReply codeReply =
+      request->Result().ok ? ReadLoginCode(request->Result().body) : LoginCodeReply{};
+  const std::string code = codeReply.code;
+  const DeviceLoginCode shown = codeReply.shown;
   if (cancelRequested_) {
     result.cancelled = true;
   } else if (!request->Result().ok) {
     result.error = "no login code: " + request->Result().error;
-  } else if (code.empty() || code.size() > 512 || !PlainCode(shown.userCode) ||
-             !UrlOpener::IsAllowed(shown.verificationUri) ||
-             shown.verificationUri.rfind("https://", 0) != 0) {
+  } else if (!codeReply.usable) {
     result.error = "the login code reply cannot be used";
   }
   if (result.cancelled || !result.error.empty()) {
@@ -222,10 +257,8 @@ Routine DeviceLoginSocial::LoginRoutine(std::vector<std::string> permissions, Lo
     if (done) done(result);
     co_return;
   }
-  int interval =
-      std::clamp(IntMember(codeReply, "interval", 5), kMinIntervalSeconds, kMaxIntervalSeconds);
-  const int expiry =
-      std::clamp(IntMember(codeReply, "expires_in", 420), kMinIntervalSeconds, kMaxExpirySeconds);
+  int interval = codeReply.interval;
+  const int expiry = codeReply.expiry;
   Scene& scene = gameObject()->scene();
   const std::int64_t deadline = scene.frameCount() + static_cast<std::int64_t>(expiry) * 60;
   if (onShowDeviceCode) onShowDeviceCode(shown);
@@ -253,8 +286,7 @@ Routine DeviceLoginSocial::LoginRoutine(std::vector<std::string> permissions, Lo
       break;
     }
     const HttpResult& r = poll->Result();
-    const nlohmann::json reply = ParseObject(r.body);
-    accessToken = r.ok ? TextMember(reply, "access_token") : std::string();
+    accessToken = r.ok ? ReadAccessToken(r.body) : std::string();
     if (!accessToken.empty()) break;
     int errorCode = 0, subcode = 0;
     const std::string why = GraphError(r, &errorCode, &subcode);
@@ -292,8 +324,7 @@ Routine DeviceLoginSocial::ReadTokenDetails(std::string token, SocialLoginResult
   }
   auto me = http->Get(config_.graphUrl + "/me?fields=id", GraphOptions(token), {});
   co_await WaitForRequest(me);
-  const std::string userId =
-      me->Result().ok ? TextMember(ParseObject(me->Result().body), "id") : std::string();
+  const std::string userId = me->Result().ok ? ReadUserId(me->Result().body) : std::string();
   if (!IsDigitsId(userId)) {
     result->error = "the profile of the new login cannot be read";
     co_return;
@@ -303,13 +334,8 @@ Routine DeviceLoginSocial::ReadTokenDetails(std::string token, SocialLoginResult
   SocialToken t;
   t.tokenString = std::move(token);
   t.userId = userId;
-  const nlohmann::json perms =
-      granted->Result().ok ? ParseObject(granted->Result().body) : nlohmann::json();
-  if (perms.is_object() && perms.contains("data") && perms["data"].is_array()) {
-    for (const nlohmann::json& p : perms["data"]) {
-      if (TextMember(p, "status") == "granted" && !TextMember(p, "permission").empty())
-        t.permissions.push_back(TextMember(p, "permission"));
-    }
+  if (granted->Result().ok) {
+    if (auto perms = ReadGrantedPermissions(granted->Result().body)) t.permissions = *perms;
   }
   token_ = std::move(t);
   Store();
@@ -332,14 +358,10 @@ Routine DeviceLoginSocial::PublishRoutine(LoginDone done) {
     auto granted =
         http->Get(config_.graphUrl + "/me/permissions", GraphOptions(token_->tokenString), {});
     co_await WaitForRequest(granted);
-    const nlohmann::json perms =
-        granted->Result().ok ? ParseObject(granted->Result().body) : nlohmann::json();
-    if (token_ && perms.is_object() && perms.contains("data") && perms["data"].is_array()) {
-      token_->permissions.clear();
-      for (const nlohmann::json& p : perms["data"]) {
-        if (TextMember(p, "status") == "granted" && !TextMember(p, "permission").empty())
-          token_->permissions.push_back(TextMember(p, "permission"));
-      }
+    const auto perms = granted->Result().ok ? ReadGrantedPermissions(granted->Result().body)
+                                            : std::nullopt;
+    if (token_ && perms) {
+      token_->permissions = *perms;
       Store();
     }
   }

@@ -70,6 +70,22 @@ class DeviceLoginSocial : public Behaviour, public SocialSdk {
   const Config& config() const { return config_; }
   bool LoginUnderWay() const { return loginActive_; }
 
+  // The replies the login reads, read as it reads them.
+  struct LoginCodeReply {
+    std::string code;
+    DeviceLoginCode shown;
+    int interval = 5;    // seconds between polls, bounded
+    int expiry = 420;    // seconds the code lasts, bounded
+    bool usable = false;  // a plain code and an https address the browser may open
+  };
+  static LoginCodeReply ReadLoginCode(const std::string& body);
+  static std::string ReadAccessToken(const std::string& body);
+  static std::string ReadUserId(const std::string& body);
+  // Nothing when the reply is not a permissions list.
+  static std::optional<std::vector<std::string>> ReadGrantedPermissions(const std::string& body);
+  // Why a reply is an error (empty when it is not) and the error's numbers.
+  static std::string GraphError(const HttpResult& r, int* code, int* subcode);
+
  private:
   Routine InitRoutine(InitDone done);
   Routine LoginRoutine(std::vector<std::string> permissions, LoginDone done);
@@ -81,7 +97,6 @@ class DeviceLoginSocial : public Behaviour, public SocialSdk {
   std::shared_ptr<HttpRequest> Post(const std::string& path, const HttpClient::Fields& fields);
   void Store();
   void EndLogin();
-  static std::string GraphError(const HttpResult& r, int* code, int* subcode);
 
   Config config_;
   std::optional<SocialToken> token_;

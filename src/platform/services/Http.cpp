@@ -388,6 +388,11 @@ std::shared_ptr<HttpRequest> HttpClient::Submit(const std::string& url, bool pos
   job->form = std::move(form);
   job->maxBody = request.maxBodyBytes > 0 ? request.maxBodyBytes : impl_->options.maxBodyBytes;
   auto handle = job->request;
+  if (impl_->options.offline) {
+    job->result.error = "offline (recorded or replayed session)";
+    impl_->FinishRejected(std::move(job));
+    return handle;
+  }
   for (const auto& [name, value] : request.headers) {
     if (name.empty() || !HeaderSafe(name) || !HeaderSafe(value)) {
       // Nothing is sent; the request fails like any other, in the next Poll.

@@ -52,6 +52,10 @@ class HttpClient {
     long totalTimeoutMs = 30000;
     std::string caFile;                          // extra CA bundle (tests); empty: the system's
     std::size_t maxBodyBytes = 8 * 1024 * 1024;  // larger replies fail
+    // Every request fails at the next Poll() without reaching the network:
+    // a recorded or replayed session must not depend on what servers say
+    // or on when they say it.
+    bool offline = false;
   };
 
   HttpClient();

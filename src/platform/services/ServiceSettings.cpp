@@ -31,7 +31,7 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& dataDir,
       if (!ec && size <= kMaxFileBytes && in) text << in.rdbuf();
       const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
       if (ec || size > kMaxFileBytes || !doc.is_object()) {
-        Log::Write("Services", std::string(FILE_NAME) + " is not a JSON object; using defaults");
+        Log::Warn("Services", std::string(FILE_NAME) + " is not a JSON object; using defaults");
       } else {
         for (const auto& [key, value] : doc.items()) {
           if (value.is_string())

@@ -454,7 +454,7 @@ constexpr std::string_view kInMemory =
 
 void SettingsStore::RunInMemory(std::string problem) {
   problem_ = std::move(problem);
-  Log::Write(kLogPrefix, problem_ + std::string(kInMemory));
+  Log::Warn(kLogPrefix, problem_ + std::string(kInMemory));
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& dataDir) {
@@ -505,7 +505,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
       LoadOutcome out = Load(look, path, true, values, badLine);
       if (out.status == LoadStatus::kOk) {
         store->values_ = std::move(values);
-        if (!badLine.empty()) Log::Write(kLogPrefix, badLine);
+        if (!badLine.empty()) Log::Warn(kLogPrefix, badLine);
       } else {
         problem += "; it could not be read either (" + out.reason + ")";
       }
@@ -515,7 +515,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
   }
   if (lock.status == DataFolderLock::Status::kUnavailable) {
     // Still usable; only a second copy would go unnoticed.
-    Log::Write(kLogPrefix, "cannot lock the data folder (" + lock.detail +
+    Log::Warn(kLogPrefix, "cannot lock the data folder (" + lock.detail +
                                "): a second copy of the game would not be noticed");
   }
 
@@ -525,7 +525,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
     std::string badLine;
     LoadOutcome out = Load(*db, path, false, values, badLine);
     if (out.status == LoadStatus::kOk) {
-      if (!badLine.empty()) Log::Write(kLogPrefix, badLine);
+      if (!badLine.empty()) Log::Warn(kLogPrefix, badLine);
       store->values_ = std::move(values);
       store->db_ = std::move(db);
       return store;
@@ -544,7 +544,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
                          ") and cannot be moved aside");
       return store;
     }
-    Log::Write(kLogPrefix, "settings.db cannot be read as a database (" + out.reason +
+    Log::Warn(kLogPrefix, "settings.db cannot be read as a database (" + out.reason +
                                "); moved to " + moved.filename().string() + ", starting empty");
   }
   return store;
@@ -616,6 +616,16 @@ void SettingsStore::SetString(const std::string& key, const std::string& value) 
   dirty_ = true;
 }
 
+void SettingsStore::Set(const std::string& key, const Value& value) {
+  if (const int* i = std::get_if<int>(&value)) {
+    SetInt(key, *i);
+  } else if (const float* f = std::get_if<float>(&value)) {
+    SetFloat(key, *f);
+  } else {
+    SetString(key, std::get<std::string>(value));
+  }
+}
+
 std::optional<SettingsStore::Value> SettingsStore::Get(const std::string& key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return std::nullopt;
@@ -682,11 +692,13 @@ bool SettingsStore::Save() {
     const std::string reason = sqlite3_errmsg(h);
     if (!sqlite3_get_autocommit(h)) Exec(h, "ROLLBACK");
     // Once per reason: a full disk must not flood the terminal.
-    if (reason != lastSaveError_) Log::Write(kLogPrefix, "save failed: " + reason);
+    if (reason != lastSaveError_)
+      Log::Warn(kLogPrefix, "save failed: " + reason +
+                                "; the progress stays in memory and the next save tries again");
     lastSaveError_ = reason;
     return false;
   }
-  if (!lastSaveError_.empty()) Log::Write(kLogPrefix, "saving works again");
+  if (!lastSaveError_.empty()) Log::Warn(kLogPrefix, "saving works again");
   lastSaveError_.clear();
   changed_.clear();
   dirty_ = false;

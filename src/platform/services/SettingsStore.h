@@ -61,6 +61,10 @@ class SettingsStore {
 
   // The value under key, of whatever kind; nothing when missing.
   std::optional<Value> Get(const std::string& key) const;
+  // Sets the value of whatever kind it holds.
+  void Set(const std::string& key, const Value& value);
+  // Every value, by key (a replay's starting store).
+  const std::map<std::string, Value>& Values() const { return values_; }
 
   // Commits every value. Returns false when nothing reaches the disk; a
   // failure is logged once for each new reason.

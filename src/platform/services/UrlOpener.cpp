@@ -41,7 +41,7 @@ bool UrlOpener::IsAllowed(const std::string& url) {
 
 bool UrlOpener::Open(const std::string& url) {
   if (!IsAllowed(url)) {
-    Log::Write("OpenURL", "refused an address that is not https");
+    Log::Warn("OpenURL", "refused an address that is not https");
     return false;
   }
   const Handler& handler = CurrentHandler();
@@ -58,7 +58,7 @@ UrlOpener::Handler UrlOpener::SetHandler(Handler handler) {
 
 bool UrlOpener::OpenWithSdl(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) {
-    Log::Write("OpenURL", std::string("cannot open the browser: ") + SDL_GetError());
+    Log::Warn("OpenURL", std::string("cannot open the browser: ") + SDL_GetError());
     return false;
   }
   return true;
