@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 void FacebookPlayerRingEffect::Start() {
   sprite = GetComponent<platform::Sprite>();
@@ -13,6 +14,10 @@ void FacebookPlayerRingEffect::Restart() {
   if (sprite) sprite->SetAlpha(1.0f);
   alphaStep = ALPHA_INIT_STEP;
   gameObject()->SetLocalScale({1.0f, 1.0f, 1.0f});
+}
+
+double FacebookPlayerRingEffect::NextUpdateIn() const {
+  return sprite && gameObject()->scene().Seen(gameObject()) ? 0.0 : kAtRest;
 }
 
 void FacebookPlayerRingEffect::Update() {

@@ -104,6 +104,9 @@ std::vector<Drawable> DrawList::Collect(const Scene& scene) {
       d.clipped = f.clipped;
       d.clip = f.clip;
       d.depth = o->depth();
+      // Worked out once here: both the change hash and the renderer's
+      // matching of drawables read it.
+      d.key = HashOf(d);
       out.push_back(d);
     }
   });
@@ -186,29 +189,11 @@ std::uint64_t DrawList::HashOf(const Drawable& d) {
 }
 
 std::uint64_t DrawList::Hash(const std::vector<Drawable>& drawables) {
+  // The order matters as well as each one: a key at a time, mixed in turn.
   std::uint64_t h = 14695981039346656037ULL;
   for (const Drawable& d : drawables) {
-    Mix(h, &d.widget, sizeof d.widget);
-    const float fields[] = {d.matrix.a,
-                            d.matrix.b,
-                            d.matrix.c,
-                            d.matrix.d,
-                            d.matrix.tx,
-                            d.matrix.ty,
-                            d.worldPosition.z,
-                            d.color.r,
-                            d.color.g,
-                            d.color.b,
-                            d.color.a,
-                            static_cast<float>(d.depth),
-                            d.clipped ? 1.0f : 0.0f,
-                            d.clipped ? d.clip.xMin : 0.0f,
-                            d.clipped ? d.clip.yMin : 0.0f,
-                            d.clipped ? d.clip.xMax : 0.0f,
-                            d.clipped ? d.clip.yMax : 0.0f,
-                            0.0f};
-    Mix(h, fields, sizeof fields);
-    d.widget->HashInto(h);
+    const std::uint64_t key = KeyOf(d);
+    Mix(h, &key, sizeof key);
   }
   std::size_t n = drawables.size();
   Mix(h, &n, sizeof n);

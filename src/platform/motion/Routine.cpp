@@ -89,6 +89,14 @@ void Routine::Begin(Handle h, Scene* scene) {
   h.resume();
 }
 
+std::int64_t Routine::FramesUntilDue(Handle h, std::int64_t frame) {
+  if (!h || h.done()) return 0;
+  const auto& p = h.promise();
+  if (p.child) return FramesUntilDue(p.child, frame);
+  if (p.wait.kind != Wait::Kind::Frames) return 0;
+  return p.wait.resumeAt > frame ? p.wait.resumeAt - frame : 0;
+}
+
 bool Routine::Tick(Handle h, std::int64_t frame, const Object* owner) {
   if (!h || h.done()) return true;
   auto& p = h.promise();

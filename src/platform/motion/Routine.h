@@ -115,6 +115,10 @@ class Routine {
   // when its wait is over in frame `frame`, unless owner has died. Returns
   // true once it has ended.
   static bool Tick(Handle h, std::int64_t frame, const Object* owner);
+  // How many frames from `frame` on may pass without h (or the routine it
+  // awaits) resuming: 0 when it may resume in `frame` itself, or when its
+  // wait is a condition that has to be checked every frame.
+  static std::int64_t FramesUntilDue(Handle h, std::int64_t frame);
   // Resumes h for the first time; it runs up to its first wait.
   static void Begin(Handle h, Scene* scene);
 

@@ -228,6 +228,8 @@ class FollowPanel : public platform::Behaviour {
   void Update() override {
     if (panel_) gameObject()->SetLocalPosition(panel_->localPosition());
   }
+  // It only follows the panel, which moves in frames of its own.
+  double NextUpdateIn() const override { return kAtRest; }
 
  private:
   platform::Ref<GameObject> panel_;
