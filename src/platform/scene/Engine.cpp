@@ -72,9 +72,9 @@ void Engine::Step() {
   scene_->EndFrame();
 }
 
-std::int64_t Engine::QuietFrames() const {
+std::int64_t Engine::QuietFrames(std::int64_t behind) const {
   if (!input_->Quiet() || http_->Pending() > 0) return 0;
-  return scene_->QuietFrames();
+  return scene_->QuietFrames(behind);
 }
 
 void Engine::SkipFrames(std::int64_t n) { scene_->SkipFrames(n); }

@@ -357,7 +357,7 @@ void Scene::Step() {
   EndFrame();
 }
 
-std::int64_t Scene::QuietFrames() const {
+std::int64_t Scene::QuietFrames(std::int64_t behind) const {
   if (!pendingDestroy_.empty() || tweens_->runningCount() > 0) return 0;
   std::int64_t quiet = kQuietForever;
   for (const auto& e : routines_) {
@@ -375,7 +375,7 @@ std::int64_t Scene::QuietFrames() const {
     if (!(seconds > 0.0)) return 0;
     if (std::isinf(seconds)) continue;
     // The frame that starts at or after the moment asked for runs.
-    const double frames = std::floor(seconds * 60.0 + 1e-9);
+    const double frames = std::floor(seconds * 60.0 + 1e-9) + static_cast<double>(behind);
     if (frames < 1.0) return 0;
     quiet = std::min(quiet, frames >= 1e15 ? kQuietForever : static_cast<std::int64_t>(frames));
   }

@@ -87,8 +87,11 @@ class Scene {
   // to start, an object to be destroyed, a tween to run, a routine to be
   // resumed (or its condition checked) or a behaviour with its own Update
   // asks for frames (Behaviour::NextUpdateIn); kQuietForever when nothing
-  // would ever change by itself.
-  std::int64_t QuietFrames() const;
+  // would ever change by itself. `behind`: how many frames the next one
+  // lags the moment of asking (a loop catching up after a sleep), which
+  // moves a behaviour's due time, given in seconds from now, that much
+  // further off.
+  std::int64_t QuietFrames(std::int64_t behind = 0) const;
   // Counts n frames as run without running them; only for frames that
   // QuietFrames() says change nothing.
   void SkipFrames(std::int64_t n);

@@ -323,6 +323,20 @@ bool SdlWindow::Seen(Engine& engine, const GameObject* o) {
   return seen;
 }
 
+std::int64_t SdlWindow::Quiet(Engine& engine, std::int64_t behind) {
+  const std::int64_t frame = engine.frameCount();
+  std::int64_t quiet = engine.QuietFrames(behind);
+  // A frame once said to be due stays due: asked again after its moment, a
+  // clock-driven behaviour would already name the next one.
+  if (due_ >= 0) quiet = std::min(quiet, std::max<std::int64_t>(0, due_ - frame));
+  if (quiet == 0) {
+    due_ = -1;
+  } else if (quiet != Scene::kQuietForever) {
+    due_ = frame + quiet;
+  }
+  return quiet;
+}
+
 void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
                     const std::function<void()>& beforeStep) {
   if (window_ == nullptr) return;
@@ -335,6 +349,7 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
   SyncScreenSize(engine);
   SetPaused(engine, minimised_ || focusLost_);
   linger_ = kLingerFrames;
+  due_ = -1;
   sights_.clear();
   engine.scene().SetSightTest([this, &engine](const GameObject* o) { return Seen(engine, o); });
 
@@ -354,7 +369,8 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
     bool ran = false;
     for (std::int64_t i = 0; i < frames;) {
       if (beforeStep) beforeStep();
-      const std::int64_t quiet = engine.QuietFrames();
+      // The frames of this pass are behind the clock by those still to come.
+      const std::int64_t quiet = Quiet(engine, frames - i - 1);
       if (quiet == 0) {
         linger_ = kLingerFrames;
       } else if (linger_ > 0) {
@@ -408,7 +424,7 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
 
     const double sinceLast = static_cast<double>(SDL_GetPerformanceCounter() - last) * tick;
     if (!beforeStep && !dirty_ && linger_ == 0) {
-      const std::int64_t quiet = engine.QuietFrames();
+      const std::int64_t quiet = Quiet(engine, 0);
       if (quiet > 0) {
         // Nothing goes on: block until an event, or until the first frame
         // that something is due in (at most a second, come what may).
@@ -418,8 +434,9 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
         else
           wait += 1.0;
         if (maxFrames > 0)
-          wait = std::min(wait, pacer.UntilNext() - sinceLast +
-                                    static_cast<double>(maxFrames - counted - 1) * FramePacer::kStep);
+          wait =
+              std::min(wait, pacer.UntilNext() - sinceLast +
+                                 static_cast<double>(maxFrames - counted - 1) * FramePacer::kStep);
         wait = std::min(wait, 1.0);
         const int ms = static_cast<int>(std::ceil(wait * 1000.0));
         if (ms > 0) {

@@ -79,6 +79,8 @@ class SdlWindow {
   void HandleEvent(Engine& engine, const SDL_Event& e);
   void SyncScreenSize(Engine& engine);
   void SetPaused(Engine& engine, bool paused);
+  // Engine::QuietFrames, kept to the first frame an earlier answer named.
+  std::int64_t Quiet(Engine& engine, std::int64_t behind);
   // The scene's sight test: whether anything of o or its children shows.
   bool Seen(Engine& engine, const GameObject* o);
   SDL_FPoint ToOutputPixels(float windowX, float windowY) const;
@@ -112,6 +114,7 @@ class SdlWindow {
   // catches up before the loop sleeps.
   static constexpr int kLingerFrames = 2;
   int linger_ = kLingerFrames;
+  std::int64_t due_ = -1;  // the frame something said it is due in, or -1
   std::int64_t run_ = 0;
   std::int64_t leftOut_ = 0;
   // The sight test's answers, each worked out again at most this often.
