@@ -526,7 +526,7 @@ SDL_Rect Renderer::BoundsOf(const Drawable& d, const Frame& frame) {
       break;
     case WidgetKind::Label: {
       LabelLayout layout;
-      if (!LayOutLabel(d, static_cast<const Label&>(*d.widget), frame, &layout)) return none;
+      if (!LayOutLabel(d, static_cast<const Label&>(*d.widget), frame, &layout, true)) return none;
       return layout.Bounds(clip);
     }
   }
@@ -917,7 +917,7 @@ void Renderer::DrawRadial(SDL_Texture* texture, const Sprite& sprite, const Affi
 }
 
 bool Renderer::LayOutLabel(const Drawable& d, const Label& label, const Frame& frame,
-                           LabelLayout* out) {
+                           LabelLayout* out, bool measureOnly) {
   if (label.text.empty()) return false;
   const Affine2 m = frame.toPixels * d.matrix;
   const float sx = Length(m.ApplyVector({1, 0}));
@@ -954,8 +954,15 @@ bool Renderer::LayOutLabel(const Drawable& d, const Label& label, const Frame& f
       effectTint = {255, 255, 255, effectTint.a};
     }
   }
-  const TextCache::Text text = text_.Get(label.text, style);
-  if (text.glyphs == nullptr) return false;
+  // Bounds need only the size: a label hidden under something opaque then
+  // makes no texture.
+  TextCache::Text text;
+  if (measureOnly) {
+    if (!text_.SizeOf(label.text, style, &text.width, &text.height)) return false;
+  } else {
+    text = text_.Get(label.text, style);
+    if (text.glyphs == nullptr) return false;
+  }
 
   // The text block in local units, placed on the object by the pivot and
   // the lines within it by the alignment.
@@ -986,9 +993,17 @@ bool Renderer::LayOutLabel(const Drawable& d, const Label& label, const Frame& f
     // A positive y moves the shadow down the screen.
     const Vec2 offset = m.ApplyVector({label.effectDistance.x, -label.effectDistance.y});
     out->shadowDst = {dst.x + std::round(offset.x), dst.y + std::round(offset.y), dst.w, dst.h};
-  } else if (label.effect == Label::Effect::Outline && text.outline != nullptr) {
+  } else if (label.effect == Label::Effect::Outline &&
+             (text.outline != nullptr || (measureOnly && style.outline > 0))) {
     int ow = 0, oh = 0;
-    SDL_QueryTexture(text.outline, nullptr, nullptr, &ow, &oh);
+    if (text.outline != nullptr) {
+      SDL_QueryTexture(text.outline, nullptr, nullptr, &ow, &oh);
+    } else {
+      // As TextCache makes it: radius pixels larger on every side.
+      const int radius = std::min(style.outline, 16);
+      ow = text.width + 2 * radius;
+      oh = text.height + 2 * radius;
+    }
     out->outline = true;
     out->outlineDst = {dst.x - (ow - dst.w) / 2, dst.y - (oh - dst.h) / 2, static_cast<float>(ow),
                        static_cast<float>(oh)};

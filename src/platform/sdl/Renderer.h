@@ -79,7 +79,9 @@ class Renderer {
   void DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& frame);
   void DrawLabel(const Drawable& d, const Label& label, const Frame& frame);
   struct LabelLayout;
-  bool LayOutLabel(const Drawable& d, const Label& label, const Frame& frame, LabelLayout* out);
+  // measureOnly: only the places (for bounds), with no texture made.
+  bool LayOutLabel(const Drawable& d, const Label& label, const Frame& frame, LabelLayout* out,
+                   bool measureOnly = false);
   Frame MakeFrame(const Viewport& viewport, const Camera* camera) const;
   void DrawAll(const std::vector<Drawable>& drawables, const Frame& frame,
                const std::vector<char>& hidden);
