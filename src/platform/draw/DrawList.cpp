@@ -113,6 +113,19 @@ std::vector<Drawable> DrawList::Collect(const Scene& scene) {
   // By depth, ties in walk order; sorting keys moves less than drawables.
   auto byDepth = [](const Drawable& a, const Drawable& b) { return a.depth < b.depth; };
   if (std::is_sorted(out.begin(), out.end(), byDepth)) return out;
+  // Depths are small numbers: counted into place, walk order kept within
+  // each, as the sort below does.
+  const auto [lo, hi] = std::minmax_element(out.begin(), out.end(), byDepth);
+  const long span = static_cast<long>(hi->depth) - lo->depth + 1;
+  if (span <= 4096) {
+    std::vector<std::size_t> start(static_cast<std::size_t>(span) + 1, 0);
+    for (const Drawable& d : out) ++start[static_cast<std::size_t>(d.depth - lo->depth) + 1];
+    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+    std::vector<Drawable> placed(out.size());
+    const int base = lo->depth;
+    for (Drawable& d : out) placed[start[static_cast<std::size_t>(d.depth - base)]++] = d;
+    return placed;
+  }
   std::vector<std::pair<int, int>> keys(out.size());
   for (size_t i = 0; i < out.size(); ++i) keys[i] = {out[i].depth, static_cast<int>(i)};
   std::sort(keys.begin(), keys.end());

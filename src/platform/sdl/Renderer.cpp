@@ -401,7 +401,7 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
       const std::vector<SDL_Rect> rects = JoinRects(changed, kMaxDamageRects);
       atlas_.BeginFrame();
       text_.BeginFrame();
-      std::vector<char> skip = Covered(drawables, frame, &now);
+      std::vector<char> skip = Covered(drawables, frame, &now, &rects);
       for (std::size_t i = 0; i < now.size(); ++i) skip[i] = skip[i] || now[i].inBase;
       for (const SDL_Rect& r : rects) {
         SDL_RenderSetClipRect(renderer_, &r);
@@ -597,7 +597,8 @@ bool Renderer::Shows(const std::vector<Drawable>& drawables, const std::vector<s
 }
 
 std::vector<char> Renderer::Covered(const std::vector<Drawable>& drawables, const Frame& frame,
-                                    std::vector<Painted>* painted) {
+                                    std::vector<Painted>* painted,
+                                    const std::vector<SDL_Rect>* within) {
   // Walked from the top down: the opaque sprites met so far hide whatever
   // lies wholly beneath one of them, which is then neither drawn nor made.
   constexpr std::size_t kMaxCovers = 16;
@@ -612,6 +613,13 @@ std::vector<char> Renderer::Covered(const std::vector<Drawable>& drawables, cons
   for (std::size_t i = drawables.size(); i-- > 0;) {
     const Drawable& d = drawables[i];
     if (d.widget == nullptr || d.color.a <= 0.0f) continue;
+    // Only a cover that meets the rectangles can hide anything that is
+    // drawn in them; and an opaque cover gives the same pixels whether what
+    // lies beneath is drawn or not.
+    if (within != nullptr && painted != nullptr && !Overlaps((*painted)[i].bounds, *within)) {
+      hidden[i] = 1;
+      continue;
+    }
     SDL_Rect clip;
     if (!ClipOf(d, frame, &clip)) continue;
     // Nothing is drawn outside its clip, whatever it is.
