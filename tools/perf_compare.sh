@@ -27,9 +27,14 @@ build() {  # build TREE
 }
 
 echo "building this tree and $base_rev ..." >&2
-rm -rf "$scratch/base"
-mkdir -p "$scratch/base"
-git -C "$here" archive "$base_rev" | tar -x -C "$scratch/base"
+# A scratch folder kept from an earlier run of the same revision is reused.
+commit=$(git -C "$here" rev-parse "$base_rev")
+if [[ "$(cat "$scratch/base/.commit" 2>/dev/null)" != "$commit" ]]; then
+  rm -rf "$scratch/base"
+  mkdir -p "$scratch/base"
+  git -C "$here" archive "$commit" | tar -x -C "$scratch/base"
+  echo "$commit" >"$scratch/base/.commit"
+fi
 cp "$here"/bench/*.cpp "$scratch/base/bench/"
 build "$here"
 build "$scratch/base"

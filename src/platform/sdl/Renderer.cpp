@@ -401,7 +401,7 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
       const std::vector<SDL_Rect> rects = JoinRects(changed, kMaxDamageRects);
       atlas_.BeginFrame();
       text_.BeginFrame();
-      std::vector<char> skip = Covered(drawables, frame, &now, &rects);
+      std::vector<char> skip = Covered(drawables, frame, &now);
       for (std::size_t i = 0; i < now.size(); ++i) skip[i] = skip[i] || now[i].inBase;
       for (const SDL_Rect& r : rects) {
         SDL_RenderSetClipRect(renderer_, &r);
@@ -526,7 +526,7 @@ SDL_Rect Renderer::BoundsOf(const Drawable& d, const Frame& frame) {
       break;
     case WidgetKind::Label: {
       LabelLayout layout;
-      if (!LayOutLabel(d, static_cast<const Label&>(*d.widget), frame, &layout, true)) return none;
+      if (!LayOutLabel(d, static_cast<const Label&>(*d.widget), frame, &layout)) return none;
       return layout.Bounds(clip);
     }
   }
@@ -597,8 +597,7 @@ bool Renderer::Shows(const std::vector<Drawable>& drawables, const std::vector<s
 }
 
 std::vector<char> Renderer::Covered(const std::vector<Drawable>& drawables, const Frame& frame,
-                                    std::vector<Painted>* painted,
-                                    const std::vector<SDL_Rect>* within) {
+                                    std::vector<Painted>* painted) {
   // Walked from the top down: the opaque sprites met so far hide whatever
   // lies wholly beneath one of them, which is then neither drawn nor made.
   constexpr std::size_t kMaxCovers = 16;
@@ -613,13 +612,6 @@ std::vector<char> Renderer::Covered(const std::vector<Drawable>& drawables, cons
   for (std::size_t i = drawables.size(); i-- > 0;) {
     const Drawable& d = drawables[i];
     if (d.widget == nullptr || d.color.a <= 0.0f) continue;
-    // Only a cover that meets the rectangles can hide anything that is
-    // drawn in them; and an opaque cover gives the same pixels whether what
-    // lies beneath is drawn or not.
-    if (within != nullptr && painted != nullptr && !Overlaps((*painted)[i].bounds, *within)) {
-      hidden[i] = 1;
-      continue;
-    }
     SDL_Rect clip;
     if (!ClipOf(d, frame, &clip)) continue;
     // Nothing is drawn outside its clip, whatever it is.
@@ -925,7 +917,7 @@ void Renderer::DrawRadial(SDL_Texture* texture, const Sprite& sprite, const Affi
 }
 
 bool Renderer::LayOutLabel(const Drawable& d, const Label& label, const Frame& frame,
-                           LabelLayout* out, bool measureOnly) {
+                           LabelLayout* out) {
   if (label.text.empty()) return false;
   const Affine2 m = frame.toPixels * d.matrix;
   const float sx = Length(m.ApplyVector({1, 0}));
@@ -962,15 +954,8 @@ bool Renderer::LayOutLabel(const Drawable& d, const Label& label, const Frame& f
       effectTint = {255, 255, 255, effectTint.a};
     }
   }
-  // Bounds need only the size: a label hidden under something opaque then
-  // makes no texture.
-  TextCache::Text text;
-  if (measureOnly) {
-    if (!text_.SizeOf(label.text, style, &text.width, &text.height)) return false;
-  } else {
-    text = text_.Get(label.text, style);
-    if (text.glyphs == nullptr) return false;
-  }
+  const TextCache::Text text = text_.Get(label.text, style);
+  if (text.glyphs == nullptr) return false;
 
   // The text block in local units, placed on the object by the pivot and
   // the lines within it by the alignment.
@@ -1001,17 +986,9 @@ bool Renderer::LayOutLabel(const Drawable& d, const Label& label, const Frame& f
     // A positive y moves the shadow down the screen.
     const Vec2 offset = m.ApplyVector({label.effectDistance.x, -label.effectDistance.y});
     out->shadowDst = {dst.x + std::round(offset.x), dst.y + std::round(offset.y), dst.w, dst.h};
-  } else if (label.effect == Label::Effect::Outline &&
-             (text.outline != nullptr || (measureOnly && style.outline > 0))) {
+  } else if (label.effect == Label::Effect::Outline && text.outline != nullptr) {
     int ow = 0, oh = 0;
-    if (text.outline != nullptr) {
-      SDL_QueryTexture(text.outline, nullptr, nullptr, &ow, &oh);
-    } else {
-      // As TextCache makes it: radius pixels larger on every side.
-      const int radius = std::min(style.outline, 16);
-      ow = text.width + 2 * radius;
-      oh = text.height + 2 * radius;
-    }
+    SDL_QueryTexture(text.outline, nullptr, nullptr, &ow, &oh);
     out->outline = true;
     out->outlineDst = {dst.x - (ow - dst.w) / 2, dst.y - (oh - dst.h) / 2, static_cast<float>(ow),
                        static_cast<float>(oh)};

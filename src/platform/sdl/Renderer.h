@@ -79,9 +79,7 @@ class Renderer {
   void DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& frame);
   void DrawLabel(const Drawable& d, const Label& label, const Frame& frame);
   struct LabelLayout;
-  // measureOnly: only the places (for bounds), with no texture made.
-  bool LayOutLabel(const Drawable& d, const Label& label, const Frame& frame, LabelLayout* out,
-                   bool measureOnly = false);
+  bool LayOutLabel(const Drawable& d, const Label& label, const Frame& frame, LabelLayout* out);
   Frame MakeFrame(const Viewport& viewport, const Camera* camera) const;
   void DrawAll(const std::vector<Drawable>& drawables, const Frame& frame,
                const std::vector<char>& hidden);
@@ -97,12 +95,9 @@ class Renderer {
   static bool ClipOf(const Drawable& d, const Frame& frame, SDL_Rect* clip);
   struct Painted;
   // Per drawable, whether an opaque sprite above it hides it wholly.
-  // painted, when given, remembers what each drawable covers. within, when
-  // given (with painted's bounds), limits the work to what meets those
-  // rectangles: the rest is marked hidden, as nothing of it is drawn there.
+  // painted, when given, remembers what each drawable covers.
   std::vector<char> Covered(const std::vector<Drawable>& drawables, const Frame& frame,
-                            std::vector<Painted>* painted = nullptr,
-                            const std::vector<SDL_Rect>* within = nullptr);
+                            std::vector<Painted>* painted = nullptr);
   // The pixels that sprite d fills with a wholly opaque texture, if it does.
   bool OpaqueCover(const Drawable& d, const Sprite& sprite, const Frame& frame, SDL_Rect* cover);
   // False when the local rectangle lands wholly outside the clip: nothing

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "platform/services/Log.h"
@@ -126,14 +125,16 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   return font;
 }
 
-TextCache::Key TextCache::KeyOf(const std::string& text, const TextStyle& style) {
-  return std::make_tuple(text, style.pixelSize, style.bold, style.wrapWidth, style.align,
-                         style.outline, style.glyphRgb, style.outlineRgb);
-}
-
-SDL_Surface* TextCache::Render(const std::string& text, const TextStyle& style) {
+TextCache::Text TextCache::Get(const std::string& text, const TextStyle& style) {
+  if (!ready_ || text.empty()) return {};
+  auto key = std::make_tuple(text, style.pixelSize, style.bold, style.wrapWidth, style.align,
+                             style.outline, style.glyphRgb, style.outlineRgb);
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.text;
+  }
   TTF_Font* font = Font(style.pixelSize, style.bold);
-  if (font == nullptr) return nullptr;
+  if (font == nullptr) return {};
   const SDL_Color colour{static_cast<Uint8>(style.glyphRgb >> 16),
                          static_cast<Uint8>(style.glyphRgb >> 8),
                          static_cast<Uint8>(style.glyphRgb), 255};
@@ -142,41 +143,7 @@ SDL_Surface* TextCache::Render(const std::string& text, const TextStyle& style) 
                                        : TTF_WRAPPED_ALIGN_LEFT;
   TTF_SetFontWrappedAlign(font, align);
   const Uint32 wrap = static_cast<Uint32>(std::max(0, style.wrapWidth));
-  return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, wrap);
-}
-
-bool TextCache::SizeOf(const std::string& text, const TextStyle& style, int* width, int* height) {
-  if (!ready_ || text.empty()) return false;
-  const Key key = KeyOf(text, style);
-  if (auto it = cache_.find(key); it != cache_.end()) {
-    *width = it->second.text.width;
-    *height = it->second.text.height;
-    return it->second.text.glyphs != nullptr;
-  }
-  if (measured_ == nullptr || measuredKey_ != key) {
-    if (measured_ != nullptr) SDL_FreeSurface(measured_);
-    measured_ = Render(text, style);
-    measuredKey_ = key;
-  }
-  if (measured_ == nullptr) return false;
-  *width = measured_->w;
-  *height = measured_->h;
-  return true;
-}
-
-TextCache::Text TextCache::Get(const std::string& text, const TextStyle& style) {
-  if (!ready_ || text.empty()) return {};
-  const Key key = KeyOf(text, style);
-  if (auto it = cache_.find(key); it != cache_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.text;
-  }
-  SDL_Surface* glyphs = nullptr;
-  if (measured_ != nullptr && measuredKey_ == key) {
-    glyphs = std::exchange(measured_, nullptr);
-  } else {
-    glyphs = Render(text, style);
-  }
+  SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, wrap);
   if (glyphs == nullptr) return {};
   Text out;
   if (style.outline > 0)
@@ -248,8 +215,6 @@ void TextCache::ReleaseUnused() {
 }
 
 void TextCache::Clear() {
-  if (measured_ != nullptr) SDL_FreeSurface(measured_);
-  measured_ = nullptr;
   for (auto& [key, entry] : cache_) {
     SDL_DestroyTexture(entry.text.glyphs);
     if (entry.text.outline) SDL_DestroyTexture(entry.text.outline);

@@ -47,11 +47,6 @@ class TextCache {
   Text Get(const std::string& text, const TextStyle& style);
   // The size the text would take, without drawing it.
   bool Measure(const std::string& text, const TextStyle& style, int* width, int* height);
-  // The size Get would give its glyphs, without making a texture: a text
-  // not drawn yet is rendered, and its glyphs are kept only for the next Get
-  // of the same text (a label measured, then drawn). What is measured and
-  // never drawn (under something opaque) keeps no memory.
-  bool SizeOf(const std::string& text, const TextStyle& style, int* width, int* height);
 
   // Over the memory budget, frees texts not drawn in the last frame, oldest
   // first.
@@ -72,11 +67,6 @@ class TextCache {
 
  private:
   TTF_Font* Font(int pixelSize, bool bold);
-  using Key = std::tuple<std::string, int, bool, int, int, int, std::uint32_t, std::uint32_t>;
-  static Key KeyOf(const std::string& text, const TextStyle& style);
-  SDL_Surface* Render(const std::string& text, const TextStyle& style);
-  Key measuredKey_;
-  SDL_Surface* measured_ = nullptr;  // glyphs SizeOf rendered, for the next Get
 
   struct Entry {
     Text text;
