@@ -21,7 +21,9 @@ double FacebookPlayerRingEffect::NextUpdateIn() const {
 }
 
 void FacebookPlayerRingEffect::Update() {
-  if (!sprite) return;
+  // Where nothing of it can be seen (the map under the title, in a window)
+  // the pulse waits: its frames would only redraw what nobody sees.
+  if (!sprite || !gameObject()->scene().Seen(gameObject())) return;
   const float alpha = sprite->alpha() - alphaStep;
   sprite->SetAlpha(alpha);
   alphaStep = std::max(alphaStep * ALPHA_MAGIC, ALPHA_MIN_STEP);
