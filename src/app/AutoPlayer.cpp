@@ -31,7 +31,10 @@
 #include "player/UserManager.h"
 #include "stages/StageData.h"
 #include "stages/StageManager.h"
+#include "ui/game/GameBottomViewBanner.h"
+#include "ui/game/GameHint.h"
 #include "ui/game/GameView.h"
+#include "ui/windows/MessageWindow.h"
 
 namespace {
 
@@ -55,18 +58,38 @@ bool Swappable(const GameCube& c) {
 
 bool Lineable(int t) { return (t >= 1 && t <= 6) || (t >= 31 && t <= 33); }
 
+// What the stage asks for, read once per choice of move.
+struct Aims {
+  int mode = 0;
+  bool gold = false;  // a gather slot of golden cells
+  bool pigs = false;
+};
+
+Aims AimsOf(const StageManager& s) {
+  Aims a;
+  a.mode = s.StageMode();
+  for (int k = 1; k <= 3; ++k)
+    if (s.GetGatherType(k) == StageData::BACKGROUND_GOLDEN && s.GetGatherEnabled(k)) a.gold = true;
+  a.pigs = a.mode == StageManager::STAGE_MODE_PIG || s.IsGatherPig();
+  return a;
+}
+
 // What clearing a cell is worth towards the stage's targets: the piece, the
-// cell turning golden, a grade of mud, and what the piece carries.
-int CellGain(const GameEngine& e, const StageManager& s, int x, int y) {
+// cell turning golden, a grade of mud, and what the piece carries. A trapped
+// fruit in the line draws a credit from every piece of the line.
+int CellGain(const GameEngine& e, const StageManager& s, const Aims& aims, int x, int y,
+             int lineCells) {
   int gain = 1;
   const int code = s.GetBackgroundBlockType(x, y);
-  if (code != StageData::BACKGROUND_GOLD && code != StageData::BACKGROUND_GOLDEN) gain += 8;
+  if (aims.gold && code != StageData::BACKGROUND_GOLD && code != StageData::BACKGROUND_GOLDEN)
+    gain += 8;
   if (code == StageData::BACKGROUND_MUD ||
       (code >= StageData::BACKGROUND_MUD_1 && code <= StageData::BACKGROUND_MUD_3))
-    gain += 3;
+    gain += aims.mode == StageManager::STAGE_MODE_MUD_CLEAR ? 10 : 3;
   if (const GameCube* c = e.CubeAt(x, y)) {
     if (c->IsChained() || c->IsSpreadIce()) gain += 3;
     if (c->_type >= 31 && c->_type <= 33) gain += 2;
+    if (c->_trapped) gain += 15 * lineCells;
   }
   return gain;
 }
@@ -82,11 +105,32 @@ bool HitByNeighbour(int code) {
           code != StageData::BACKGROUND_MUSHROOM_1_MUD_3);
 }
 
+// What a line next to the cell does to what stands there: a grade off a
+// mushroom or an enemy, a bug killed, a pig caught, ice broken, a flower or
+// a mine grown.
+int NeighbourGain(const GameEngine& e, const StageManager& s, const Aims& aims, int x, int y) {
+  if (HitByNeighbour(s.GetBackgroundBlockType(x, y)))
+    return aims.mode == StageManager::STAGE_MODE_MUSHROOM ? 14 : 3;
+  if (e.cubesTypeReflection.Get(x, y) <= 0) return 0;
+  const GameCube* c = e.cubesScriptReflection.At(x, y).get();
+  if (c == nullptr) return 0;
+  if (c->IsEnemyCube())
+    return aims.mode == StageManager::STAGE_MODE_ENEMY ? (c->_type == 15 ? 24 : 16) : 2;
+  if (c->IsBugCube()) return 10;
+  if (c->IsPigCube()) return aims.pigs ? 25 : 0;
+  if (c->IsSpreadIce()) return 4;
+  if (c->_type >= 46 && c->_type <= 48)
+    return aims.mode == StageManager::STAGE_MODE_FLOWER ? (c->_type == 48 ? 24 : 14) : 2;
+  if (c->_type >= 80 && c->_type <= 82) return 1;
+  return 0;
+}
+
 // What the lines that a piece of type t at (x, y) would complete give:
 // their cells and the obstacles beside them.
 int LineGain(const GameEngine& e, int x, int y, int t) {
   if (!Lineable(t)) return 0;
   const StageManager& s = *StageManager::GetInstance();
+  const Aims aims = AimsOf(s);
   const int bottom = e._currentWindowStartRow;
   const int top = bottom + GameEngine::CURRENT_WINDOW_HEIGHT - 1;
   int x0 = x, x1 = x, y0 = y, y1 = y;
@@ -103,15 +147,17 @@ int LineGain(const GameEngine& e, int x, int y, int t) {
   int gain = 0;
   std::set<std::pair<int, int>> hit;
   static constexpr int kSides[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+  const int n = static_cast<int>(cells.size());
   for (const auto& [cx, cy] : cells) {
-    gain += CellGain(e, s, cx, cy);
+    gain += CellGain(e, s, aims, cx, cy, n);
     for (const auto& d : kSides) {
       const int nx = cx + d[0], ny = cy + d[1];
       if (!e.OnBoard(nx, ny) || cells.count({nx, ny})) continue;
-      if (HitByNeighbour(s.GetBackgroundBlockType(nx, ny))) hit.insert({nx, ny});
+      hit.insert({nx, ny});
     }
   }
-  return gain + 3 * static_cast<int>(hit.size());
+  for (const auto& [hx, hy] : hit) gain += NeighbourGain(e, s, aims, hx, hy);
+  return gain;
 }
 
 // A dropped piece leaves its cell without gilding it; the cell must be one
@@ -219,15 +265,97 @@ std::uint64_t CellsHash(const GameEngine& e) {
   return h;
 }
 
-// The board takes a drag now.
+// The board takes a drag now. The bot also lets the obstacles act between
+// its moves (bugs, ice, pigs, wandering fruits), as a player who does not
+// swap within half a second of the board coming to rest.
 bool Ready(const GameEngine& e) {
   return e.gameInitFinished && e.GameTimePlaying() && !e.IsGamePause() && !e._switching &&
-         !e.IsViewWindowMoving() && !e._gameReinitFlaging && !e.GamePendingEnd() &&
-         !e._gamePendingV && !e.DestroyingCubes() && !e._splashTime && !e.HaveMovingCubes();
+         !e._pendingCheckFruitsMoveFlag && !e.IsViewWindowMoving() && !e._gameReinitFlaging &&
+         !e.GamePendingEnd() && !e._gamePendingV && !e.DestroyingCubes() && !e._splashTime &&
+         !e.HaveMovingCubes();
+}
+
+// ---- the line-connect mode ----
+
+// A piece that a drawn line may pass through.
+bool Connectable(const GameEngine& e, int x, int y, int t) {
+  if (!e.OnBoard(x, y) || e._data.Get(x, y) != t || !e._cubeData.At(x, y)) return false;
+  const GameCube* c = e.cubesScriptReflection.At(x, y).get();
+  return c != nullptr && c->gameObject() == e._cubeData.At(x, y).get() && Swappable(*c) &&
+         !c->IsChainLock() && !c->_blackHole && !c->IsKey() && !c->_selected;
+}
+
+using Path = std::vector<std::pair<int, int>>;
+
+// Depth-first search for a long path through one kind, bounded so that a
+// large field of one kind costs no more than a few thousand steps.
+void LongestFrom(const GameEngine& e, int t, int bottom, int top, Path& path,
+                 std::vector<char>& used, Path& best, int& budget) {
+  if (path.size() > best.size()) best = path;
+  if (--budget <= 0 || path.size() >= 20) return;
+  static constexpr int kSteps[8][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1},
+                                       {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+  const auto [x, y] = path.back();
+  for (const auto& d : kSteps) {
+    const int nx = x + d[0], ny = y + d[1];
+    if (nx < bottom || nx >= top || ny < 0 || ny >= e.colum) continue;
+    char& mark = used[static_cast<std::size_t>(nx * e.colum + ny)];
+    if (mark || !Connectable(e, nx, ny, t)) continue;
+    mark = 1;
+    path.push_back({nx, ny});
+    LongestFrom(e, t, bottom, top, path, used, best, budget);
+    path.pop_back();
+    mark = 0;
+  }
+}
+
+// What the line's destruction is worth towards the stage's targets.
+int PathGain(const GameEngine& e, const Path& path) {
+  if (path.size() < 3) return 0;
+  const StageManager& s = *StageManager::GetInstance();
+  const Aims aims = AimsOf(s);
+  const int n = static_cast<int>(path.size());
+  std::set<std::pair<int, int>> cells(path.begin(), path.end()), hit;
+  int gain = 0;
+  static constexpr int kSides[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+  for (const auto& [cx, cy] : path) {
+    gain += CellGain(e, s, aims, cx, cy, n);
+    for (const auto& d : kSides) {
+      const int nx = cx + d[0], ny = cy + d[1];
+      if (e.OnBoard(nx, ny) && !cells.count({nx, ny})) hit.insert({nx, ny});
+    }
+  }
+  for (const auto& [hx, hy] : hit) gain += NeighbourGain(e, s, aims, hx, hy);
+  return gain;
+}
+
+std::vector<Path> LegalLines(const GameEngine& e) {
+  std::vector<Path> lines;
+  const int bottom = std::max(e._currentWindowStartRow, 0);
+  const int top = std::min(e._currentWindowStartRow + GameEngine::CURRENT_WINDOW_HEIGHT, e.row);
+  std::vector<char> used(static_cast<std::size_t>(e.row * e.colum), 0);
+  for (int x = bottom; x < top; ++x)
+    for (int y = 0; y < e.colum; ++y) {
+      const int t = e._data.Get(x, y);
+      if (!((t >= 1 && t <= 7) || (t >= 31 && t <= 33)) || !Connectable(e, x, y, t)) continue;
+      Path path{{x, y}}, best;
+      used[static_cast<std::size_t>(x * e.colum + y)] = 1;
+      int budget = 4000;
+      LongestFrom(e, t, bottom, top, path, used, best, budget);
+      used[static_cast<std::size_t>(x * e.colum + y)] = 0;
+      if (best.size() >= 3) lines.push_back(best);
+    }
+  return lines;
 }
 
 platform::Vec2 ScreenOf(const GameCube& c) {
   const platform::Vec3 w = c.gameObject()->WorldPosition();
+  const platform::Vec2 s = platform::Input::WorldToScreen({w.x, w.y});
+  return {s.x, static_cast<float>(platform::Input::ScreenHeight()) - s.y};
+}
+
+platform::Vec2 ScreenOfObject(const platform::GameObject& o) {
+  const platform::Vec3 w = o.WorldPosition();
   const platform::Vec2 s = platform::Input::WorldToScreen({w.x, w.y});
   return {s.x, static_cast<float>(platform::Input::ScreenHeight()) - s.y};
 }
@@ -373,6 +501,61 @@ bool ReadLine(std::streambuf& in, std::string& line, bool& tooLong) {
 
 }  // namespace
 
+namespace {
+
+// The bot's use of the props bar: with the end of a stage near and its
+// target not met, a bomb (or, short of coins for it, the hammer) on the
+// fullest square of the live window; on a timed stage, the time prop when
+// the clock runs low. Each use is a click on the prop's button and, for
+// the bomb and the hammer, a tap on the piece. Returns the events, none
+// when no prop fits.
+std::vector<AutoPlayer::PointerEvent> PropEvents(GameEngine& board, std::int64_t now,
+                                                 int& lastPropMoves) {
+  std::vector<AutoPlayer::PointerEvent> out;
+  GameBottomViewBanner* banner = GameBottomViewBanner::GetInstance();
+  StageManager* stages = StageManager::GetInstance();
+  if (banner == nullptr || banner->ReservedCorns() > 0 || stages->CheckVictory()) return out;
+  auto click = [&](const platform::Ref<platform::GameObject>& button, std::int64_t at) {
+    if (!button) return false;
+    const platform::Vec2 p = ScreenOfObject(*button);
+    out.push_back({at, 'd', p.x, p.y});
+    out.push_back({at + 1, 'u', p.x, p.y});
+    return true;
+  };
+  const int coins = banner->AvailableCorns();
+  if (board.TimeMode()) {
+    const std::int64_t left = board.timeLimit - board.ElapsedMillis() / 1000;
+    if (left < 20 && coins >= GameBottomViewBanner::PROP_COINS_4) click(banner->prop4Script, now);
+    return out;
+  }
+  const int moves = stages->StageMoves();
+  if (moves <= 0 || moves > 2 || moves == lastPropMoves) return out;
+  const bool bomb = coins >= GameBottomViewBanner::PROP_COINS_3;
+  if (!bomb && coins < GameBottomViewBanner::PROP_COINS_1) return out;
+  // The cell whose square holds the most pieces that a blast can take.
+  GameCube* best = nullptr;
+  int bestCount = 0;
+  for (int x = board.CurrentWindowStartRow(); x < board.CurrentTopRow() && x < board.row; ++x)
+    for (int y = 0; y < board.colum; ++y) {
+      GameCube* c = board.CubeAt(x, y);
+      if (c == nullptr || c->IsMoving() || c->Covered()) continue;
+      int n = 0;
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+          if (board.OnBoard(x + dx, y + dy) && board.CubeAt(x + dx, y + dy) != nullptr) ++n;
+      if (n > bestCount) best = c, bestCount = n;
+    }
+  if (best == nullptr) return out;
+  if (!click(bomb ? banner->prop3Script : banner->prop1Script, now)) return out;
+  const platform::Vec2 p = ScreenOf(*best);
+  out.push_back({now + 3, 'd', p.x, p.y});
+  out.push_back({now + 4, 'u', p.x, p.y});
+  lastPropMoves = moves;
+  return out;
+}
+
+}  // namespace
+
 std::string AutoPlayer::Outcome::Line() const {
   std::ostringstream s;
   s << "stage " << stage << " seed " << seed << ": " << (won ? "won" : "lost") << " score " << score
@@ -405,22 +588,26 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
                                      std::vector<PointerEvent>* record, int maxFrames,
                                      const std::string& screenshot,
                                      const std::function<bool(GameEngine&)>& watch,
-                                     const std::filesystem::path& dataDir) {
+                                     const std::filesystem::path& dataDir, bool connect,
+                                     bool props) {
   FreshGame game(seed, dataDir);
   platform::Engine& engine = *game.engine;
   StageScene::Build(engine.scene(), stage);
   platform::HeadlessRunner runner(engine);
   platform::Random pick(seed ^ 0x9e3779b97f4a7c15ull);
   std::set<Move> refused;
+  std::set<Path> refusedLines;
   int swapsSeen = 0;
   std::uint64_t cellsSeen = 0;
   std::int64_t waitUntil = 0;
   int idleFrames = 0;
+  int lastPropMoves = -1;
 
   for (int i = 0; i < maxFrames; ++i) {
     game.Step(runner);
     GameEngine* board = StageScene::Engine(engine.scene());
     if (board == nullptr) continue;
+    if (connect) board->lineConnectMode = true;
     if (watch && !watch(*board)) break;
     if (board->GamePendingEnd() || board->_splashTime || board->_gameClear) break;
     if (board->IsGamePause()) break;  // the stage's time ran out
@@ -433,16 +620,82 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
       swapsSeen = board->acceptedSwaps;
       cellsSeen = cells;
       refused.clear();
+      refusedLines.clear();
     }
     StageManager* stages = StageManager::GetInstance();
     if (stages->CheckVictory()) break;
+    if (props) {
+      GameBottomViewBanner* banner = GameBottomViewBanner::GetInstance();
+      // A prop on its way: its effect comes first.
+      if (banner != nullptr && banner->ReservedCorns() > 0) continue;
+      const std::vector<PointerEvent> use = PropEvents(*board, now, lastPropMoves);
+      if (!use.empty()) {
+        for (const PointerEvent& ev : use) {
+          Send(runner, ev);
+          if (record != nullptr) record->push_back(ev);
+        }
+        waitUntil = use.back().frame + 2;
+        continue;
+      }
+    }
+    if (connect) {
+      if (board->_dragging) continue;
+      std::vector<Path> lines = LegalLines(*board);
+      lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                 [&](const Path& p) { return refusedLines.count(p) > 0; }),
+                  lines.end());
+      if (lines.empty()) {
+        // A board without a line of three is reshuffled by the game.
+        if (++idleFrames > 60 * 10) break;
+        continue;
+      }
+      idleFrames = 0;
+      int best = -1;
+      std::vector<const Path*> top;
+      for (const Path& p : lines) {
+        const int g = PathGain(*board, p);
+        if (g > best) {
+          best = g;
+          top.clear();
+        }
+        if (g == best) top.push_back(&p);
+      }
+      const Path& line =
+          *top[static_cast<std::size_t>(pick.Range(0, static_cast<int>(top.size())))];
+      refusedLines.insert(line);
+      // One event a frame: the press on the first piece, the touch over each
+      // next piece's centre, the release on the last.
+      std::int64_t f = now;
+      for (std::size_t k = 0; k < line.size(); ++k) {
+        const platform::Vec2 p = ScreenOf(*board->CubeAt(line[k].first, line[k].second));
+        const PointerEvent ev{f++, k == 0 ? 'd' : 'm', p.x, p.y};
+        Send(runner, ev);
+        if (record != nullptr) record->push_back(ev);
+      }
+      const platform::Vec2 end = ScreenOf(*board->CubeAt(line.back().first, line.back().second));
+      const PointerEvent up{f, 'u', end.x, end.y};
+      Send(runner, up);
+      if (record != nullptr) record->push_back(up);
+      waitUntil = f + 2;
+      continue;
+    }
     // Moves only count down: a stage is lost when its time runs out.
     std::vector<Move> moves = LegalMoves(*board);
     moves.erase(std::remove_if(moves.begin(), moves.end(),
                                [&](const Move& m) { return m.gain <= 0 || refused.count(m); }),
                 moves.end());
     Move m{};
-    if (!moves.empty()) {
+    // A tutorial step: the bot takes the move the pointer shows.
+    const GameHint* hint = GameHint::GetInstance();
+    const MessageWindow* windows = MessageWindow::GetInstance();
+    if (windows != nullptr && windows->IsTrainingWindowOn() && hint != nullptr && hint->Showing() &&
+        hint->Points().size() >= 4 &&
+        board->CubeAt(hint->Points()[0], hint->Points()[1]) != nullptr &&
+        !refused.count(
+            {hint->Points()[0], hint->Points()[1], hint->Points()[2], hint->Points()[3], 0})) {
+      const std::vector<int>& p = hint->Points();
+      m = {p[0], p[1], p[2], p[3], 0};
+    } else if (!moves.empty()) {
       int best = 0;
       for (const Move& c : moves) best = std::max(best, c.gain);
       std::vector<Move> top;
@@ -591,7 +844,8 @@ int AutoPlayer::Main(const CommandLine::Options& options) {
   }
   std::vector<PointerEvent> events;
   const Outcome out = Play(*options.stage, options.seed, options.record.empty() ? nullptr : &events,
-                           options.frames.value_or(kMaxFrames), options.screenshot, {}, dataDir);
+                           options.frames.value_or(kMaxFrames), options.screenshot, {}, dataDir,
+                           options.connect, options.props);
   if (!options.record.empty()) {
     std::ofstream file(options.record);
     if (!file || !WriteRecord(file, out, events)) {

@@ -52,13 +52,19 @@ class AutoPlayer {
   // Plays `stage` on a fresh engine seeded with `seed`.
   // With a screenshot path, the last frame is written there as PNG.
   // `watch`, when given, sees the board after every frame; false stops.
+  // With `connect` the board plays the line-connect mode and the bot draws
+  // the line through the most pieces of one kind it finds.
   // With a data folder the game keeps its records there, and a won stage
   // goes on to the end of its victory and clearing run, as on the game
   // screen; the outcome is taken before that, the same as without a folder.
+  // With `props` the bot also buys props from the bar with the player's
+  // coins: a bomb (or the hammer) in the last two moves of an unmet target,
+  // the time prop when a timed stage's clock runs low.
   static Outcome Play(int stage, std::uint64_t seed, std::vector<PointerEvent>* record = nullptr,
                       int maxFrames = kMaxFrames, const std::string& screenshot = {},
                       const std::function<bool(GameEngine&)>& watch = {},
-                      const std::filesystem::path& dataDir = {});
+                      const std::filesystem::path& dataDir = {}, bool connect = false,
+                      bool props = false);
   // Feeds recorded events to a fresh engine for `frames` frames; a data
   // folder is used as by Play.
   static Outcome Replay(int stage, std::uint64_t seed, const std::vector<PointerEvent>& events,

@@ -57,7 +57,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     auto isSwitch = [&](const char* name) { return flag == name; };
     const bool takesNoValue = isSwitch("--help") || isSwitch("-h") || isSwitch("--version") ||
                               isSwitch("--headless") || isSwitch("--fullscreen") ||
-                              isSwitch("--mute") || isSwitch("--autoplay");
+                              isSwitch("--mute") || isSwitch("--autoplay") ||
+                              isSwitch("--connect") || isSwitch("--props");
     if (takesNoValue && inlineValue) return fail(flag + " takes no value");
     auto takeValue = [&](std::string& value) {
       if (inlineValue) {
@@ -81,6 +82,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
       o.mute = true;
     } else if (isSwitch("--autoplay")) {
       o.autoplay = true;
+    } else if (isSwitch("--connect")) {
+      o.connect = true;
+    } else if (isSwitch("--props")) {
+      o.props = true;
     } else if (isSwitch("--service")) {
       std::string value;
       if (!takeValue(value)) return fail("--service needs KEY=VALUE");
@@ -146,6 +151,11 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     if (!o.screenshot.empty()) return fail("--screenshot cannot apply with --replay");
   }
   if (o.autoplay && !o.stage) return fail("--autoplay needs --stage N");
+  if (o.connect && !o.autoplay)
+    return fail("--connect is a way for --autoplay to play and cannot apply without it");
+  if (o.connect && !o.record.empty())
+    return fail("--record cannot apply with --connect: a replay plays the swapping mode");
+  if (o.props && !o.autoplay) return fail("--props is a choice of --autoplay's bot");
   const char* windowFlag = windowGiven ? "--window" : o.fullscreen ? "--fullscreen" : nullptr;
   const char* noWindow = o.autoplay          ? "--autoplay"
                          : !o.replay.empty() ? "--replay"
@@ -184,6 +194,9 @@ std::string CommandLine::Usage() {
          "  --screenshot FILE   write a PNG of the last frame to FILE\n"
          "  --autoplay          headless: the bot plays --stage with --seed; with\n"
          "                      --data-dir a won stage is recorded there\n"
+         "  --connect           with --autoplay: play the line-connect mode, drawing\n"
+         "                      lines through pieces of one kind\n"
+         "  --props             with --autoplay: the bot may buy props with its coins\n"
          "  --record FILE       with --autoplay: write the play's pointer events to FILE\n"
          "  --replay FILE       headless: replay a recorded play (at most " +
          frames +

@@ -31,6 +31,10 @@ class CommandLine {
     std::optional<int> stage;
     // Headless bot play and its record; a replay file names its own stage.
     bool autoplay = false;
+    // The bot plays the line-connect mode.
+    bool connect = false;
+    // With --autoplay: the bot may buy props from the bar.
+    bool props = false;
     std::string record;
     std::string replay;
     // --service KEY=VALUE: the online services' addresses and ids, over

@@ -20,12 +20,15 @@
 #include "services/FireBaseManager.h"
 #include "services/GameCenterConnection.h"
 #include "services/HouseAdManager.h"
+#include "services/IAPConnection.h"
+#include "services/RewardAdManager.h"
 #include "services/ShareManager.h"
 #include "services/UserProfileImageManager.h"
 #include "sound/MusicManager.h"
 #include "stages/StageManager.h"
 #include "stages/TrainingManager.h"
 #include "texts/LangManager.h"
+#include "ui/effects/Decorations.h"
 #include "ui/game/GameBottomViewBanner.h"
 #include "ui/game/GameHint.h"
 #include "ui/game/GameMessage.h"
@@ -38,7 +41,10 @@
 #include "ui/map/MainView.h"
 #include "ui/map/MapPanel.h"
 #include "ui/views/BackgroundPanel.h"
+#include "ui/views/BoostPanel.h"
+#include "ui/views/LocalLeaderBoardPanel.h"
 #include "ui/views/MyUIRoot.h"
+#include "ui/views/SplashView.h"
 #include "ui/views/UIManager.h"
 #include "ui/windows/MessageWindow.h"
 #include "ui/windows/PauseWindow.h"
@@ -68,6 +74,7 @@ void Game::ClearAllInstances() {
   HaloManager::ResetInstance();
   ComboManager::ResetInstance();
   AppsFlyerManager::ResetInstance();
+  IAPConnection::ResetInstance();
 
   // Scene-object managers, registered when their objects start.
   GameEngine::ClearInstance();
@@ -105,4 +112,9 @@ void Game::ClearAllInstances() {
   StageDescPanel::ClearInstance();
   StagePassPanel::ClearInstance();
   UIManager::ClearInstance();
+  AutoScrollLabel::ClearInstance();
+  BoostPanel::ClearInstance();
+  LocalLeaderBoardPanel::ClearInstance();
+  RewardAdManager::ClearInstance();
+  SplashView::ClearInstance();
 }

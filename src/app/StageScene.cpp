@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/widgets/ClipPanel.h"
 #include "platform/widgets/Sprite.h"
+#include "ui/game/GameBottomViewBannerBuilder.h"
 #include "ui/game/GameScreenBuilder.h"
 
 using platform::GameObject;
@@ -38,7 +39,8 @@ GameObject* StageScene::Build(platform::Scene& scene, int stage) {
 
   GameObject* services = scene.CreateObject("StageServices");
   auto* parts = services->AddComponent<StageSceneServices>(stage);
-  GameScreenBuilder::Build(scene, *parts->view(), *parts->topBanner());
+  GameObject* screen = GameScreenBuilder::Build(scene, *parts->view(), *parts->topBanner());
+  GameBottomViewBannerBuilder::Build(screen, *parts->bottomBanner());
   return root;
 }
 

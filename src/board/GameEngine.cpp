@@ -1,5 +1,8 @@
 #include "board/GameEngine.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "pieces/GameCube.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -23,6 +26,12 @@ GameEngine::Layout MakeLayout(int a, int b, int c, int d) {
   return layout;
 }
 
+// The tutorial's first move makes a line: a kind the base pattern never
+// uses, at the given (row, column) cells.
+void Teach(GameEngine::Layout& layout, std::initializer_list<std::pair<int, int>> cells) {
+  for (const auto& [r, c] : cells) layout[r][c] = 5;
+}
+
 }  // namespace
 
 GameEngine::GameEngine() {
@@ -37,6 +46,14 @@ GameEngine::GameEngine() {
   stage201 = MakeLayout(4, 1, 3, 2);
   stage251 = stage201;
   stage204 = MakeLayout(1, 4, 2, 3);
+  // The swaps the first banners point at: the dragged piece, or the one it
+  // changes places with, completes the line.
+  Teach(stage1, {{3, 3}, {2, 2}, {2, 4}});
+  Teach(stage11, {{5, 4}, {4, 3}, {3, 3}});
+  Teach(stage21, {{3, 4}, {3, 2}, {3, 1}});
+  Teach(stage71, {{2, 4}, {3, 3}, {4, 3}});
+  // The jewel above the green case is green.
+  stage61[2][3] = 4;
 }
 
 GameEngine::~GameEngine() {
@@ -125,8 +142,12 @@ void GameEngine::CheckInterstitial() {
 bool GameEngine::HasCubeEnemy() const { return CubeEnemyNum() > 0; }
 
 int GameEngine::CubeEnemyNum() const {
+  // The pieces, not the type grid: an enemy on its way down to a cell has
+  // left the grid for a while, and a stage won then would be won too soon.
   int n = 0;
   for (const auto& ref : allCubes)
-    if (GameCube* cube = ref.get(); cube != nullptr && cube->IsEnemyCube()) ++n;
+    if (GameCube* cube = ref.get();
+        cube != nullptr && cube->IsEnemyCube() && cube->_xCo >= 0 && cube->_xCo < row)
+      ++n;
   return n;
 }

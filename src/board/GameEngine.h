@@ -332,6 +332,74 @@ class GameEngine : public platform::Behaviour {
   GameCube* GetRandomTrappedTarget(int type);
   void NotifyWhiteJewelsAt(int xCo, int yCo);
 
+  // ---- living obstacles: cell queries, spreading, pigs, wandering fruits ----
+  // The type grid holds an enemy of grade 1 (15), 2 (14) or 3 (13) there.
+  bool CubeEnemy1(int xCo, int yCo) const;
+  bool CubeEnemy2(int xCo, int yCo) const;
+  bool CubeEnemy3(int xCo, int yCo) const;
+  bool IsCubeKey(int xCo, int yCo) const;
+  bool IsCubeFlower(int xCo, int yCo) const;
+  // A diamond standing still on that very cell of the view window.
+  bool IsDiamondCube(int xCo, int yCo) const;
+  bool ISStatic(int xCo, int yCo) const;
+  void CheckBugDuplicate();
+  bool BugDuplicateToCube(int xCo, int yCo, int tX, int tY);
+  void CheckIceSpread();
+  bool IceSPreadToCube(int xCo, int yCo, int tX, int tY);
+  GameCube* GetARandomFruitForPig(int& xCo, int& yCo);
+  // Pig stages: the pig mode, or a gather stage with a pig slot.
+  bool IsPigStage() const;
+  bool CheckFruitCanMoveTo(int xCo, int yCo) const;
+  void MoveFruitsTo(GameCube* fruit, int xCo, int yCo);
+  bool BugDestroyed() const { return _bugDestroyed; }
+  void BugDestroyed(bool v) { _bugDestroyed = v; }
+  bool IceDestroyed() const { return _iceDestroyed; }
+  void IceDestroyed(bool v) { _iceDestroyed = v; }
+  // A new piece under the game panel, as the board building makes them.
+  GameCube* MakeBoardPiece();
+  // Checks since ice last spread; kept for the engine's whole life.
+  int _checkIceSpreadCounter = 0;
+
+  // ---- white jewels, covering the board and the prop buttons ----
+  GameCube* GetARandomJewelForWhite(int& xCo, int& yCo, GameCube*& targetCube);
+  void WhiteJewelsFlyFinish();
+  void HideAllJewels(bool hide);
+  void CoverCubesExceptType(int t);
+  void CoverAllCubes();
+  // As the tutorial has them: CoverCube uncovers the cell's pieces and
+  // UnCoverCube covers them.
+  void CoverCube(int xCo, int yCo);
+  void UnCoverCube(int xCo, int yCo);
+  // bomb 1 names the bomb button, anything else the brush button.
+  void EnableButton(int bomb, bool enable);
+  // The cell is a side neighbour of the last pressed piece.
+  bool CheckCanMove(int xCo, int yCo) const;
+  // The white-jewel flight copied by a mine; the pieces' own when unset.
+  platform::Ref<platform::GameObject> whiteJewelsFlyingTemplate;
+  // The prop buttons; each has the children "Background" and "Foreground".
+  platform::Ref<platform::GameObject> bombButton;
+  platform::Ref<platform::GameObject> brushButton;
+
+  // ---- hammer prop: hammer mode and the background cells ----
+  // While on, presses on the cells of the live window aim and strike the
+  // hammer there; switching it off parks the hammer cursor out of sight.
+  bool ChuiMode() const { return chuiMode; }
+  void SetChuiMode(bool on);
+  int ChuiX() const { return chuiX; }
+  int ChuiY() const { return chuiY; }
+  void SetChuiX(int v) { chuiX = v; }
+  void SetChuiY(int v) { chuiY = v; }
+  void DestroyBackgroundChui(int /*xCo*/, int /*yCo*/) {}
+  void DestroyWallByChui(int xCo, int yCo);
+  // A press of hammer mode on the cell (row, column); presses outside the
+  // live window or on walls are ignored.
+  void NotifyBackgroundPressed(int xCo, int yCo);
+  // The hammer's strike on a cell: the piece there, or the empty cell.
+  void StrikeCellByChui(int xCo, int yCo);
+  // The bomb prop's 3 x 3 square: an ordinary destruction of each cell.
+  void PropBombSquare(int xCo, int yCo);
+  bool chuiMode = false;
+
   // ---- checks of later concerns (moves, lines, obstacles, powers) ----
   bool CheckIfCanSwitch();
   bool CheckDisappearAll();
@@ -345,9 +413,54 @@ class GameEngine : public platform::Behaviour {
   // One power of a piece fires at (x, y), the cell it last stood on.
   virtual void InvokePowerGemEx(int x, int y, int type, GameCube* cube, int pieceType);
   void ResetBackgroundBlockFlags();
-  GameCube* GetARandomFruit();
   void UnCoverAllCubes();
   void CoverCubesExceptPos(const std::vector<int>& cells);
+
+  // ---- special powers: strikes, beams, splash hits, props, flight targets ----
+  void InvokeRowPowerAt(int xCo, int yCo);
+  void InvokeColumPowerAt(int xCo, int yCo);
+  void SuperPowerPieceFlyFromTo(int x1, int y1, int x2, int y2);
+  void NotifySplashAt(int xCo, int yCo);
+  bool HavePowerFruits() const;
+  bool Splashing() const { return _splashTime; }
+  bool IsSuperPowerSplashing() const { return _superPowerFlag; }
+  void InvokeBombSquare(int xCo, int yCo);
+  void DestroyByBomb(int targetT);
+  void ChangeToPowerCubeAndInvoke(int xCo, int yCo);
+  void MoveCubePowerTo(int xCo, int yCo, int power);
+  void NotifyCubePowerInvoked();
+  void SetSuperBombTargetCube(GameCube* c);
+  int GetMagicFactor() const { return magicFactor; }
+  int TotalJewels() const { return totalJewels; }
+  int ScoreFactor() const { return scoreFactor; }
+  int ScoreFactorMagic() const { return scoreFactorMagic; }
+  void InvokeSkillMagic(int /*xCo*/, int /*yCo*/, int /*type*/) {}
+  // The super power's partner, its type and its power kind are forgotten.
+  void ResetSuperBombTarget();
+  // The sweep of a super power once its beams are gone.
+  void SuperPowerStep();
+  GameCube* GetARandomFruit(int& xCo, int& yCo);
+  // Bounded: none after as many draws as there are pieces, then a full pass.
+  GameCube* GetARandomFruitR();
+  GameCube* GetAdjcentFruitsR(int xCo, int yCo, int d);
+  void NotifyCubePowerFlyStarted() { ++flyingCubePowerCount; }
+  void NotifyCubePowerFlyStopped();
+  int FlyEggNumber() const { return _flyEggNumber; }
+  void FlyEggNumber(int v) { _flyEggNumber = v; }
+  // A met target with moves left turns them into splash time first; false
+  // when the win may come at once.
+  bool StartSplashTimeInsteadOfWin();
+  int flyingCubePowerCount = 0;
+  bool _splashTimeDone = false;
+  platform::Ref<platform::GameObject> cubePowerObj;
+  int _cubePower = CUBE_POWER_0;
+  int _cubePowerX = 0;
+  int _cubePowerY = 0;
+  // Templates of the power effects; made in code when the scene gives none.
+  platform::Ref<platform::GameObject> powerPieceTemplate;
+  platform::Ref<platform::GameObject> superPowerTemplate;
+  platform::Ref<platform::GameObject> bombSquareTemplate;
+  platform::Ref<platform::GameObject> cubePowerTemplate;
 
   // ---- moves: swap resolution, lines, falls, hint and reshuffle ----
   void Switch(int xCo, int yCo);
@@ -417,6 +530,63 @@ class GameEngine : public platform::Behaviour {
   // Accepted swaps of the player and the moves they spent, for checks.
   int acceptedSwaps = 0;
   int movesSpent = 0;
+
+  // ---- line-connect drag: a line drawn through neighbouring pieces of one
+  // type (diagonals too) is the move ----
+  // A press on a piece starts a line instead of a swap.
+  bool lineConnectMode = false;
+  void NotifyDragStarted(int xCo, int yCo, GameCube* cube);
+  void NotifyDragStopped();
+  // The drag under way follows the touch; the GUI step calls it.
+  void LineConnectStep();
+  bool CheckLineReverse(int xCo, int yCo);
+  // The connection code from the last cell to (xCo, yCo), or -1.
+  int IsValidConnect(int xCo, int yCo, int lastX, int lastY) const;
+  // The touch, in the game panel's units, lies on the neighbour's tile.
+  bool IsHitCube(int xCo, int yCo, platform::Vec3 local) const;
+  bool IsInterect(int xCo, int yCo) const;
+  void ShowShadowAt();
+  void SetCubePowerShadowByRow(int xCo);
+  void SetCubePowerShadowByColum(int yCo);
+  void PlayLineSelectSound() const;
+  bool IsRowPower(int xCo) const;
+  bool IsColumPower(int yCo) const;
+  bool HaveFruitInRow(int xCo) const { return xCo >= 0 && xCo < row; }
+  bool HaveFruitInColum(int yCo) const { return yCo >= 0 && yCo < colum; }
+  bool IsSelectedCube(int xCo, int yCo) const;
+  bool IsPowerCube(int xCo, int yCo) const;
+  bool IsBackgroundShadow(int xCo, int yCo) const;
+  bool Stage2PowerFlag() const { return stage2PowerFlag; }
+  bool Stage3PowerFlag() const { return stage3PowerFlag; }
+  int GetSelectedCredits(const GameCube* cube) const;
+  void HideFruitNumDragged();
+  void ShowFruitNumDragged();
+  int GetFruitNumDraggedSelected() const { return 0; }
+  void SetAllCubePowerUnShadow() {}
+  void ShowActiveDragLine() {}
+  void ReinitPowerAmtType();
+  int GetPowerAmtType(int kind) const;
+  bool _dragging = false;
+  int _lastDragX = -1;
+  int _lastDragY = -1;
+  // Row, then column, per cell of the line.
+  std::vector<int> lineStack;
+  int _selectedJewelType = 0;
+  int shadowPowerSelectedNum = 0;
+  int shadowDirect = 0;
+  int lastShadowDirect = 0;
+  CellGrid<platform::Ref<platform::Sprite>> _backgroundShadowBlock;
+  // Distance and angle (degrees) of the touch from the last cell's centre.
+  float cubeLineDis = 0.0f;
+  float lastAngle = 0.0f;
+  int powerAmtType1 = 0;
+  int powerAmtType2 = 0;
+  int powerAmtType3 = 0;
+  int powerAmtType4 = 0;
+  int powerAmtType5 = 0;
+  platform::Ref<platform::GameObject> _fruitsNumDraggedLabel;
+  platform::Ref<platform::Sprite> _fruitNumDraggedBgSprite;
+  platform::Vec2 lastDragPointer;
 
   // Enemy pieces (codes 13 to 15) on the board; none without a board.
   virtual bool HasCubeEnemy() const;

@@ -2,10 +2,13 @@
 #include "platform/input/Input.h"
 #include "player/SettingManager.h"
 #include "sound/MusicManager.h"
+#include "ui/game/PauseButton.h"
 #include "ui/map/FacebookLeaderboardPannel.h"
 #include "ui/map/MainView.h"
+#include "ui/views/BoostPanel.h"
 #include "ui/views/UIManager.h"
 #include "ui/windows/MessageWindow.h"
+#include "ui/windows/PauseWindow.h"
 
 namespace {
 
@@ -23,8 +26,7 @@ void GameEngine::OnGUI() {
     escPressed = false;
     if (HandleBackKey()) return;
   }
-  // The line-connect drag would go on here; it has nothing to do without a
-  // line drag under way.
+  LineConnectStep();
 }
 
 bool GameEngine::HandleBackKey() {
@@ -34,6 +36,14 @@ bool GameEngine::HandleBackKey() {
     window->Hide();
     return true;
   }
+  // The topmost thing takes the key: the menus' pause window, then the
+  // window manager's windows, and only then the view under them.
+  if (PauseWindow* menu = PauseWindow::GetInstance(); menu != nullptr && menu->IsShown()) {
+    PlayClickSound();
+    menu->Continue();
+    return true;
+  }
+  if (window != nullptr && window->BackKeyOnTopWindow()) return true;
   UIManager* ui = UIManager::GetInstance();
   if (ui == nullptr) return false;
   switch (ui->CurrentView()) {
@@ -53,12 +63,18 @@ bool GameEngine::HandleBackKey() {
       return true;
     }
     case UIManager::VIEW_GAME:
+      // The pause button's rule: no pause while the stage is ending.
+      if (!PauseButton::CanPause()) return true;
       PlayClickSound();
       if (window != nullptr) window->ShowPauseWindow();
       return true;
     case UIManager::VIEW_ABOUT:
       PlayClickSound();
       ui->ShowView(UIManager::VIEW_SPLASH);
+      return true;
+    case UIManager::VIEW_BOOST:
+      PlayClickSound();
+      BoostPanel::GoBack();
       return true;
     default:
       return false;

@@ -5,13 +5,6 @@
 // Board checks whose rules come with the matching, hint, obstacle and power
 // code. Until then a board always has a move and never a line.
 
-bool GameEngine::HavePigs() const { return false; }
-void GameEngine::DestoryAllPigs() {}
-void GameEngine::CheckFruitsMoving() {}
-void GameEngine::CheckPigDuplicate() {}
-bool GameEngine::InvokeAllPowerFruits() { return false; }
-void GameEngine::InvokePowerGemEx(int /*x*/, int /*y*/, int /*type*/, GameCube* /*cube*/,
-                                  int /*pieceType*/) {}
 // The marks of one move: each cell's background and each piece take one
 // power hit per move, and power pieces made in the last move become
 // destroyable.
@@ -21,25 +14,4 @@ void GameEngine::ResetBackgroundBlockFlags() {
     if (GameCube* c = ref.get()) c->powerFruitsLiveOneStepFlag = true;
   for (auto& ref : allCubes)
     if (GameCube* c = ref.get()) c->haveDestroyedByPower = false;
-}
-GameCube* GameEngine::GetARandomFruit() { return nullptr; }
-
-void GameEngine::UnCoverAllCubes() {
-  for (auto& ref : allCubes)
-    if (GameCube* c = ref.get()) c->SetCovered(false);
-}
-
-void GameEngine::CoverCubesExceptPos(const std::vector<int>& cells) {
-  for (auto& ref : allCubes) {
-    GameCube* c = ref.get();
-    if (c == nullptr) continue;
-    bool keep = false;
-    for (std::size_t i = 0; i + 1 < cells.size(); i += 2)
-      if (cells[i] == c->GetCOX() && cells[i + 1] == c->GetCOY()) keep = true;
-    c->SetCovered(!keep);
-  }
-}
-
-bool GameEngine::HavePowerSplashing() const {
-  return _powerPanel && _powerPanel->FindChild("powerTag") != nullptr;
 }

@@ -7,6 +7,7 @@
 #include "pieces/FruitTrappedBulletScript.h"
 #include "pieces/GameCube.h"
 #include "pieces/GatherBullet.h"
+#include "pieces/WhiteJewelsFlyingScript.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "player/SkillManager.h"
@@ -54,6 +55,8 @@ void GameEngine::ResetStageState() {
   _checkTraningPendingFrameIndex = 0;
   _superPowerFlag = false;
   _superPowerFrameIndex = 0;
+  ResetSuperBombTarget();
+  _splashTimeDone = false;
   _viewWindowSlipping = false;
   destroyCubeCurrentFrameFlag = false;
   destroyingCubesFlag = false;
@@ -250,7 +253,8 @@ void GameEngine::GameDestroy() {
     for (int i = 0; i < holder->childCount(); ++i) {
       platform::GameObject* child = holder->GetChild(i);
       if (child->GetComponent<EggBulletScript>() || child->GetComponent<GatherBullet>() ||
-          child->GetComponent<FruitTrappedBulletScript>())
+          child->GetComponent<FruitTrappedBulletScript>() ||
+          child->GetComponent<WhiteJewelsFlyingScript>())
         bullets.emplace_back(child);
     }
     for (auto& ref : bullets)

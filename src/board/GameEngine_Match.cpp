@@ -78,6 +78,7 @@ bool GameEngine::CheckDisappear(int xCo, int yCo) {
       MarkTrapped(*this, i, yCo);
       DestroyCube(i, yCo, delay++);
     }
+    MarkTrapped(*this, xCo, yCo);
     DestroyCube(xCo, yCo, delay++);
     // The walk down is not bounded by the window (only DestroyCube is): a
     // trapped fruit below it still takes part in the move.
@@ -90,6 +91,7 @@ bool GameEngine::CheckDisappear(int xCo, int yCo) {
     _lastEggScript = origin;
     NoteSwapLine(*this, t);
     scoreFactor += h;
+    MarkTrapped(*this, xCo, yCo);
     DestroyCube(xCo, yCo, 0);
     for (int j = yCo - 1; j >= 0 && IsCubeOfType(xCo, j, t); --j) {
       MarkTrapped(*this, xCo, j);

@@ -229,6 +229,8 @@ void GameEngine::NotifyCubeDragged(int xCo, int yCo, int direction, GameCube* cu
 
   _trapped1FruitSelected = false;
   _trapped2FruitSelected = false;
+  // Nothing of the last swap's super power carries into this one.
+  ResetSuperBombTarget();
   if (dragged->IsPowerSuperBomb()) {
     _superBombTargetCube = target;
     _superBombTargetCubeType = target->_type;

@@ -2,6 +2,9 @@
 #include "pieces/GameCube.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Random.h"
+#include "sound/MusicManager.h"
+#include "stages/StageData.h"
+#include "stages/StageManager.h"
 
 // Deaths of the living obstacles, the trapped fruits that a move marks, and
 // the hits that a destroyed neighbour passes on to obstacle pieces.
@@ -32,8 +35,6 @@ void GameEngine::NotifyTrappedCubeDestroyed(int xCo, int yCo, GameCube* /*cube*/
   CheckDestroyTypeWall(lastX, lastY - 1);
   CheckDestroyTypeWall(lastX, lastY + 1);
 }
-
-void GameEngine::NotifyWhiteJewelsAt(int /*xCo*/, int /*yCo*/) {}
 
 // ---- trapped fruits ----
 
@@ -82,11 +83,106 @@ GameCube* GameEngine::GetRandomTrappedTarget(int type) {
 }
 
 // ---- hits passed on to obstacle pieces by a destroyed neighbour ----
-// Enemies, bugs and pigs, ice, flowers and white mines answer these hits
-// with their own obstacle code; until then a hit on them changes nothing.
+// Each hit finds the piece on its way to the cell in the mirror grids; the
+// grids' types follow from the pieces' own reports.
 
-void GameEngine::DestroyEnemyWithTarget(int /*xCo*/, int /*yCo*/) {}
-void GameEngine::DestroyBugWithTarget(int /*xCo*/, int /*yCo*/) {}
-void GameEngine::DestroyIceWithTarget(int /*xCo*/, int /*yCo*/) {}
-void GameEngine::GrowFlowerWithTarget(int /*xCo*/, int /*yCo*/) {}
-void GameEngine::GrowMineWithTarget(int /*xCo*/, int /*yCo*/) {}
+namespace {
+
+GameCube* HitTarget(const GameEngine& e, int x, int y) {
+  if (!e.OnBoard(x, y) || e.cubesTypeReflection.Get(x, y) < 1) return nullptr;
+  return e.cubesScriptReflection.At(x, y).get();
+}
+
+void PlayHit() {
+  if (MusicManager* music = MusicManager::GetInstance())
+    music->PlaySE(MusicManager::SE_CLIP_ROCK, 100, 2);
+}
+
+bool EnemyCode(int code) {
+  return code >= StageData::BACKGROUND_FRUIT_ENEMY_3 && code <= StageData::BACKGROUND_FRUIT_ENEMY_1;
+}
+
+}  // namespace
+
+void GameEngine::DestroyEnemyWithTarget(int xCo, int yCo) {
+  GameCube* c = HitTarget(*this, xCo, yCo);
+  if (c == nullptr || !c->IsEnemyCube()) return;
+  const int x = c->_xCo, y = c->_yCo;
+  if (c->_type == 15) {
+    // Only the enemy's own code goes: mud, gold or a chain code that it
+    // fell onto stays.
+    StageManager* stages = StageManager::GetInstance();
+    if (EnemyCode(stages->GetBackgroundBlockType(x, y))) stages->SetBackgroundBlank(x, y);
+    PlayHit();
+    c->DestroyMe(0);
+    return;
+  }
+  const int next = c->_type + 1;
+  c->ChangeCubeType(next);
+  // A falling enemy writes its type when it arrives.
+  if (CubeAt(x, y) == c) _data.Set(x, y, next);
+  PlayHit();
+}
+
+void GameEngine::DestroyBugWithTarget(int xCo, int yCo) {
+  GameCube* c = HitTarget(*this, xCo, yCo);
+  if (c == nullptr || !(c->IsBugCube() || c->IsPigCube())) return;
+  // A pig destroyed here is caught and counts.
+  PlayHit();
+  c->DestroyMe(0);
+}
+
+void GameEngine::DestroyIceWithTarget(int xCo, int yCo) {
+  GameCube* c = HitTarget(*this, xCo, yCo);
+  if (c != nullptr && c->IsSpreadIce()) c->DestroyMe(0);
+}
+
+void GameEngine::GrowFlowerWithTarget(int xCo, int yCo) {
+  GameCube* c = HitTarget(*this, xCo, yCo);
+  if (c == nullptr || c->_type < 46 || c->_type > 48) return;
+  PlayHit();
+  c->DestroyMeByPower();
+}
+
+void GameEngine::GrowMineWithTarget(int xCo, int yCo) {
+  GameCube* c = HitTarget(*this, xCo, yCo);
+  if (c == nullptr || c->_type < 80 || c->_type > 82) return;
+  PlayHit();
+  c->DestroyMeByPower();
+}
+
+// ---- cell queries of the living obstacles ----
+
+bool GameEngine::CubeEnemy1(int xCo, int yCo) const {
+  return OnBoard(xCo, yCo) && _data.Get(xCo, yCo) == 15;
+}
+bool GameEngine::CubeEnemy2(int xCo, int yCo) const {
+  return OnBoard(xCo, yCo) && _data.Get(xCo, yCo) == 14;
+}
+bool GameEngine::CubeEnemy3(int xCo, int yCo) const {
+  return OnBoard(xCo, yCo) && _data.Get(xCo, yCo) == 13;
+}
+
+bool GameEngine::IsCubeKey(int xCo, int yCo) const {
+  const GameCube* c = HitTarget(*this, xCo, yCo);
+  return c != nullptr && c->IsKey();
+}
+
+bool GameEngine::IsCubeFlower(int xCo, int yCo) const {
+  if (!OnBoard(xCo, yCo)) return false;
+  const GameCube* c = CubeAt(xCo, yCo);
+  return c != nullptr && c->IsFlowerCube();
+}
+
+bool GameEngine::IsDiamondCube(int xCo, int yCo) const {
+  if (xCo < _currentWindowStartRow || xCo >= _currentWindowStartRow + CURRENT_WINDOW_HEIGHT)
+    return false;
+  const GameCube* c = HitTarget(*this, xCo, yCo);
+  return c != nullptr && c->IsDiamondCube() && c->_xCo == xCo && c->_yCo == yCo && !c->_moving;
+}
+
+bool GameEngine::ISStatic(int xCo, int yCo) const {
+  if (!OnBoard(xCo, yCo)) return false;
+  const GameCube* c = CubeAt(xCo, yCo);
+  return c != nullptr && !c->_moving;
+}

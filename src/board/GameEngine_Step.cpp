@@ -3,6 +3,8 @@
 #include "board/GameEngine.h"
 #include "pieces/GameClock.h"
 #include "pieces/GameCube.h"
+#include "pieces/PowerTemplates.h"
+#include "pieces/SplashTimeBulletScript.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Log.h"
@@ -80,21 +82,7 @@ void GameEngine::Update() {
   }
 
   // 6. Super power strike.
-  if (_superPowerFlag && !(_gamePanel && _gamePanel->FindChild("SuperPower"))) {
-    ++_superPowerFrameIndex;
-    if (_superPowerFrameIndex > SUPER_POWER_FRAME_MAX) {
-      const auto cubes = allCubes;
-      for (const auto& ref : cubes) {
-        GameCube* cube = ref.get();
-        if (cube == nullptr) continue;
-        const bool all = _superBombTargetPowerType == GameCube::POWER_DESTROY_THIS_TYPE;
-        if (all || (!cube->IsPowerSuperBomb() && cube->GetCubeType() == _superBombTargetCubeType &&
-                    cube->GetCOX() >= _currentWindowStartRow))
-          cube->DestroyMe(0);
-      }
-      _superPowerFlag = false;
-    }
-  }
+  SuperPowerStep();
 
   // 7. View-window slide.
   if (_viewWindowSlipping) ViewWindowStep();
@@ -176,7 +164,8 @@ void GameEngine::Update() {
     if (!HaveMovingCubes()) ++_pendingFrameCount;
     if (_pendingFrameCount % GAME_OVER_PENDING_FRAMES == 0) {
       _pendingGameVictory = false;
-      if (GameView* view = GameView::GetInstance()) view->StageVictory();
+      if (!StartSplashTimeInsteadOfWin())
+        if (GameView* view = GameView::GetInstance()) view->StageVictory();
     }
     return;
   }
@@ -261,14 +250,27 @@ void GameEngine::SplashTimeVolley() {
     }
     if (GameTopBannerView* banner = GameTopBannerView::GetInstance()) banner->UpdateMoves();
     for (int i = 0; i < bullets; ++i) {
-      GameCube* target = GetARandomFruit();
-      // The bullet's flight comes with the bullets; it starts on the banner.
-      if (splashTimeBulletTemplate && _powerPanel && target != nullptr) {
-        platform::GameObject* bullet =
-            platform::Instantiate(splashTimeBulletTemplate.get(), _powerPanel.get());
+      int x = 0, y = 0;
+      GameCube* target = GetARandomFruit(x, y);
+      if (_powerPanel && target != nullptr) {
+        platform::GameObject* tmpl = splashTimeBulletTemplate
+                                         ? splashTimeBulletTemplate.get()
+                                         : PowerTemplates::SplashTimeBullet(_powerPanel->scene());
+        platform::GameObject* bullet = platform::Instantiate(tmpl, _powerPanel.get());
+        bullet->SetActive(true);
         bullet->SetName("powerTag");
         bullet->SetLocalScale({1, 1, 1});
-        bullet->SetLocalPosition({0, 0, -0.1f});
+        GameTopBannerView* banner = GameTopBannerView::GetInstance();
+        platform::GameObject* from = banner != nullptr ? banner->bannerObj.get() : nullptr;
+        if (from != nullptr) {
+          platform::Vec3 p = from->WorldPosition();
+          p.z -= 0.1f;
+          bullet->SetWorldPosition(p);
+        } else {
+          // No banner: the bullets come down from above the window.
+          bullet->SetLocalPosition({tileWidth * colum * 0.5f, tileHeight * CurrentTopRow(), -0.1f});
+        }
+        if (auto* script = bullet->GetComponent<SplashTimeBulletScript>()) script->SetTarget(x, y);
       }
       if (MusicManager* music = MusicManager::GetInstance())
         music->PlaySE(MusicManager::SE_CLIP_COMBO_2, 100, 3);

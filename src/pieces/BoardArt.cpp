@@ -146,20 +146,33 @@ void Eyes(cairo_t* cr, double cx, double cy, double r) {
   }
 }
 
+// An enemy shows the hits it still takes twice over: by its colour (crimson,
+// purple, pale violet) and by as many white pips under its eyes.
 void DrawEnemy(cairo_t* cr, int w, int h, std::string_view name) {
   const int grade = std::clamp(name.back() - '0', 1, 3);  // E1 weakest
   const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) * 0.36;
+  static constexpr Rgba kSpikes[3] = {
+      {0.45, 0.40, 0.75, 1}, {0.42, 0.10, 0.50, 1}, {0.55, 0.05, 0.18, 1}};
+  static constexpr Rgba kLight[3] = {
+      {0.85, 0.82, 1.00, 1}, {0.78, 0.40, 0.90, 1}, {0.95, 0.35, 0.45, 1}};
+  static constexpr Rgba kDark[3] = {
+      {0.50, 0.45, 0.80, 1}, {0.38, 0.08, 0.45, 1}, {0.50, 0.04, 0.15, 1}};
+  const int g = grade - 1;
   ProceduralArt::Star(cr, cx, cy, r * 1.25, r * 0.9, 6 + 2 * grade);
-  Fill(cr, {0.30 + 0.1 * grade, 0.08, 0.30, 1});
+  Fill(cr, kSpikes[g]);
   ProceduralArt::Circle(cr, cx, cy, r);
-  ProceduralArt::FillRadialGlow(cr, cx - r * 0.3, cy - r * 0.3, r * 1.4, {0.75, 0.35, 0.85, 1},
-                                {0.35, 0.05, 0.40, 1});
-  Eyes(cr, cx, cy - r * 0.1, r);
-  cairo_move_to(cr, cx - r * 0.35, cy + r * 0.45);
-  cairo_line_to(cr, cx + r * 0.35, cy + r * 0.45);
-  cairo_set_source_rgba(cr, 0.05, 0, 0.05, 1);
-  cairo_set_line_width(cr, std::max(1.0, r * 0.1));
-  cairo_stroke(cr);
+  ProceduralArt::FillRadialGlow(cr, cx - r * 0.3, cy - r * 0.3, r * 1.4, kLight[g], kDark[g]);
+  Eyes(cr, cx, cy - r * 0.25, r);
+  const double pip = r * 0.17, step = r * 0.48;
+  for (int i = 0; i < grade; ++i) {
+    const double px = cx + (i - (grade - 1) / 2.0) * step, py = cy + r * 0.45;
+    ProceduralArt::Circle(cr, px, py, pip);
+    Fill(cr, {1, 1, 1, 1});
+    ProceduralArt::Circle(cr, px, py, pip);
+    cairo_set_source_rgba(cr, 0.1, 0, 0.1, 1);
+    cairo_set_line_width(cr, std::max(1.0, r * 0.06));
+    cairo_stroke(cr);
+  }
 }
 
 void DrawBug(cairo_t* cr, int w, int h, std::string_view) {
@@ -202,17 +215,38 @@ void DrawEgg(cairo_t* cr, int w, int h, std::string_view name) {
   }
 }
 
+// A flower opens with its grade: a small pale bud on leaves, a pink flower,
+// then the full magenta bloom that is gathered at the next hit.
 void DrawFlower(cairo_t* cr, int w, int h, std::string_view name) {
   const int grade = std::clamp(name.back() - '0', 1, 3);
-  const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) * 0.38;
+  const double cx = w / 2.0, cy = h / 2.0;
+  const double r = std::min(w, h) * (0.24 + 0.07 * grade);
+  static constexpr Rgba kPetal[3] = {
+      {1.00, 0.86, 0.92, 1}, {1.00, 0.50, 0.72, 1}, {0.90, 0.16, 0.55, 1}};
+  for (int s = -1; s <= 1; s += 2) {
+    cairo_save(cr);
+    cairo_translate(cr, cx + s * r * 0.75, cy + r * 0.75);
+    cairo_rotate(cr, s * 0.6);
+    cairo_scale(cr, r * 0.55, r * 0.25);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    Fill(cr, {0.25, 0.65, 0.25, 1});
+  }
   const int petals = 4 + grade;
   for (int i = 0; i < petals; ++i) {
     const double a = i * 2 * kPi / petals;
     ProceduralArt::Circle(cr, cx + std::cos(a) * r * 0.6, cy + std::sin(a) * r * 0.6, r * 0.38);
-    Fill(cr, {1.0, 0.55 - 0.1 * grade, 0.75, 1});
+    Fill(cr, kPetal[grade - 1]);
   }
   ProceduralArt::Circle(cr, cx, cy, r * 0.35);
   Fill(cr, {1, 0.85, 0.2, 1});
+  if (grade == 3) {
+    // The ripe bloom glows.
+    cairo_set_source_rgba(cr, 1, 1, 0.8, 0.9);
+    cairo_set_line_width(cr, std::max(1.0, r * 0.08));
+    ProceduralArt::Circle(cr, cx, cy, r * 1.05);
+    cairo_stroke(cr);
+  }
 }
 
 void DrawPig(cairo_t* cr, int w, int h, std::string_view) {
@@ -307,9 +341,10 @@ void DrawMine(cairo_t* cr, int w, int h, std::string_view name) {
   ProceduralArt::Circle(cr, cx, cy, r);
   ProceduralArt::FillRadialGlow(cr, cx - r * 0.3, cy - r * 0.3, r * 1.3, {1, 1, 1, 1},
                                 {0.6, 0.65, 0.75, 1});
+  // One red light per grade; at three the mine is about to burst.
   for (int i = 0; i < grade; ++i) {
-    ProceduralArt::Circle(cr, cx + (i - (grade - 1) / 2.0) * r * 0.5, cy, r * 0.14);
-    Fill(cr, {0.85, 0.15, 0.15, 1});
+    ProceduralArt::Circle(cr, cx + (i - (grade - 1) / 2.0) * r * 0.62, cy, r * 0.24);
+    Fill(cr, {0.9, 0.12, 0.12, 1});
   }
 }
 

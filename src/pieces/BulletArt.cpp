@@ -78,6 +78,22 @@ void DrawGatherFruit(cairo_t* cr, int w, int h, std::string_view name) {
   cairo_restore(cr);
 }
 
+// "WhiteJewelBullet": the white jewel inside a four-pointed sparkle, so the
+// flight reads as the jewel that a mine throws.
+void DrawWhiteJewel(cairo_t* cr, int w, int h, std::string_view) {
+  const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0;
+  ProceduralArt::Circle(cr, cx, cy, r);
+  ProceduralArt::FillRadialGlow(cr, cx, cy, r, {1, 1, 1, 0.85}, {0.75, 0.85, 1, 0});
+  ProceduralArt::Star(cr, cx, cy, r, r * 0.18, 4, 0);
+  ProceduralArt::SetColour(cr, {1, 1, 1, 0.9});
+  cairo_fill(cr);
+  const int inset = std::max(1, std::min(w, h) / 5);
+  cairo_save(cr);
+  cairo_translate(cr, inset, inset);
+  ProceduralArt::Draw(cr, "Fruit6", w - 2 * inset, h - 2 * inset);
+  cairo_restore(cr);
+}
+
 }  // namespace
 
 void BulletArt::Register() {
@@ -89,4 +105,5 @@ void BulletArt::Register() {
   ProceduralArt::Register("powerLight3", DrawCore);
   for (int k = 1; k <= 7; ++k)
     ProceduralArt::Register("Fruit" + std::to_string(k) + "Gather", DrawGatherFruit);
+  ProceduralArt::Register("WhiteJewelBullet", DrawWhiteJewel);
 }

@@ -5,6 +5,7 @@
 
 #include "board/GameEngine.h"
 #include "pieces/CubeImageButton.h"
+#include "pieces/PowerTemplates.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -89,9 +90,11 @@ void GameCube::Trace(const std::string& text) const {
 }
 
 void GameCube::Start() {
-  _pendingDestroy = false;
+  // A destruction asked for in the frame the piece was born (a power hit
+  // on a new piece) is kept.
+  const bool keepDestroy = _pendingDestroy;
+  if (!keepDestroy) _pendingDestroy = false;
   _falling = false;
-  _destroying = false;
   _pendingFall = false;
   _fallingClear = false;
   if (GameObject* object = gameObject()) {
@@ -101,7 +104,7 @@ void GameCube::Start() {
     _sniffOriPosition = object->localPosition();
   }
   _press = false;
-  _selected = false;
+  if (!keepDestroy) _selected = false;
   _selectedType = 0;
 }
 
@@ -231,14 +234,18 @@ void GameCube::InvokePower() {
   // several flags fires each once.
   GameEngine* engine = Engine();
   auto fire = [&](int kind) {
-    if (engine != nullptr) engine->InvokePowerGemEx(_lastCOX, _lastCOY, kind, this, -1);
+    // A piece that never travelled has no last cell but its own.
+    const int x = _lastCOX >= 0 ? _lastCOX : _xCo;
+    const int y = _lastCOX >= 0 ? _lastCOY : _yCo;
+    if (engine != nullptr) engine->InvokePowerGemEx(x, y, kind, this, -1);
   };
   if (_powerBomb) {
     _powerBomb = false;
     fire(POWER_BOMB);
-    if (bombSplashTemplate && gameObject() != nullptr) {
-      GameObject* splash =
-          gameObject()->scene().Instantiate(bombSplashTemplate.get(), gameObject());
+    if (gameObject() != nullptr) {
+      GameObject* tmpl = bombSplashTemplate ? bombSplashTemplate.get()
+                                            : PowerTemplates::BombSplash(gameObject()->scene());
+      GameObject* splash = gameObject()->scene().Instantiate(tmpl, gameObject());
       splash->SetName("powerTag");
       splash->SetLocalPosition({0, 0, -3});
       if (engine != nullptr && engine->_powerPanel)

@@ -157,6 +157,8 @@ class GameCube : public platform::Behaviour {
   void TrappedRefill() { _trappedFill = false; }
   void FruitPowerFlyToRandomFruit();
   void InvokeDestroyMushroomEffect();
+  // ---- powers: the landing of a power light, the light sent off ----
+  void NotifyCubePowerGenEx(int kind) { ChangeToPowerCube(kind); }
   bool _trappedFill = false;
   // Rescue credit of a trapped fruit: a full credit frees and destroys it.
   void TrappedCredit(int credit);

@@ -179,7 +179,9 @@ void GameCube::DestroyMe(int delayFrames) {
     MakeEffectAtPiece("IceBreak", "IceBreak");
     DisableSpreadIce();
     if (engine != nullptr) engine->_iceDestroyed = true;
-    if (!stages->BackgroundBlockGold(_xCo, _yCo)) stages->SetBackgroundBlank(_xCo, _yCo);
+    // Only the ice's own cell code goes: ice that crept onto mud, gold or
+    // a deep-mud mushroom leaves the cell as it was.
+    if (stages->BackgroundSpreadIce(_xCo, _yCo)) stages->SetBackgroundBlank(_xCo, _yCo);
     Deselect(*this);
     if (engine != nullptr) engine->NotifyCubeIceNChained(_xCo, _yCo, _type, this);
     HandOverPowerMarker();
@@ -359,6 +361,8 @@ bool GameCube::NotifyDestroyed(bool needCheckOverlap) {
   }
   _pendingDestroy = false;
   _destroying = true;
+  // A power piece fires as it goes, while its neighbours still stand.
+  if (IsPowerCube()) InvokePower();
   const int type = _type;
   ShowDeath();
   CountDiamondGone();
@@ -375,6 +379,8 @@ bool GameCube::DestoryMeNoDelay() {
   if (engine != nullptr) engine->SetDestoryCubeCurrentFrameFlag(true);
   _pendingDestroy = false;
   _destroying = true;
+  // A power piece fires as it goes, while its neighbours still stand.
+  if (IsPowerCube()) InvokePower();
   const int type = _type;
   ShowDeath();
   CountDiamondGone();
@@ -556,9 +562,14 @@ void GameCube::Trapped(bool trapped) {
 }
 
 void GameCube::TrappedCredit(int credit) {
+  // A freed fruit takes no more credit (a bullet may land after the one
+  // that freed it).
+  if (!_trapped) return;
   _trappedCredit = credit;
   platform::Label* label = ShowTrap(*this);
-  if (_targetTrappedCredit < _trappedCredit) {
+  // Freed once its credits reach the target; until then the label shows
+  // the credits still missing, so it never reads 0 on a trapped fruit.
+  if (_trappedCredit >= _targetTrappedCredit) {
     if (label != nullptr) label->text = "";
     Trapped(false);
     DestroyMe(0);
@@ -572,6 +583,8 @@ void GameCube::TrappedCredit(int credit) {
 }
 
 void GameCube::UpdateTrappedCredit() {
+  // Only a trapped fruit has credit to settle, and its rescue counts once.
+  if (!_trapped) return;
   const int d = _targetTrappedCredit - _trappedCredit;
   _targetTrappedCredit = std::max(0, d);
   if (d <= 0) {

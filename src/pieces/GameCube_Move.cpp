@@ -2,6 +2,8 @@
 #include <string>
 
 #include "board/GameEngine.h"
+#include "pieces/BombPropBulletScript.h"
+#include "pieces/ChuiPropBulletScript.h"
 #include "pieces/GameCube.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
@@ -47,29 +49,11 @@ void GameCube::OnPress(bool press) {
   }
   GameBottomViewBanner* banner = GameBottomViewBanner::GetInstance();
   if (banner != nullptr && banner->ChuiPressed()) {
-    if (press) return;
-    if (banner->chuiBulletTemplate && gameObject() != nullptr) {
-      GameObject* bullet =
-          gameObject()->scene().Instantiate(banner->chuiBulletTemplate.get(), gameObject());
-      bullet->SetLocalScale({90, 90, 1});
-      bullet->SetLocalPosition({90, 0, -2});
-    }
-    banner->NotifyPropUsed(GameBottomViewBanner::PROP_CHUI);
+    if (!press) ChuiPropBulletScript::Launch(*this);
     return;
   }
   if (banner != nullptr && banner->BombPressed()) {
-    if (press) return;
-    if (banner->bombBulletTemplate && banner->parent && gameObject() != nullptr) {
-      GameObject* bullet =
-          gameObject()->scene().Instantiate(banner->bombBulletTemplate.get(), banner->parent.get());
-      bullet->SetLocalScale({100, 100, 1});
-      if (banner->prop3Script) {
-        Vec3 p = banner->prop3Script->WorldPosition();
-        p.z -= 0.1f;
-        bullet->SetWorldPosition(p);
-      }
-    }
-    banner->NotifyPropUsed(GameBottomViewBanner::PROP_BOMB);
+    if (!press) BombPropBulletScript::Launch(*this);
     return;
   }
   if ((chainType >= CHAIN_1 && chainType <= CHAIN_4) || _blackHole) {
@@ -78,6 +62,12 @@ void GameCube::OnPress(bool press) {
   }
   if (iceType == ICE_1 || IsPigCube() || (_type >= 80 && _type <= 82) || _case) return;
   if (engine->WhiteJewelsFlying()) return;
+  // In the line-connect mode a press starts a line; the engine follows the
+  // touch from there to its end.
+  if (engine->lineConnectMode) {
+    if (press) engine->NotifyDragStarted(_xCo, _yCo, this);
+    return;
+  }
   if (engine->NotifyClickCube(_xCo, _yCo, this)) return;
   if (press) {
     _press = true;

@@ -495,5 +495,3 @@ void GameCube::EggGrow() {
     if (GameObject* object = gameObject()) platform::Destroy(object);
   }
 }
-
-void GameCube::FruitPowerFlyToRandomFruit() {}

@@ -8,6 +8,7 @@
 #include "pieces/EggBulletScript.h"
 #include "pieces/FruitTrappedBulletScript.h"
 #include "pieces/GatherBullet.h"
+#include "pieces/WhiteJewelsFlyingScript.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Sprite.h"
@@ -20,6 +21,7 @@ namespace {
 // Above the pieces (selected ones included) while they fly.
 constexpr int kEggBulletDepth = 70;
 constexpr int kGatherDepth = 50;
+constexpr int kWhiteJewelDepth = 70;
 // A credit starts slowly enough to be seen leaving its piece.
 constexpr float kTrappedBulletSpeed = 400.0f;
 
@@ -99,5 +101,15 @@ GameObject* PieceTemplates::TrappedBullet(Scene& scene) {
     light->SetLocalPosition({0, 0, -0.01f * static_cast<float>(k)});
     AddPicture(light, name, w * sizes[k - 1], h * sizes[k - 1], 60);
   }
+  return t;
+}
+
+GameObject* PieceTemplates::WhiteJewels(Scene& scene) {
+  GameObject* holder = Holder(scene);
+  if (GameObject* t = holder->FindChild("whiteJewelBullet")) return t;
+  RegisterArt();
+  GameObject* t = scene.CreateObject("whiteJewelBullet", holder);
+  AddPicture(t, "WhiteJewelBullet", 1, 1, kWhiteJewelDepth);
+  t->AddComponent<WhiteJewelsFlyingScript>();
   return t;
 }

@@ -20,4 +20,7 @@ class PieceTemplates {
   static platform::GameObject* GatherBulet(platform::Scene& scene);
   // "cubeTrappedBullet": a FruitTrappedBulletScript with its three lights.
   static platform::GameObject* TrappedBullet(platform::Scene& scene);
+  // "whiteJewelBullet": a WhiteJewelsFlyingScript with its picture, one
+  // unit square (the script scales it to its size).
+  static platform::GameObject* WhiteJewels(platform::Scene& scene);
 };

@@ -74,7 +74,10 @@ void RecordManager::ParseRecord(const std::vector<std::uint8_t>& data) {
 }
 
 void RecordManager::Flush() {
-  std::vector<std::uint8_t> data(RECORD_LEN, 0);
+  // Cells past the current board (a smaller board, or none built yet) keep
+  // what the stored record holds for them.
+  std::vector<std::uint8_t> data = DataManager::loadRecord(RECORD_NAME);
+  if (data.size() != static_cast<std::size_t>(RECORD_LEN)) data.assign(RECORD_LEN, 0);
   const int n = TOTAL_CUBE_NUM();
   for (int i = 0; i < n; ++i) ByteRecord::PutInt32(data, 4 * i, _cubes[i]);
   ByteRecord::PutBool(data, kHasRecordOffset, hasRecord);

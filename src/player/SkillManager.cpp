@@ -32,7 +32,12 @@ void SkillManager::Start() {
 }
 
 void SkillManager::InitSkill() {
-  if (_queue) return;
+  // Each stage starts with no matches remembered: a skill never joins the
+  // last lines of one stage to the first of the next.
+  if (_queue) {
+    _queue->clear();
+    return;
+  }
   _queue.emplace();
   _skills.clear();
   for (int k = 1; k <= 7; ++k) {

@@ -1,5 +1,6 @@
 #include "sound/MusicManager.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -180,22 +181,25 @@ MusicManager::Clip MusicManager::CueClip(int id, int source) const {
   }
 }
 
-void MusicManager::PlaySE(int id, int /*volume*/, int source) {
+void MusicManager::PlaySE(int id, int volume, int source) {
   if (!EffectsOn()) return;
   const Clip clip = CueClip(id, source);
   if (!clip) return;
   if (id == SE_CLIP_COMPLETE && source == 2) {
     platform::Log::Write("PlaySE", "enter 2222 SE_CLIP_COMPLETE");
   }
+  // The volume is a share of the effects' level: 100 is as loud as a click,
+  // the many small destroy sounds of a match ask for less.
+  const float percent = kEffectPercent * static_cast<float>(std::clamp(volume, 0, 100)) / 100.0f;
   switch (source) {
     case 1:
-      SoundTool::PlaySoundSE(clip, kEffectPercent, 1.0f, false);
+      SoundTool::PlaySoundSE(clip, percent, 1.0f, false);
       break;
     case 2:
-      SoundTool::PlaySoundSE2(clip, kEffectPercent, 1.0f, false);
+      SoundTool::PlaySoundSE2(clip, percent, 1.0f, false);
       break;
     default:
-      SoundTool::PlaySoundSE3(clip, kEffectPercent, 1.0f, false);
+      SoundTool::PlaySoundSE3(clip, percent, 1.0f, false);
       break;
   }
 }

@@ -61,6 +61,7 @@ class MusicManager : public platform::Behaviour {
   void OnDestroy() override;
 
   void PlayBGM(int id, int volume);
+  // volume is a percentage of the effects' level (100: as loud as a click).
   void PlaySE(int id, int volume, int source);
   void PlaySEPending(int /*id*/, int /*volume*/) {}
   void PlayButtonClickSound();

@@ -193,6 +193,26 @@ bool StageData::IsMudCode(int code) {
   }
 }
 
+bool StageData::IsMushroomCode(int code) {
+  switch (code) {
+    case BACKGROUND_MUSHROOM:
+    case BACKGROUND_MUSHROOM_1:
+    case BACKGROUND_MUSHROOM_2:
+    case BACKGROUND_MUSHROOM_MUD:
+    case BACKGROUND_MUSHROOM_MUD_1:
+    case BACKGROUND_MUSHROOM_MUD_2:
+    case BACKGROUND_MUSHROOM_1_MUD:
+    case BACKGROUND_MUSHROOM_1_MUD_1:
+    case BACKGROUND_MUSHROOM_1_MUD_2:
+    case BACKGROUND_MUSHROOM_2_MUD:
+    case BACKGROUND_MUSHROOM_2_MUD_1:
+    case BACKGROUND_MUSHROOM_2_MUD_2:
+      return true;
+    default:
+      return false;
+  }
+}
+
 const StageData::Definition* StageData::Stage(int stage) const {
   if (stage < 1 || stage > STAGE_COUNT || static_cast<std::size_t>(stage) >= stages_.size())
     return nullptr;
@@ -290,9 +310,7 @@ int StageData::CountBoard(Pred pred, bool allRows) const {
 int StageData::GetEnemyTarget() const {
   return CountBoard([](int v) { return v >= 13 && v <= 15; }, false);
 }
-int StageData::GetMushroomTarget() const {
-  return CountBoard([](int v) { return v == 8 || v == 19 || v == 20; }, false);
-}
+int StageData::GetMushroomTarget() const { return CountBoard(IsMushroomCode, false); }
 int StageData::GetStageMineNum() const {
   return CountBoard([](int v) { return v >= 80 && v <= 82; }, true);
 }

@@ -126,6 +126,9 @@ class StageData {
   // black holes and white mines).
   static bool IsPlayableCode(int code);
   static bool IsMudCode(int code);
+  // A mushroom of any grade, also one standing on mud; those on the deepest
+  // mud (37, 41, 45) take no hits and are not counted.
+  static bool IsMushroomCode(int code);
 
   // Makes the stage current and copies its board into targetData. Returns the
   // count of cells coded 1, 8, 9, 19 or 20.

@@ -229,7 +229,7 @@ int StageManager::CountGrid(Pred pred) const {
 
 namespace {
 bool IsMudOnGrid(int v) { return v == 10 || v == 16 || v == 17 || v == 18 || (v >= 34 && v <= 45); }
-bool IsMushroom(int v) { return v == 8 || v == 19 || v == 20; }
+bool IsMushroom(int v) { return StageData::IsMushroomCode(v); }
 }  // namespace
 
 int StageManager::MushroomNum() const { return CountGrid(IsMushroom); }

@@ -69,6 +69,7 @@ class StageManager {
   void AddGatherType(int type);
   int DiamondNum() const { return _diamondNum; }
   int TargetDiamondNum() const { return _targetDiamondNum; }
+  // Mushrooms still standing, those on mud included.
   int MushroomNum() const;
   int TargetMushroomNum() const { return _targetMushroomNum; }
   int EnemyNum() const;
@@ -80,8 +81,7 @@ class StageManager {
   int PigNum() const { return _pigNum; }
   int PigTarget() const { return _targetPigNum; }
   int RescueNum() const { return _rescueNum; }
-  // One more rescued fruit, whatever the value.
-  void SetRescueNum(int /*value*/) { ++_rescueNum; }
+  void SetRescueNum(int value) { _rescueNum = value; }
   int TargetRescueNum() const { return _targetRescueNum; }
   int GetRescueCredit(int ind) const { return ind == 1 ? _rescueCredit1 : _rescueCredit2; }
   int GetTargetMud() const;

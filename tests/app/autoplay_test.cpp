@@ -10,6 +10,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
+#include "ui/game/GameBottomViewBanner.h"
 
 namespace {
 
@@ -21,6 +22,25 @@ TEST(AutoPlayer, SameStageAndSeedGiveTheSameLine) {
   EXPECT_GT(a.moves, 0);
   EXPECT_GT(a.score, 0);
   EXPECT_EQ(a.Line().rfind("stage 5 seed 7: ", 0), 0u) << a.Line();
+}
+
+// Stage 5 runs on a five-minute clock: with props the bot buys time from
+// the bar as the clock runs low and so plays on past the limit; without,
+// it never touches the bar.
+TEST(AutoPlayer, WithPropsTheBotBuysTimeOnATimedStage) {
+  constexpr int kFrames = 60 * 60 * 5 + 600;
+  bool bought = false;
+  auto watch = [&bought](GameEngine&) {
+    const GameBottomViewBanner* bar = GameBottomViewBanner::GetInstance();
+    bought = bought || (bar != nullptr && bar->ReservedCorns() > 0);
+    return true;
+  };
+  const AutoPlayer::Outcome plain = AutoPlayer::Play(5, 1, nullptr, kFrames, {}, watch);
+  EXPECT_FALSE(bought);
+  const AutoPlayer::Outcome props =
+      AutoPlayer::Play(5, 1, nullptr, kFrames, {}, watch, {}, /*connect=*/false, /*props=*/true);
+  EXPECT_TRUE(bought);
+  EXPECT_GT(props.frames, plain.frames);
 }
 
 TEST(AutoPlayer, ReplayOfARecordReachesTheSameBoard) {

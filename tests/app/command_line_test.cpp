@@ -118,6 +118,7 @@ TEST(CommandLine, FlagsThatCannotApplyAreRefused) {
       {{"--replay", "a.rec", "--frames", "3"}, "--frames cannot apply with --replay"},
       {{"--replay", "a.rec", "--autoplay", "--stage", "3"}, "--autoplay and --replay"},
       {{"--autoplay"}, "--autoplay needs --stage N"},
+      {{"--headless", "--props"}, "--props is a choice of --autoplay's bot"},
       {{"--headless", "--window", "480x720"}, "--window cannot apply with --headless"},
       {{"--headless", "--fullscreen"}, "--fullscreen cannot apply with --headless"},
       {{"--autoplay", "--stage", "2", "--window", "480x720"},
@@ -142,6 +143,7 @@ TEST(CommandLine, BoundsAndCombinationsThatApplyAreTaken) {
       {"--autoplay", "--stage", "1", "--record", "a.rec", "--frames", "10", "--screenshot", "a.png",
        "--data-dir", "d", "--mute", "--headless"},
       {"--replay", "a.rec", "--data-dir", "d", "--mute"},
+      {"--autoplay", "--props", "--stage", "4"},
       // Asking for help or the version always works.
       {"--record", "a.rec", "--help"},
       {"--autoplay", "--version"},
@@ -158,8 +160,8 @@ TEST(CommandLine, UsageNamesEveryFlag) {
   const std::string usage = CommandLine::Usage();
   for (const char* flag :
        {"--help", "--version", "--headless", "--frames", "--screenshot", "--seed", "--data-dir",
-        "--window", "--fullscreen", "--mute", "--stage", "--service", "--autoplay", "--record",
-        "--replay", "1 to 300", "0 to 216000", "200000 events"}) {
+        "--window", "--fullscreen", "--mute", "--stage", "--service", "--autoplay", "--props",
+        "--record", "--replay", "1 to 300", "0 to 216000", "200000 events"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
   }
 }

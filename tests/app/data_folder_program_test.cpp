@@ -310,13 +310,14 @@ TEST_F(DataFolderProgramTest, AutoplayRecordsAWonStageInItsDataFolder) {
   const fs::path home = scratch_.path() / "home";
   fs::create_directories(home);
   const std::string noHome = "HOME=" + home.string() + " XDG_DATA_HOME=" + home.string();
-  auto plain = Program::Run(scratch_.path(), "--autoplay --stage 1", noHome);
+  // A seed on which the bot wins stage 1.
+  auto plain = Program::Run(scratch_.path(), "--autoplay --stage 1 --seed 3", noHome);
   ASSERT_EQ(plain.status, 0) << plain.err;
   EXPECT_TRUE(fs::is_empty(home)) << "autoplay without a folder kept something";
   ASSERT_NE(plain.out.find(": won score "), std::string::npos) << plain.out;
 
-  auto kept = Run("--autoplay --stage 1 --record " + Program::Quote(scratch_.path() / "play.rec") +
-                  DataDir());
+  auto kept = Run("--autoplay --stage 1 --seed 3 --record " +
+                  Program::Quote(scratch_.path() / "play.rec") + DataDir());
   ASSERT_EQ(kept.status, 0) << kept.err;
   EXPECT_EQ(kept.out, plain.out) << "the folder changed the play";
 
@@ -325,7 +326,8 @@ TEST_F(DataFolderProgramTest, AutoplayRecordsAWonStageInItsDataFolder) {
   EXPECT_EQ(Field(rows, "StageLockRecord2"), 0);
   EXPECT_GE(Field(rows, "StarLockRecord1"), 1);
   const std::string score = plain.out.substr(plain.out.find(" score ") + 7);
-  EXPECT_EQ(Field(rows, "StarScoreRecord1"), std::stoi(score));
+  // The clearing run after the win may still score.
+  EXPECT_GE(Field(rows, "StarScoreRecord1"), std::stoi(score));
   const auto user = Base64::Decode(rows["UserRecord"].substr(3, rows["UserRecord"].size() - 4));
   ASSERT_TRUE(user && user->size() == 25u) << rows["UserRecord"];
   EXPECT_EQ(ByteRecord::GetInt32(*user, 14), 2) << "the player moves on to stage 2";

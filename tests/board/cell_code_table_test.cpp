@@ -156,10 +156,11 @@ const Outcome kOutcomes[] = {
     {11, H::LineBeside, 11, "", false},
     {11, H::Power, 11, "", false},
     {11, H::Neighbour, 11, "", false},
-    // Spreading ice breaks to a line through it or a power hit and its piece
-    // stays.
+    // Spreading ice breaks to any hit, and its piece stays.
     {54, H::LineThrough, 0, "", false, 6, 0, 0},
     {54, H::Power, 0, "", false, 5, 0, 0},
+    {54, H::LineBeside, 0, "", false, 5, 0, 0},
+    {54, H::Neighbour, 0, "", false, 5, 0, 0},
     // Cases, locks, keys and black holes take no hit at all.
     {55, H::LineBeside, 55, "", false, 55},
     {55, H::Power, 55, "", false, 55},
@@ -175,9 +176,10 @@ const Outcome kOutcomes[] = {
     {71, H::Power, 71, "", false, 63},
     {73, H::LineBeside, 73, "", false, 63},
     {79, H::Power, 79, "", false, 63},
-    // A white mine climbs a grade to a power hit.
+    // A white mine climbs a grade to a power hit and to a line beside it.
     {80, H::Power, 80, "", false, 81},
-    {80, H::LineBeside, 80, "", false, 80},
+    {80, H::LineBeside, 80, "", false, 81},
+    {80, H::Neighbour, 80, "", false, 81},
 };
 
 class CellCodeOutcome : public CellCodeTable, public ::testing::WithParamInterface<Outcome> {};

@@ -13,6 +13,8 @@ class WinSequenceTest : public BoardFixture {
   void SetUp() override {
     BoardFixture::SetUp();
     OpenBuilt(5);
+    // No moves left: the win comes without splash time.
+    StageManager::GetInstance()->SetStageMoves(0);
     ASSERT_FALSE(board_->HaveMovingCubes());
   }
   // Holds one piece far from its cell so that it travels for a long time.

@@ -15,6 +15,7 @@
 #include "pieces/GatherItemFloat.h"
 #include "pieces/PieceTemplates.h"
 #include "pieces/ScoreBulet.h"
+#include "pieces/WhiteJewelsFlyingScript.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -134,6 +135,61 @@ TEST_F(BulletsTest, TemplatesAreMadeOnceUnderAnInactiveHolderAndCopiesBearTheClo
       board_->CubeAt(4, 4)->gameObject();
   Step(1);
   EXPECT_TRUE(copy->GetComponent<FruitTrappedBulletScript>()->started());
+}
+
+// A white jewel flies from the mine's cell to its piece in 0.8 seconds,
+// turning as it goes; the count of jewels in the air follows it.
+TEST_F(BulletsTest, AWhiteJewelFliesToItsPieceAndTurnsIt) {
+  GameObject* tmpl = PieceTemplates::WhiteJewels(Scene());
+  ASSERT_NE(tmpl, nullptr);
+  EXPECT_EQ(PieceTemplates::WhiteJewels(Scene()), tmpl);
+  EXPECT_EQ(tmpl->name(), "whiteJewelBullet");
+  EXPECT_FALSE(tmpl->activeInHierarchy());
+  EXPECT_TRUE(platform::ProceduralArt::IsRegistered("WhiteJewelBullet"));
+
+  GameCube* piece = board_->CubeAt(2, 5);
+  ASSERT_LE(piece->_type, 5);
+  GameObject* b = Scene().Instantiate(tmpl, board_->GamePanel());
+  EXPECT_EQ(b->name(), "whiteJewelBullet(Clone)");
+  b->SetLocalPosition(board_->GetCubePosition(6, 1));
+  Ref<WhiteJewelsFlyingScript> jewel = b->GetComponent<WhiteJewelsFlyingScript>();
+  jewel->SetTarget(2, 5, piece);
+  ++board_->_whiteJewelsFlying;
+  Step(1);
+  EXPECT_FLOAT_EQ(b->localScale().x, 60);
+  EXPECT_NEAR(b->localEulerAngles().z, 240.0f / 60, 0.01f);
+  Step(24);  // half way, on a straight line
+  const Vec3 from = board_->GetCubePosition(6, 1), to = piece->gameObject()->localPosition();
+  const float t = (b->localPosition().x - from.x) / (to.x - from.x);
+  EXPECT_NEAR(t, 0.5f, 0.05f);
+  EXPECT_NEAR(b->localPosition().y, from.y + t * (to.y - from.y), 0.5f);
+  EXPECT_EQ(piece->_type, board_->_data.Get(2, 5)) << "not yet turned";
+  EXPECT_NE(piece->_type, 6);
+  Step(30);
+  EXPECT_FALSE(jewel);
+  EXPECT_EQ(piece->_type, 6);
+  EXPECT_EQ(board_->_data.Get(2, 5), 6);
+  EXPECT_EQ(board_->_whiteJewelsFlying, 0);
+}
+
+TEST_F(BulletsTest, AWhiteJewelTornDownWithItsStageLeavesNoCount) {
+  board_->NotifyWhiteJewelsAt(4, 4);
+  ASSERT_EQ(board_->_whiteJewelsFlying, 3);
+  Step(10);
+  board_->GameDestroy();
+  EXPECT_EQ(board_->_whiteJewelsFlying, 0);
+  EXPECT_EQ(board_->GamePanel()->FindChild("whiteJewelBullet(Clone)"), nullptr);
+  board_->GameStart();
+  Step(1);
+  while (board_->InState(GameEngine::GAME_STATE_INIT)) Step(1);
+  Step(60);
+  EXPECT_EQ(board_->_whiteJewelsFlying, 0);
+  EXPECT_FALSE(board_->WhiteJewelsFlying());
+  // One destroyed on its own no longer holds the presses either.
+  board_->NotifyWhiteJewelsAt(4, 4);
+  ASSERT_EQ(board_->_whiteJewelsFlying, 3);
+  platform::DestroyImmediate(board_->GamePanel()->FindChild("whiteJewelBullet(Clone)"));
+  EXPECT_EQ(board_->_whiteJewelsFlying, 2);
 }
 
 TEST_F(BulletsTest, BulletPicturesHaveDrawingsOfTheirOwn) {

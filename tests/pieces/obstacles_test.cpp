@@ -212,21 +212,30 @@ TEST_F(ObstacleTest, IceSlidesInFromItsSideAndBreaksAtOneHit) {
     EXPECT_FLOAT_EQ(ice->localPosition().y, 0);
   }
 
+  // Ice that crept onto a cell leaves the cell's code as it was: gold, mud
+  // and the deep-mud mushroom stay.
+  struct Under {
+    void (StageManager::*set)(int, int);
+    int code;
+  };
   for (Hit hit : {Hit::Match, Hit::Power, Hit::LineThrough}) {
-    for (bool gold : {false, true}) {
-      SCOPED_TRACE(std::string(Name(hit)) + (gold ? " on gold" : ""));
+    for (const Under under : {Under{&StageManager::SetBackgroundBlank, 0},
+                              Under{&StageManager::SetBackgroundGold, 2},
+                              Under{&StageManager::SetBackgroundMud1, 16},
+                              Under{&StageManager::SetBackgroundBlankMushroom2Mud3, 45}}) {
+      SCOPED_TRACE(std::string(Name(hit)) + " on code " + std::to_string(under.code));
       OpenDead();
       GameCube* c = Piece();
       platform::Ref<GameCube> ref(c);
       c->EnableSpreadIce(0);
-      if (gold) Stages()->SetBackgroundGold(kX, kY);
+      (Stages()->*under.set)(kX, kY);
       HitWith(hit, c);
       ASSERT_TRUE(ref);
       EXPECT_FALSE(c->IsSpreadIce());
       EXPECT_EQ(Overlay(c), "");
       EXPECT_FALSE(c->_pendingDestroy);
       EXPECT_TRUE(board_->_iceDestroyed);
-      EXPECT_EQ(Stages()->BackgroundBlockGold(kX, kY), gold);
+      EXPECT_EQ(Stages()->GetBackgroundBlockType(kX, kY), under.code);
       ASSERT_TRUE(Settle());
       HitWith(Hit::Match, c);
       EXPECT_TRUE(c->_pendingDestroy);

@@ -172,7 +172,11 @@ TEST_F(PieceMoveTest, HammerIsUsedOnReleaseEvenOnAChainedPiece) {
   EXPECT_TRUE(banner->ChuiPressed());
   cube->OnPress(false);
   EXPECT_FALSE(banner->ChuiPressed());
+  // Paid when the swing lands on the piece, not at the release.
+  EXPECT_EQ(UserManager::GetInstance()->Corns(), 1000);
+  Step(8);
   EXPECT_EQ(UserManager::GetInstance()->Corns(), 700);
+  EXPECT_EQ(cube->chainType, GameCube::CHAIN_1);
   // A moving or covered piece refuses the prop.
   banner->SetBombPressed(true);
   cube->SetCovered(true);

@@ -170,6 +170,41 @@ TEST_F(RecordsTest, BoardsOfOtherSizesStayInsideTheCellArea) {
   }
 }
 
+// A record written from a full board, then flushed again while the board is
+// smaller or not built: the cells past that board are the stored ones, not
+// zeros, and a full board reads them all back.
+TEST_F(RecordsTest, FlushFromASmallerOrMissingBoardKeepsTheStoredCells) {
+  struct Case {
+    const char* what;
+    int columns;
+    int rows;
+    std::function<void()> flush;
+  };
+  const Case cases[] = {
+      {"smaller board, score saved", 8, 10, [] { RecordManager::GetInstance()->SaveScore(77); }},
+      {"no board, saved game removed", 0, 0,
+       [] { RecordManager::GetInstance()->RemoveSavedGame(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Store().DeleteAll();
+    Restart();
+    UseBoard(8, 20);
+    auto grid = Grid(20, 8, [](int r, int col) { return 500 + r * 8 + col; });
+    RecordManager::GetInstance()->SaveGame(1, 0, 10, grid, false);
+
+    Restart();
+    UseBoard(c.columns, c.rows);
+    c.flush();
+
+    Restart();
+    UseBoard(8, 20);
+    auto back = Grid(20, 8, [](int, int) { return 0; });
+    RecordManager::GetInstance()->ReadCubeDataFromRecord(back);
+    EXPECT_EQ(back, grid);
+  }
+}
+
 TEST_F(RecordsTest, SmallerGridThanTheBoardIsNotOverrun) {
   auto small = Grid(3, 4, [](int, int) { return 7; });
   RecordManager::GetInstance()->SaveGame(1, 0, 0, small, false);

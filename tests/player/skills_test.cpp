@@ -70,9 +70,13 @@ TEST_F(SkillsTest, TypesCloserThanTheGapAreDropped) {
 TEST_F(SkillsTest, QueueKeepsTheLastSeven) {
   for (int t = 1; t <= 8; ++t) Add(t);
   EXPECT_EQ(skills_.Queue(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8}));
-  // A second InitSkill keeps what the queue already holds.
+  // The next stage starts with an empty queue: its first match is no
+  // repeat of the last one before it.
   skills_.InitSkill();
-  EXPECT_EQ(skills_.Queue().size(), 7u);
+  EXPECT_TRUE(skills_.Queue().empty());
+  clock_.Advance(200ms);
+  EXPECT_FALSE(skills_.AddTypeEx(8));
+  EXPECT_EQ(skills_.Queue(), std::vector<int>{8});
 }
 
 TEST_F(SkillsTest, RepeatCountAtTheNewEnd) {

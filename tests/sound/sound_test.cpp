@@ -125,6 +125,27 @@ TEST_F(SoundTest, EachCueSoundsOnlyOnItsChannels) {
   EXPECT_TRUE(Logged("PlaySE enter 2222 SE_CLIP_COMPLETE"));
 }
 
+// The volume asked for is a share of the effects' level (36 percent).
+TEST_F(SoundTest, EffectsPlayAtTheVolumeTheyAreGiven) {
+  struct Row {
+    int volume;
+    float played;  // 0: nothing starts
+  };
+  const Row rows[] = {{100, 0.36f}, {50, 0.18f}, {10, 0.036f}, {0, 0.0f}, {250, 0.36f}, {-5, 0.0f}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.volume);
+    mixer_->ClearPlayed();
+    music_->PlaySE(MusicManager::SE_CLIP_DESTROYING, row.volume, 1);
+    auto played = Played();
+    if (row.played == 0.0f) {
+      EXPECT_TRUE(played.empty());
+      continue;
+    }
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_NEAR(played[0].volume, row.played, 1e-5f);
+  }
+}
+
 TEST_F(SoundTest, LaterCueOnAChannelCutsTheEarlierOne) {
   music_->PlaySE(MusicManager::SE_CLIP_CORNS, 100, 2);
   music_->PlaySE(MusicManager::SE_CLIP_ROCK, 100, 2);

@@ -229,7 +229,9 @@ TEST_F(SmallTableTest, CountsGroupsWithinTheEngineSize) {
   engine_.row = 9;
   engine_.colum = 8;
   EXPECT_EQ(data->GetEnemyTarget(), 3);
-  EXPECT_EQ(data->GetMushroomTarget(), 3);
+  // 8, 19, 20 and the mushroom on mud 34; the one on the deepest mud, 45,
+  // takes no hits and is no target.
+  EXPECT_EQ(data->GetMushroomTarget(), 4);
   EXPECT_EQ(data->GetStageCaseNum(), 5);
   EXPECT_EQ(data->GetStageMineNum(), 4);
   EXPECT_EQ(data->GetStageTargetMud(), 8);

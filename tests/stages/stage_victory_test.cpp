@@ -51,17 +51,9 @@ TEST_F(VictoryTableTest, EachModeIsWonOnlyWhenItsTargetIsMet) {
          s.SetBackgroundBlank(1, 1);
          s.SetBackgroundBlank(2, 2);
        }},
-      {6,
-       [](StageManager& s) {
-         s.SetRescueNum(0);
-         s.SetRescueNum(0);
-       }},
+      {6, [](StageManager& s) { s.SetRescueNum(2); }},
       {7, [&](StageManager&) { Engine().enemies = false; }},
-      {8,
-       [](StageManager& s) {
-         s.SetRescueNum(5);
-         s.SetRescueNum(5);
-       }},
+      {8, [](StageManager& s) { s.SetRescueNum(2); }},
       {9, [](StageManager& s) { s.SetColorSeqCount(3); }},
       {10,
        [](StageManager& s) {
@@ -126,6 +118,50 @@ TEST_F(VictoryTableTest, OneShortOfTheTargetIsNoWin) {
   EXPECT_EQ(s.GetMudNum(), 1);
   EXPECT_EQ(s.GetTargetMud(), 3);
   EXPECT_FALSE(s.CheckVictory());
+}
+
+// The rescue count holds what it is given; rescues count up through it.
+TEST_F(VictoryTableTest, RescueNumHoldsTheValueItIsGiven) {
+  StageManager& s = Stages();
+  for (int mode : {6, 8}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    Load(mode);  // two fruits to rescue
+    s.SetRescueNum(s.RescueNum() + 1);
+    EXPECT_EQ(s.RescueNum(), 1);
+    EXPECT_FALSE(s.CheckVictory());
+    s.SetRescueNum(7);
+    EXPECT_EQ(s.RescueNum(), 7);
+    s.SetRescueNum(1);
+    EXPECT_EQ(s.RescueNum(), 1);
+    EXPECT_FALSE(s.CheckVictory());
+    s.SetRescueNum(s.RescueNum() + 1);
+    EXPECT_TRUE(s.CheckVictory());
+  }
+}
+
+// Mushrooms standing on mud are mushrooms still; those on the deepest mud
+// take no hits and are never counted.
+TEST_F(VictoryTableTest, MushroomsOnMudKeepTheMushroomStageGoing) {
+  StageManager& s = Stages();
+  Load(5);  // mushrooms 8, 19 and 20
+  EXPECT_EQ(s.TargetMushroomNum(), 3);
+  s.SetBackgroundBlank(0, 0);
+  s.SetBackgroundBlank(1, 1);
+  s.SetBackgroundBlank(2, 2);
+  ASSERT_TRUE(s.CheckVictory());
+  struct Left {
+    void (StageManager::*set)(int, int);
+    bool counted;
+  };
+  for (const Left left : {Left{&StageManager::SetBackgroundBlankMushroomMud, true},
+                          Left{&StageManager::SetBackgroundBlankMushroom1Mud2, true},
+                          Left{&StageManager::SetBackgroundBlankMushroom2Mud1, true},
+                          Left{&StageManager::SetBackgroundBlankMushroom2Mud3, false}}) {
+    (s.*left.set)(4, 4);
+    EXPECT_EQ(s.MushroomNum(), left.counted ? 1 : 0) << s.GetBackgroundBlockType(4, 4);
+    EXPECT_EQ(s.CheckVictory(), !left.counted) << s.GetBackgroundBlockType(4, 4);
+    s.SetBackgroundBlank(4, 4);
+  }
 }
 
 // The pig that reaches the target wins at once.

@@ -11,6 +11,8 @@
 #include "platform/scene/GameObject.h"
 #include "stages/StageData.h"
 #include "stages/StageManager.h"
+#include "ui/game/GameHint.h"
+#include "ui/windows/MessageWindow.h"
 
 namespace {
 
@@ -135,7 +137,14 @@ bool StagePlayer::Step() {
                              }),
               moves.end());
   Move m{};
-  if (!moves.empty()) {
+  // A tutorial step: the player takes the move its pointer shows.
+  const GameHint* hint = GameHint::GetInstance();
+  const MessageWindow* windows = MessageWindow::GetInstance();
+  if (windows != nullptr && windows->IsTrainingWindowOn() && hint != nullptr && hint->Showing() &&
+      hint->Points().size() >= 4 && e->CubeAt(hint->Points()[0], hint->Points()[1]) != nullptr) {
+    const std::vector<int>& p = hint->Points();
+    m = {p[0], p[1], p[2], p[3], 0, 0};
+  } else if (!moves.empty()) {
     m = *std::max_element(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
       return std::tie(a.gold, a.pieces) < std::tie(b.gold, b.pieces);
     });

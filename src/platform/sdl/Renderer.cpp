@@ -178,7 +178,11 @@ SDL_Point Renderer::OutputSize() const {
 SDL_Rect Renderer::PictureRect(const Viewport& viewport, const Camera* camera) {
   const float worldHeight =
       camera != nullptr ? 2 * camera->orthographicSize : Viewport::kDesignHeight;
-  const float worldWidth = worldHeight * Viewport::kDesignWidth / Viewport::kDesignHeight;
+  // A camera shows its whole view up to a tablet's 3:4, so the scene fills
+  // screens wider than the 2:3 design area; without one, the design area.
+  const float aspect =
+      camera != nullptr ? kMaxCameraAspect : Viewport::kDesignWidth / Viewport::kDesignHeight;
+  const float worldWidth = worldHeight * aspect;
   const float upp = std::max(viewport.unitsPerPixel(), 1e-6f);
   const Vec2 centre = viewport.WorldToScreen(viewport.center());
   const float w = worldWidth / upp, h = worldHeight / upp;

@@ -66,8 +66,12 @@ class Renderer {
   std::size_t baseDrawn() const { return baseDrawn_; }
 
   SDL_Point OutputSize() const;
-  // The pixels the picture occupies: the view at the design aspect (640 x
-  // 960, or the camera's height at that aspect), cut to the output.
+  // The widest picture a camera shows, width over height; wider outputs get
+  // bars on the two sides.
+  static constexpr float kMaxCameraAspect = 0.75f;
+  // The pixels the picture occupies: the design area (640 x 960) without a
+  // camera; with one, its height at up to kMaxCameraAspect; cut to the
+  // output.
   static SDL_Rect PictureRect(const Viewport& viewport, const Camera* camera);
 
   SDL_Renderer* sdl() const { return renderer_; }

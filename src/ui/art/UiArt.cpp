@@ -438,7 +438,11 @@ void Glow(cairo_t* cr, int w, int h, std::string_view) {
 void UiArt::Register() {
   ProceduralArt::Register("ui_backdrop", Backdrop);
   ProceduralArt::Register("ui_black", Black);
+  // Covers as large as the screen: flat black takes few texels, the soft
+  // masks a quarter.
+  ProceduralArt::SetCoarse("ui_black", 32);
   ProceduralArt::RegisterPrefix("PopWindowMask", PopMask);
+  for (int k = 1; k <= 5; ++k) ProceduralArt::SetCoarse("PopWindowMask" + std::to_string(k), 4);
   ProceduralArt::RegisterPrefix("btn_", Button);
   ProceduralArt::Register("btn_close", CloseButton);
   ProceduralArt::Register("window_panel", WindowPanel);

@@ -14,9 +14,14 @@
 #include "platform/scene/Scene.h"
 #include "platform/sdl/ProceduralArt.h"
 #include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "texts/LangManager.h"
 #include "ui/art/GameScreenArt.h"
+#include "ui/art/MenuArt.h"
+#include "ui/effects/ButtonScale.h"
+#include "ui/effects/Decorations.h"
 #include "ui/effects/SpriteUpInDownOut1.h"
 #include "ui/effects/StarScaleOutEffect.h"
 #include "ui/game/GameHint.h"
@@ -26,7 +31,10 @@
 #include "ui/game/GameViewStageLabel.h"
 #include "ui/game/NextStageClick.h"
 #include "ui/game/NumberLabel.h"
+#include "ui/game/PauseButton.h"
 #include "ui/views/ScreenBuilder.h"
+#include "ui/views/ScreenFit.h"
+#include "ui/windows/PauseButtons.h"
 
 using platform::GameObject;
 using platform::Label;
@@ -270,11 +278,39 @@ void BuildHintAndTexts(GameObject* root, GameObject* top) {
   stage->gameObject()->AddComponent<GameViewStageLabel>();
 }
 
+// Bubbles rise behind the board; the view's own pause panel waits off
+// screen. The pause button is on the bottom banner.
+void BuildPauseAndDecor(GameObject* root, GameView& view) {
+  platform::Scene& scene = root->scene();
+
+  GameObject* bubbles =
+      ScreenBuilder::AddSprite(root, "Bubbles", "game_bubbles", 90, 260, {-268, -1900, 1}, -50);
+  bubbles->AddComponent<GameBackgroundSpriteMove>();
+
+  GameObject* panel = scene.CreateObject("Pause-Panel", root);
+  panel->SetLocalPosition({-768, 0, 0});
+  GameObject* cover =
+      ScreenBuilder::AddSprite(panel, "cover", "ui_black", 1, 1, {0, 0, 0}, kPanelDepth + 50);
+  cover->GetComponent<Sprite>()->color = {0, 0, 0, 0.55f};
+  cover->AddComponent<UISPriteSizeAutoFill>();
+  cover->AddComponent<platform::BoxCollider>();
+  cover->AddComponent<PausePanelClick>();
+  AddSprite(panel, "panel", "window_panel", 420, 300, {0, 0, 0}, kPanelDepth + 51);
+  AddLabel(panel, "title", ScreenBuilder::Text(LangManager::STR_ID_SYSTEM_MENU), 40, {0, 70, 0},
+           kPanelDepth + 52, kBrown);
+  ScreenBuilder::AddButton(panel, "Continue", "btn_green",
+                           ScreenBuilder::Text(LangManager::STR_ID_CONTINUE_GAME), 300, 96,
+                           {0, -40, 0}, kPanelDepth + 52)
+      ->AddComponent<PauseContinueButton>();
+  view._pausePanel = panel;
+}
+
 }  // namespace
 
 GameObject* GameScreenBuilder::Build(platform::Scene& scene, GameView& view,
                                      GameTopBannerView& banner) {
   GameScreenArt::Register();
+  MenuArt::Register();
   GameObject* root = scene.CreateObject("GameScreen");
   view.viewObj = root;
   // The panel opens and tucks away briskly: a stage starts within a second.
@@ -292,6 +328,15 @@ GameObject* GameScreenBuilder::Build(platform::Scene& scene, GameView& view,
   BuildNextStagePanel(root, view);
   BuildTemplates(root, view, banner);
   BuildHintAndTexts(root, top);
+  BuildPauseAndDecor(root, view);
+  // The stage's backdrop reaches the screen's edges on any shape.
+  if (GameObject* backdrop = scene.Find("GameBackdrop")) {
+    if (auto* sky = backdrop->GetComponent<Sprite>()) {
+      sky->width = 1;
+      sky->height = 1;
+      backdrop->AddComponent<SpriteFillScreenSize>();
+    }
+  }
 
   view._scoreLabel = root->FindDescendant("GameScore-Label")->GetComponent<Label>();
   view._scoreScript = root->FindDescendant("GameScore-Label")->GetComponent<NumberLabel>();

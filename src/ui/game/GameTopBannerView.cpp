@@ -11,6 +11,7 @@
 #include "player/UserManager.h"
 #include "player/UserRewardManager.h"
 #include "stages/StageManager.h"
+#include "ui/game/GameBottomViewBanner.h"
 #include "ui/game/GameView.h"
 #include "ui/views/MyUIRoot.h"
 #include "ui/windows/MessageWindow.h"
@@ -125,6 +126,8 @@ void GameTopBannerView::ShowWindow() {
     if (windows != nullptr) windows->ShowStageTargetBanner();
   }
 
+  if (GameBottomViewBanner* bottom = GameBottomViewBanner::GetInstance()) bottom->ShowWindow();
+
   const platform::Ref<GameObject>* blocks[] = {
       &targetScoreObj,    &targetMudObj,    &targetGatherObj, &targetDiamondObj,
       &targetMushroomObj, &targetRescueObj, &targetEnemyObj,  &targetRescueFromMudObj,
@@ -137,12 +140,14 @@ void GameTopBannerView::ShowWindow() {
 }
 
 void GameTopBannerView::HideWindow() {
+  if (GameBottomViewBanner* bottom = GameBottomViewBanner::GetInstance()) bottom->HideWindow();
   if (!bannerObj) return;
   const Vec3 p = bannerObj->localPosition();
   platform::Tween::MoveTo(bannerObj.get(), {p.x, static_cast<float>(HIDE_POS_Y), p.z}, tweenTime);
 }
 
 void GameTopBannerView::HideWindowIM() {
+  if (GameBottomViewBanner* bottom = GameBottomViewBanner::GetInstance()) bottom->HideWindowIM();
   if (!bannerObj) return;
   platform::Tween::Stop(bannerObj.get());
   const Vec3 p = bannerObj->localPosition();

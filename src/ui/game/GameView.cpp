@@ -90,6 +90,7 @@ void GameView::SetScoreLabelNow(int value) {
 // ---- starting a stage ----
 
 void GameView::GameStartFromStage(int s) {
+  _losing = false;
   _score = 0;
   stage = s;
   SetScoreLabelNow(0);
@@ -100,6 +101,7 @@ void GameView::GameStartFromStage(int s) {
 
 void GameView::GameStart() {
   Trace("GameStart   enter");
+  _losing = false;
   _score = 0;
   stage = 0;
   SetScoreLabelNow(0);
@@ -127,6 +129,9 @@ void GameView::ShowNextStagePanel(const Vec3& at, const Vec3& scale) {
 }
 
 void GameView::NextStage() {
+  // The panel is spent: it starts one stage, by its click or its timer.
+  if (NextStageClick* click = NextStageClick::GetInstance()) click->SetReady(false);
+  if (auto* click = NextStagePanelClickScript::GetInstance()) click->SetReady(false);
   PlaySE(15, 2);
   if (!_nextStagePanel) {
     if (GameEngine* engine = GameEngine::GetInstance()) engine->GameStart();
@@ -245,6 +250,8 @@ void GameView::StageLose() {
 }
 
 void GameView::StageFailed() {
+  // The pause window's exit must not resume the board under the sequence.
+  _losing = true;
   if (MessageWindow* windows = MessageWindow::GetInstance()) {
     windows->ClosePauseWindow();
     windows->StageFailedClose();
@@ -267,7 +274,10 @@ platform::Routine GameView::ShowLoseCo() {
   co_await platform::WaitSeconds(0.3f);
   if (GameView* view = GetInstance()) view->SpriteText("Text-Over", {60, -40, -10}, 1.2f);
   co_await platform::WaitSeconds(2.0f);
-  if (GameView* view = GetInstance()) view->_showAnimFlag = true;
+  if (GameView* view = GetInstance()) {
+    view->_showAnimFlag = true;
+    view->_losing = false;
+  }
   if (GameEngine* engine = GameEngine::GetInstance()) engine->GameDestroy();
   ShowView(UIManager::VIEW_SPLASH);
   if (AdBannerManager* ads = AdBannerManager::GetInstance()) ads->ShowInterstitialAD();
@@ -289,9 +299,16 @@ void GameView::GamePause() {
 
 void GameView::GameResume() {
   if (!_pause) return;
-  MovePanel(_pausePanel, {-768, 0, 0}, 1.0f);
-  if (GameEngine* engine = GameEngine::GetInstance()) engine->GameResume();
-  _pause = false;
+  auto resume = [] {
+    if (GameEngine* engine = GameEngine::GetInstance()) engine->GameResume();
+    if (GameView* view = GameView::GetInstance()) view->_pause = false;
+  };
+  // The board stays paused until the panel has slid away.
+  if (!_pausePanel) {
+    resume();
+    return;
+  }
+  Tween::MoveTo(_pausePanel.get(), {-768, 0, 0}, 1.0f).OnComplete(resume, _pausePanel.get());
 }
 
 void GameView::RestartLevel() {

@@ -36,6 +36,8 @@ class GameView {
   int Target() const { return _target; }
   void SetTarget(int t) { _target = t; }
   bool Paused() const { return _pause; }
+  // The lose sequence runs: the board is being given up.
+  bool Losing() const { return _losing; }
 
   // Starting a stage.
   virtual void GameStartFromStage(int stage);
@@ -112,4 +114,5 @@ class GameView {
   int _target = 0;
   int _score = 0;
   bool _pause = false;
+  bool _losing = false;
 };

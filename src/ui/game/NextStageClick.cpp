@@ -7,6 +7,7 @@
 #include "platform/services/Log.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/game/GameView.h"
+#include "ui/views/UIManager.h"
 
 NextStageClick* NextStageClick::_instance = nullptr;
 
@@ -30,6 +31,9 @@ void NextStageClick::OnClick() {
   GameEngine* engine = GameEngine::GetInstance();
   if (engine != nullptr && engine->GameTimePlaying()) return;
   if (!_ready) return;
+  // A stage is started by the panel once its view has come in, not while
+  // the screen still fades (the next stage's view may be on its way).
+  if (UIManager* ui = UIManager::GetInstance(); ui != nullptr && ui->Fading()) return;
   SetReady(false);
   if (GameView* view = GameView::GetInstance()) view->NextStage();
 }

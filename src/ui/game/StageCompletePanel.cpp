@@ -31,7 +31,7 @@ void StageCompletePanel::Show(bool show) {
   _show = true;
   frameIndex = 0;
   if (MusicManager* music = MusicManager::GetInstance())
-    music->PlaySE(MusicManager::SE_CLIP_STAGE_COMPLETE, 100, 1);
+    music->PlaySE(MusicManager::SE_CLIP_STAGE_COMPLETE, 100, 2);
 }
 
 void StageCompletePanel::Update() {

@@ -2,7 +2,8 @@
 
 #include "platform/scene/Behaviour.h"
 
-// A click on the stage-target banner closes it.
+// A tap on the stage-target banner closes it; a guided step's banner also
+// gives the whole board back.
 class StageTargetBannerClickScript : public platform::Behaviour {
  public:
   void OnClick() override;

@@ -120,7 +120,7 @@ class FacebookLeaderboardPannel : public platform::Behaviour {
   std::vector<std::string> GetFriendsNames() const;
   // Empty for an index outside the list.
   std::string GetFriendsId(int index) const;
-  std::string GetFriendNameByFacebookId(const std::string& id) const;
+  virtual std::string GetFriendNameByFacebookId(const std::string& id) const;
   void DisplayFacebookFriendsOnMap();
   void NotifyFriendsProfileLoaded(const std::string& fid);
 

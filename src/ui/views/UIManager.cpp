@@ -45,6 +45,7 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::ShowView(int viewIndex) {
+  _fading = true;
   if (GameObject* mask = _cameraMask.get()) {
     Tween::ColorTo(mask, Color(0.0f, 0.0f, 0.0f, 1.0f), _cameraFadeTweenTime)
         .SetEase(platform::Ease::Linear)
@@ -87,6 +88,7 @@ void UIManager::HideAllViews() {
 }
 
 void UIManager::ShowViewEx(int viewIndex) {
+  _fading = true;
   if (GameObject* mask = _cameraMask.get()) {
     Tween::ColorTo(mask, Color(0.0f, 0.0f, 0.0f, 0.0f), _cameraFadeTweenTime)
         .SetEase(platform::Ease::Linear)
@@ -126,7 +128,8 @@ void UIManager::ShowViewEx(int viewIndex) {
       raise(_aboutView);
       break;
     case VIEW_BOOST:
-      if (_boostView) _boostView->SetActive(true);
+      // Shown in place, as the other views: parked it would be off screen.
+      raise(_boostView);
       break;
     case VIEW_CHAPTER:
       raise(_chapterView);
@@ -162,6 +165,7 @@ void UIManager::ShowViewEx(int viewIndex) {
 }
 
 void UIManager::OnCameraFadeOutComplete() {
+  _fading = false;
   if (_pendingView == VIEW_SPLASH) {
     if (HouseAdManager* houseAds = HouseAdManager::GetInstance()) houseAds->CheckHouseAdWindowPop();
     if (AdBannerManager* ads = AdBannerManager::GetInstance()) ads->NotifyFirstViewLoaded();

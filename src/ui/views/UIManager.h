@@ -31,6 +31,8 @@ class UIManager : public platform::Behaviour {
   void ShowView(int viewIndex);
   void ShowViewEx(int viewIndex);
   int CurrentView() const { return _pendingView; }
+  // From a change of view until its mask has faded out again.
+  bool Fading() const { return _fading; }
   platform::Camera* GetCamera() const { return _camera.get(); }
   platform::Camera* GetUICamera() const { return _uiCamera.get(); }
   void OnCameraFadeInComplete();
@@ -64,6 +66,8 @@ class UIManager : public platform::Behaviour {
 
  private:
   void HideAllViews();
+
+  bool _fading = false;
 
   static UIManager* _instance;
 };

@@ -25,6 +25,6 @@ void ContinueGameButton::OnClick() {
   }
   if (!free) user->UseCorns(CONTINUE_PRICE);
   if (MusicManager* music = MusicManager::GetInstance())
-    music->PlaySE(MusicManager::SE_CLIP_USE_CORNS, 100, 1);
+    music->PlaySE(MusicManager::SE_CLIP_USE_CORNS, 100, 2);
   Show(UIManager::VIEW_MAIN);
 }

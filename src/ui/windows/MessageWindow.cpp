@@ -4,12 +4,18 @@
 #include "platform/motion/Tween.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Log.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "player/UserManager.h"
 #include "sound/MusicManager.h"
 #include "stages/StageManager.h"
+#include "stages/TrainingManager.h"
+#include "ui/game/GameHint.h"
+#include "ui/game/GameView.h"
 #include "ui/map/FacebookLeaderboardPannel.h"
 #include "ui/map/MapPanel.h"
+#include "ui/views/AdDisplay.h"
 #include "ui/views/UIManager.h"
 #include "ui/windows/PopupWindowBodyScript.h"
 
@@ -60,7 +66,62 @@ GameObject* MessageWindow::Open(const Ref<GameObject>& tmpl, const Vec3& positio
   // The count wraps long before the fade mask's depth is reached.
   _openCount = (_openCount + 1) % kDepthSlots;
   LiftDepth(window, (dialog ? kDialogDepthBase : kWindowDepthBase) + _openCount * kWindowDepthStep);
+  std::erase_if(_openOrder, [](const Ref<GameObject>& w) { return !w; });
+  _openOrder.emplace_back(window);
   return window;
+}
+
+bool MessageWindow::BackKeyOnTopWindow() {
+  auto click = [] {
+    if (MusicManager* music = MusicManager::GetInstance()) music->PlayButtonClickSound();
+  };
+  for (auto it = _openOrder.rbegin(); it != _openOrder.rend(); ++it) {
+    const Ref<GameObject>& w = *it;
+    if (!w) continue;
+    if (w == _pauseWindow) {
+      // As its resume button: the board goes on once the window has gone.
+      ClosePauseWindow();
+      click();
+    } else if (w == _stageFailedWindow) {
+      // Its buttons choose between playing on, replaying and going home.
+    } else if (w == _stageDescWindow) {
+      click();
+      CloseStageDescWindow();
+      if (auto* fb = FacebookLeaderboardPannel::GetInstance()) fb->HideWindow();
+    } else if (w == _coinsPurchaseWindow) {
+      click();
+      PurchaseClose();
+    } else if (w == _lifePurchaseWindow) {
+      click();
+      PurchaseLifeClose();
+    } else if (w == _settingWindow) {
+      click();
+      CloseSettingWindow();
+    } else if (w == _houseAdWindow) {
+      click();
+      CloseHouseAdWindow();
+    } else if (w == _reviewWindow) {
+      click();
+      CloseReviewWindow();
+    } else if (w == _freeCoinsWindow) {
+      click();
+      CloseFreeCoinsWindow();
+    } else if (w == _dailyShareWindow) {
+      click();
+      CloseDailyShareWindow();
+    } else if (w == _crossPromotionWindow) {
+      click();
+      CloseCrossPromotionWindow();
+    } else if (w == _friendAppRequestWindow) {
+      click();
+      CloseFriendAppRequest();
+    } else {
+      // Closing already, or a banner: not a window the key acts on.
+      continue;
+    }
+    return true;
+  }
+  return false;
 }
 
 void MessageWindow::PopupClose(Ref<GameObject>& slot) {
@@ -117,8 +178,7 @@ void MessageWindow::OnMessageOK() {
       PurchaseGoldCorns();
       break;
     case MESSAGE_WINDOW_CUSTOMER_REVIEW:
-      platform::Log::Write("", "open review page " + reviewPageUrl);
-      if (onOpenUrl) onOpenUrl(reviewPageUrl);
+      OpenUrl(reviewPageUrl);
       break;
     case MESSAGE_WINDOW_QUIT_GAME:
       if (onQuitApplication) onQuitApplication();
@@ -146,6 +206,13 @@ void MessageWindow::OnMessageNO() {
   if (type == MESSAGE_WINDOW_FACEBOOK_DEVICE_LOGIN) {
     if (auto* fb = FacebookLeaderboardPannel::GetInstance()) fb->CancelLogin();
   }
+}
+
+void MessageWindow::OpenUrl(const std::string& url) {
+  if (onOpenUrl)
+    onOpenUrl(url);
+  else
+    platform::UrlOpener::Open(url);
 }
 
 // --- guarded popup windows ---
@@ -233,7 +300,11 @@ void MessageWindow::ShowPauseWindow() {
 
 void MessageWindow::ClosePauseWindow() { PopupClose(_pauseWindow); }
 
-void MessageWindow::NotifyPauseWindowClosed() { ResumeBoard(); }
+void MessageWindow::NotifyPauseWindowClosed() {
+  // Given up from the window: the lose sequence plays over a paused board.
+  if (GameView* view = GameView::GetInstance(); view != nullptr && view->Losing()) return;
+  ResumeBoard();
+}
 
 void MessageWindow::ShowFreeCoinsWindow() {
   if (OpenGuarded(_freeCoinsWindow, freeCoinsWindowTemplate, -10.0f))
@@ -276,7 +347,12 @@ void MessageWindow::ShowFriendAppRequest(const std::string& fid, const std::stri
   if (message != nullptr) appRequestMessage = *message;
   friendId = fid;
   platform::Log::Write("", "ShowFriendAppRequest  request type=" + std::to_string(requestType));
-  std::string name = friendName != nullptr ? *friendName : std::string();
+  std::string name;
+  if (friendName != nullptr) {
+    name = *friendName;
+  } else if (auto* fb = FacebookLeaderboardPannel::GetInstance()) {
+    name = fb->GetFriendNameByFacebookId(fid);
+  }
   _friendAppRequestWindow = Open(friendAppRequestWindowTemplate, {0.0f, SLIDE_START_Y, -10.0f});
   SetLabel(_friendAppRequestWindow.get(), "FriendName-Label", name);
   SetLabel(_friendAppRequestWindow.get(), "Message-Label", appRequestMessage);
@@ -308,7 +384,8 @@ void MessageWindow::SlideIn(GameObject* window, float z) {
 void MessageWindow::ShowSplashTimeBanner() {
   if (_splashTimeBannerObject) return;
   Hide();
-  if (MusicManager* music = MusicManager::GetInstance()) music->PlaySE(10, 100, 1);
+  if (MusicManager* music = MusicManager::GetInstance())
+    music->PlaySE(MusicManager::SE_CLIP_COMBO_4, 100, 2);
   _splashTimeBannerObject = Open(splashTimeBannerTemplate, {0.0f, SLIDE_START_Y, -11.0f});
   GameObject* banner = _splashTimeBannerObject.get();
   if (banner == nullptr) return;
@@ -352,30 +429,122 @@ void MessageWindow::CloseSplashTimeBanner() {
 
 // --- tutorial and stage-target banner ---
 
-void MessageWindow::ShowTrainingBanner() {}
+void MessageWindow::ShowTrainingBanner(const std::string& text, bool timed, int targetP) {
+  if (_stageTargetBanner) {
+    platform::Log::Write("", "ShowTrainingBanner  _stageTargetBanner != null");
+    return;
+  }
+  _trainingBannerShow = true;
+  Hide();
+  trainingTargetPos = targetP;
+  _timedFlag = timed;
+  // A banner that waits for the player stays clear of the ad at the bottom.
+  if (!timed && AdDisplay::WillDisplayAD()) trainingTargetPos += 42;
+  _stageTargetBanner = Open(stageTargetBannerTemplate, {0.0f, SLIDE_START_Y, -11.0f});
+  GameObject* banner = _stageTargetBanner.get();
+  if (banner == nullptr) return;
+  SetLabel(banner, "Label", text);
+  if (GameObject* bg = banner->FindDescendant("SlicedSprite (whiteBg)")) {
+    if (auto* sprite = bg->GetComponent<platform::Sprite>()) sprite->color.a = 0.0f;
+    bg->SetActive(false);
+  }
+  Ref<MessageWindow> self(this);
+  const float rest = static_cast<float>(trainingTargetPos);
+  Tween::MoveTo(banner, {0.0f, rest - boundValue, -11.0f}, tweenTime)
+      .SetEase(platform::Ease::Linear)
+      .OnComplete([self, banner = Ref<GameObject>(banner), rest] {
+        if (!self || !banner) return;
+        Tween::MoveTo(banner.get(), {0.0f, rest, -10.0f}, self->tweenTime)
+            .SetEase(platform::Ease::Linear)
+            .OnComplete([self, banner] {
+              if (!self || !banner || self->_stageTargetBanner != banner || !self->_timedFlag)
+                return;
+              self->_bannerIndex = 0;
+              self->_showBanner = true;
+            });
+      });
+}
 
-void MessageWindow::ShowStageTargetBanner() {}
+void MessageWindow::SlideBannerOut(float dip, std::function<void()> then) {
+  GameObject* banner = _stageTargetBanner.get();
+  if (banner == nullptr) return;
+  Ref<MessageWindow> self(this);
+  Ref<GameObject> ref(banner);
+  Tween::MoveTo(banner, {0.0f, dip, -11.0f}, tweenTime)
+      .SetEase(platform::Ease::Linear)
+      .OnComplete([self, ref, then = std::move(then)] {
+        if (!self || !ref) return;
+        Tween::MoveTo(ref.get(), {0.0f, SLIDE_OUT_Y, -11.0f}, self->tweenTime)
+            .SetEase(platform::Ease::Linear)
+            .OnComplete([self, ref, then] {
+              // A banner removed at once meanwhile, or replaced, ends here.
+              if (!self || !ref || self->_stageTargetBanner != ref) return;
+              DestroyNow(self->_stageTargetBanner);
+              self->CloseDialog();
+              if (then) then();
+            });
+      });
+}
+
+void MessageWindow::ShowTrainingStep(const TrainingStep& step) {
+  ShowTrainingBanner(step.text, !step.guided, step.guided ? step.restHeight : 0);
+  GameEngine* engine = GameEngine::GetInstance();
+  if (!step.guided) {
+    if (engine != nullptr) engine->UnCoverAllCubes();
+    return;
+  }
+  if (engine != nullptr) engine->CoverCubesExceptPos(step.uncovered);
+  if (GameHint* hint = GameHint::GetInstance()) hint->Show(step.hint);
+}
+
+void MessageWindow::ShowStageTargetBanner() {
+  const UserManager* user = UserManager::GetInstance();
+  const TrainingStep* step = user != nullptr ? TrainingManager::FirstStep(user->Stage()) : nullptr;
+  if (step == nullptr) return;
+  ShowTrainingStep(*step);
+  magicStepIndex = 1;
+}
+
+void MessageWindow::CheckNextTrainingStep() {
+  const UserManager* user = UserManager::GetInstance();
+  if (user == nullptr) return;
+  int after = magicStepIndex;
+  const TrainingStep* step = TrainingManager::NextStep(user->Stage(), magicStepIndex, after);
+  if (step == nullptr) return;
+  if (step->replacesBanner && _stageTargetBanner) DestroyNow(_stageTargetBanner);
+  ShowTrainingStep(*step);
+  magicStepIndex = after;
+}
 
 void MessageWindow::CloseStageTargetBanner() {
   if (!_stageTargetBanner) return;
-  DestroyNow(_stageTargetBanner);
+  // Nothing waits on a banner that is leaving: the player's next action
+  // must not close it again and run the tutorial on.
   _trainingBannerShow = false;
+  _showBanner = false;
+  Ref<MessageWindow> self(this);
+  SlideBannerOut(-boundValue, [self] {
+    if (!self) return;
+    if (GameEngine* engine = GameEngine::GetInstance()) engine->StartupViewWindowMove();
+  });
 }
 
 void MessageWindow::CloseTrainingBanner() {
   if (!_stageTargetBanner || !_trainingBannerShow) return;
   _trainingBannerShow = false;
-  DestroyNow(_stageTargetBanner);
-  CloseDialog();
+  Ref<MessageWindow> self(this);
+  SlideBannerOut(static_cast<float>(trainingTargetPos) - boundValue, [self] {
+    if (!self) return;
+    if (GameEngine* engine = GameEngine::GetInstance()) engine->CheckTrainingPending();
+  });
 }
 
 void MessageWindow::CloseTrainingBannerIM() {
   if (_stageTargetBanner) DestroyNow(_stageTargetBanner);
   _trainingBannerShow = false;
+  _showBanner = false;
   CloseDialog();
 }
-
-void MessageWindow::CheckNextTrainingStep() {}
 
 // --- per frame ---
 

@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
+
+struct TrainingStep;
 
 // Opens and closes every dialog, popup window and sliding banner. Each window
 // is a copy of one of the templates below, made a child of this manager's
@@ -91,8 +94,15 @@ class MessageWindow : public platform::Behaviour {
   void CloseFriendAppRequest();
   void ShowSplashTimeBanner();
 
+  // The back key on the topmost open window (the message dialog aside): it
+  // does what the window's own close or resume button does; on the stage
+  // fail window it does nothing. False when no window is open.
+  bool BackKeyOnTopWindow();
+
   // --- tutorial and stage-target banner ---
-  void ShowTrainingBanner();
+  // Drops the banner in with `text` to rest at height targetP; a timed one
+  // leaves by itself.
+  void ShowTrainingBanner(const std::string& text, bool timed, int targetP);
   void ShowStageTargetBanner();
   void CloseStageTargetBanner();
   void CloseTrainingBanner();
@@ -167,11 +177,15 @@ class MessageWindow : public platform::Behaviour {
   std::string friendId;
   std::string appRequestMessage;
 
-  // Address opened by the OK of a review question.
-  std::string reviewPageUrl = "market://details?id=com.brimvale.match3";
-  // Set by the program: quits the application; opens an address.
+  // The game's own page in the store, opened by the OK of a review question
+  // and by the review window.
+  static constexpr const char* GAME_PACKAGE_ID = "com.brimvale.match3";
+  std::string reviewPageUrl = std::string("market://details?id=") + GAME_PACKAGE_ID;
+  // Set by the program: quits the application. An address goes to
+  // onOpenUrl when set, else to the platform's opener.
   std::function<void()> onQuitApplication;
   std::function<void(const std::string&)> onOpenUrl;
+  void OpenUrl(const std::string& url);
 
  private:
   // Creates a copy of the template under this object; nullptr without one.
@@ -188,7 +202,14 @@ class MessageWindow : public platform::Behaviour {
   void PauseBoard();
   void ResumeBoard();
   void StartSplashTime();
+  void ShowTrainingStep(const TrainingStep& step);
+  // Slides the banner through `dip` up out of the screen, then destroys it
+  // and runs `then`.
+  void SlideBannerOut(float dip, std::function<void()> then);
 
   int _openCount = 0;
+  // Windows in the order they were opened; the last live one in a slot is
+  // the topmost.
+  std::vector<platform::Ref<platform::GameObject>> _openOrder;
   static MessageWindow* _instance;
 };

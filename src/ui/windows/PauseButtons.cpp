@@ -9,13 +9,19 @@
 #include "ui/views/ButtonCalls.h"
 #include "ui/views/UIManager.h"
 #include "ui/windows/MessageWindow.h"
+#include "ui/windows/PauseWindow.h"
 
 using ButtonCalls::Click;
 using ButtonCalls::Show;
 
 namespace {
 
+// The menus' window goes with the panel: its continue is the way out.
 void ResumeGameView() {
+  if (PauseWindow* menu = PauseWindow::GetInstance(); menu != nullptr && menu->IsShown()) {
+    menu->Continue();
+    return;
+  }
   if (GameView* view = GameView::GetInstance()) view->GameResume();
 }
 
@@ -41,7 +47,7 @@ void PauseRestartButton::OnClick() {
     mw->StageFailedClose();
   }
   if (MusicManager* music = MusicManager::GetInstance())
-    music->PlaySE(MusicManager::SE_CLIP_USE_CORNS, 100, 1);
+    music->PlaySE(MusicManager::SE_CLIP_USE_CORNS, 100, 2);
   if (!free) user->UseCorns(RESTART_PRICE);
   // The board goes before the window's exit ends, so nothing resumes it.
   if (GameEngine* engine = GameEngine::GetInstance()) engine->GameDestroy();

@@ -1,11 +1,15 @@
 #include "ui/windows/PauseWindow.h"
 
+#include "board/GameEngine.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "texts/LangManager.h"
+#include "ui/game/GameView.h"
 #include "ui/views/ScreenBuilder.h"
+#include "ui/views/ScreenFit.h"
+#include "ui/windows/MessageWindow.h"
 #include "ui/windows/PauseButtons.h"
 
 using platform::GameObject;
@@ -21,8 +25,9 @@ GameObject* BuildTemplate(GameObject* parent) {
   GameObject* t = parent->scene().CreateObject("PauseWindowPanel", parent);
   t->SetDepth(kWindowDepth);
   GameObject* cover =
-      ScreenBuilder::AddSprite(t, "background", "ui_black", 4000, 4000, {0, 0, 0}, kWindowDepth);
+      ScreenBuilder::AddSprite(t, "background", "ui_black", 1, 1, {0, 0, 0}, kWindowDepth);
   cover->GetComponent<platform::Sprite>()->color = {0, 0, 0, 0.6f};
+  cover->AddComponent<UISPriteSizeAutoFill>();
   cover->AddComponent<platform::BoxCollider>();
   cover->AddComponent<PausePanelClick>();
   ScreenBuilder::AddSprite(t, "panel", "window_panel", 460, 380, {0, 0, 0}, kWindowDepth + 2);
@@ -72,6 +77,17 @@ void PauseWindow::Show() {
   GameObject* window = gameObject()->scene().Instantiate(tmpl, tmpl->parent());
   window->SetActive(true);
   _currentWindow = window;
+}
+
+void PauseWindow::Continue() {
+  Hide();
+  GameView* view = GameView::GetInstance();
+  if (view != nullptr) view->GameResume();
+  GameEngine* engine = GameEngine::GetInstance();
+  MessageWindow* windows = MessageWindow::GetInstance();
+  const bool heldElsewhere =
+      (view != nullptr && view->Paused()) || (windows != nullptr && windows->IsPauseWindowShow());
+  if (engine != nullptr && engine->IsGamePause() && !heldElsewhere) engine->GameResume();
 }
 
 void PauseWindow::Hide() {

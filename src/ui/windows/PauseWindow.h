@@ -20,6 +20,10 @@ class PauseWindow : public platform::Behaviour {
   // Replaces any open copy with a fresh one.
   void Show();
   void Hide();
+  bool IsShown() const { return static_cast<bool>(_currentWindow); }
+  // What its continue button does: the window goes, the game view's pause
+  // panel slides away, and a board paused only by this window goes on.
+  void Continue();
 
   // Set by the scene; kept inactive, the copies are activated.
   platform::Ref<platform::GameObject> pauseWindowTemplate;

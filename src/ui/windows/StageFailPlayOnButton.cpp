@@ -13,7 +13,7 @@ void StageFailPlayOnButton::OnClick() {
     return;
   }
   if (MusicManager* music = MusicManager::GetInstance())
-    music->PlaySE(MusicManager::SE_CLIP_USE_CORNS, 100, 1);
+    music->PlaySE(MusicManager::SE_CLIP_USE_CORNS, 100, 2);
   if (mw != nullptr) mw->StageFailedClose();
   GameEngine* engine = GameEngine::GetInstance();
   if (engine != nullptr) {

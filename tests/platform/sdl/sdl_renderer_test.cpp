@@ -242,6 +242,22 @@ TEST_F(RendererTest, WideOutputsLetterboxTheDesignArea) {
   EXPECT_EQ(half->Pixel(12, 12), kBlue);
 }
 
+// A camera's view is drawn whole up to 3:4 (a tablet's screen), so the
+// scene fills it; only outputs wider than that get bars.
+TEST_F(RendererTest, ACameraFillsOutputsUpToThreeByFour) {
+  GameObject* cam = engine_.scene().CreateObject("Camera");
+  cam->AddComponent<Camera>()->orthographicSize = 480;
+  AddSprite("t_blue", 0, 0, 4000, 4000);
+  auto tablet = Draw(768, 1024);
+  EXPECT_EQ(tablet->Pixel(0, 512), kBlue) << "left edge";
+  EXPECT_EQ(tablet->Pixel(767, 512), kBlue) << "right edge";
+
+  auto wide = Draw(1280, 960);  // 4:3: 720 of the 1280 columns are the view
+  EXPECT_EQ(wide->Pixel(640 - 361, 480), kBlack) << "left bar";
+  EXPECT_EQ(wide->Pixel(640 - 359, 480), kBlue);
+  EXPECT_EQ(wide->Pixel(640 + 361, 480), kBlack) << "right bar";
+}
+
 TEST_F(RendererTest, CameraMovesTheView) {
   GameObject* cam = engine_.scene().CreateObject("Camera");
   cam->AddComponent<Camera>();

@@ -171,9 +171,15 @@ TEST_F(GameViewTest, PauseOperationsNeedTheirState) {
   view_->GamePause();
   EXPECT_TRUE(view_->Paused());
   EXPECT_TRUE(engine->IsGamePause());
+  // The board goes on once the pause panel has slid away, a second later.
   view_->GameResume();
+  Step(55);
+  EXPECT_TRUE(view_->Paused());
+  EXPECT_TRUE(engine->IsGamePause());
+  Step(10);
   EXPECT_FALSE(view_->Paused());
   EXPECT_FALSE(engine->IsGamePause());
+  EXPECT_EQ(view_->_pausePanel->localPosition(), (platform::Vec3{-768, 0, 0}));
 }
 
 TEST_F(GameViewTest, WonStageOpensTheNextAndKeepsStarsAndBestScore) {

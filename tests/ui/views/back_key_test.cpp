@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "app/GameScene.h"
@@ -15,6 +16,7 @@
 #include "ui/map/FacebookLeaderboardPannel.h"
 #include "ui/map/MainView.h"
 #include "ui/map/MapPanel.h"
+#include "ui/views/BoostPanel.h"
 #include "ui/views/UIManager.h"
 #include "ui/windows/MessageWindow.h"
 
@@ -183,7 +185,7 @@ TEST_F(BackKeyTest, TheAboutViewGoesBackToTheTitle) {
 }
 
 TEST_F(BackKeyTest, OtherViewsIgnoreTheKeyWithoutASound) {
-  for (int view : {UIManager::VIEW_STAGE_PASS, UIManager::VIEW_STORE, UIManager::VIEW_BOOST}) {
+  for (int view : {UIManager::VIEW_STAGE_PASS, UIManager::VIEW_STORE}) {
     SCOPED_TRACE(view);
     GoTo(view);
     engine().audio().ClearPlayed();
@@ -195,7 +197,9 @@ TEST_F(BackKeyTest, OtherViewsIgnoreTheKeyWithoutASound) {
   }
 }
 
-TEST_F(BackKeyTest, DuringAStageItPausesOnceAndKeepsThePauseWindow) {
+// The first press pauses; the next acts on the pause window as its close
+// button does: the window goes and the board resumes once its exit ends.
+TEST_F(BackKeyTest, DuringAStageItPausesAndTheNextPressResumes) {
   PlayStageOne();
   GameEngine* board = GameEngine::GetInstance();
   engine().audio().ClearPlayed();
@@ -203,14 +207,139 @@ TEST_F(BackKeyTest, DuringAStageItPausesOnceAndKeepsThePauseWindow) {
   ASSERT_TRUE(mw_->IsPauseWindowShow());
   EXPECT_TRUE(board->IsGamePause());
   EXPECT_EQ(Clicks(), 1);
-  const GameObject* pause = mw_->_pauseWindow.get();
 
   runner_->Run(60);
   BackKey();
-  EXPECT_TRUE(mw_->IsPauseWindowShow());
-  EXPECT_EQ(mw_->_pauseWindow.get(), pause) << "the open window is kept, not opened again";
-  EXPECT_TRUE(board->IsGamePause());
+  EXPECT_FALSE(mw_->IsPauseWindowShow());
+  EXPECT_EQ(Clicks(), 2);
+  EXPECT_TRUE(board->IsGamePause()) << "paused while the window leaves";
+  runner_->Run(30);
+  EXPECT_FALSE(board->IsGamePause());
   EXPECT_EQ(ui_->CurrentView(), UIManager::VIEW_GAME);
+}
+
+// Keeps a state of the board up frame after frame, after the board's own
+// step has run, so that the next frame's key handling sees it.
+class HoldEachFrame : public platform::Behaviour {
+ public:
+  void Update() override {
+    if (hold) hold();
+  }
+  std::function<void()> hold;
+};
+
+// While the stage cannot stop, the key opens no pause window (and makes no
+// sound), as the pause button.
+TEST_F(BackKeyTest, NoPauseWhileTheStageIsEnding) {
+  struct Case {
+    const char* what;
+    std::function<void(GameEngine&)> set;
+    std::function<void(GameEngine&)> undo;
+  };
+  const Case cases[] = {
+      {"board sliding", [](GameEngine& e) { e._viewWindowSlipping = true; },
+       [](GameEngine& e) { e._viewWindowSlipping = false; }},
+      {"loss pending",
+       [](GameEngine& e) {
+         e._pendingGameLose = true;
+         e._pendingFrameCount = 0;
+       },
+       [](GameEngine& e) { e._pendingGameLose = false; }},
+      {"win pending",
+       [](GameEngine& e) {
+         e._pendingGameVictory = true;
+         e._pendingFrameCount = 0;
+       },
+       [](GameEngine& e) {
+         e._pendingGameVictory = false;
+         e._pendingFrameCount = 0;
+       }},
+  };
+  PlayStageOne();
+  GameEngine* board = GameEngine::GetInstance();
+  auto* holder = scene().CreateObject("Holder")->AddComponent<HoldEachFrame>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    holder->hold = [&] { c.set(*board); };
+    runner_->Run(1);
+    engine().audio().ClearPlayed();
+    BackKey();
+    EXPECT_FALSE(mw_->IsPauseWindowShow());
+    EXPECT_FALSE(board->IsGamePause());
+    EXPECT_EQ(Clicks(), 0);
+    holder->hold = nullptr;
+    c.undo(*board);
+    runner_->Run(1);
+  }
+  BackKey();
+  EXPECT_TRUE(mw_->IsPauseWindowShow()) << "once the stage can stop, the key pauses again";
+}
+
+// Over a lost stage's window the key opens nothing: its buttons decide.
+TEST_F(BackKeyTest, TheFailWindowGetsNoPauseWindowOverIt) {
+  PlayStageOne();
+  GameEngine* board = GameEngine::GetInstance();
+  board->GamePause();
+  mw_->StageFailed();
+  runner_->Run(70);
+  ASSERT_TRUE(mw_->_stageFailedWindow);
+  BackKey();
+  EXPECT_FALSE(mw_->IsPauseWindowShow());
+  EXPECT_TRUE(mw_->_stageFailedWindow);
+  EXPECT_TRUE(board->IsGamePause());
+  EXPECT_FALSE(mw_->IsMessageWindowOn());
+}
+
+// The description window over the map is the topmost thing: the key closes
+// it, and only the next press asks to quit.
+TEST_F(BackKeyTest, TheDescriptionWindowOverTheMapClosesFirst) {
+  GoTo(UIManager::VIEW_MAIN);
+  Click(MapPanel::GetInstance()->stages[0].get());
+  runner_->Run(70);
+  ASSERT_TRUE(mw_->_stageDescWindow);
+  ASSERT_FALSE(MainView::GetInstance()->stageViewShow);
+  engine().audio().ClearPlayed();
+  BackKey();
+  EXPECT_FALSE(mw_->_stageDescWindow);
+  EXPECT_FALSE(mw_->IsMessageWindowOn()) << "no quit question yet";
+  EXPECT_EQ(Clicks(), 1);
+  runner_->Run(40);
+  BackKey();
+  EXPECT_TRUE(mw_->IsMessageWindowOn());
+  EXPECT_EQ(mw_->Type(), MessageWindow::MESSAGE_WINDOW_QUIT_GAME);
+}
+
+// Windows opened over one another close from the top, each as its own close
+// button would.
+TEST_F(BackKeyTest, StackedWindowsCloseFromTheTop) {
+  GoTo(UIManager::VIEW_MAIN);
+  mw_->ShowSettingWindow();
+  runner_->Run(5);
+  mw_->PurchaseLife();
+  runner_->Run(30);
+  BackKey();
+  EXPECT_FALSE(mw_->_lifePurchaseWindow);
+  EXPECT_TRUE(mw_->_settingWindow);
+  BackKey();
+  EXPECT_FALSE(mw_->_settingWindow);
+  EXPECT_FALSE(mw_->IsMessageWindowOn());
+  EXPECT_EQ(ui_->CurrentView(), UIManager::VIEW_MAIN);
+}
+
+// The boost view is left for the view it was opened from.
+TEST_F(BackKeyTest, TheBoostViewGoesBackWhereItCameFrom) {
+  for (int from : {UIManager::VIEW_MAIN, UIManager::VIEW_SPLASH}) {
+    SCOPED_TRACE(from);
+    GoTo(from);
+    BoostPanel::NoteBackView(ui_->CurrentView());
+    GoTo(UIManager::VIEW_BOOST);
+    engine().audio().ClearPlayed();
+    BackKey();
+    EXPECT_EQ(ui_->CurrentView(), from);
+    EXPECT_EQ(Clicks(), 1);
+    EXPECT_FALSE(mw_->IsMessageWindowOn());
+    runner_->Run(130);
+  }
 }
 
 TEST_F(BackKeyTest, AMessageDialogDuringAStageIsAllThatCloses) {

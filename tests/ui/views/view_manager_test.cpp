@@ -105,10 +105,16 @@ TEST_F(ViewManager, ViewsThatShowNothingLeaveEveryViewParked) {
   }
 }
 
-TEST_F(ViewManager, BoostViewStaysAtItsParkedPlace) {
+// Left at its parked place the boost view would be off screen: it is shown
+// where the other views are.
+TEST_F(ViewManager, BoostViewIsShownInPlace) {
   ui_->ShowView(UIManager::VIEW_BOOST);
   Step(130);
   EXPECT_TRUE(ui_->_boostView->activeSelf());
+  EXPECT_EQ(ui_->_boostView->localPosition(), (Vec3{0, 0, 0}));
+  ui_->ShowView(UIManager::VIEW_MAIN);
+  Step(130);
+  EXPECT_FALSE(ui_->_boostView->activeSelf());
   EXPECT_EQ(ui_->_boostView->localPosition(), (Vec3{-1136, 0, 0}));
 }
 

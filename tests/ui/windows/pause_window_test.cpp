@@ -103,7 +103,9 @@ TEST_F(PauseWindowTest, ResumeLetsTheBoardGoOnOnlyOnceTheExitHasPlayed) {
     runner_->Run(6);
     EXPECT_FALSE(engine_->IsGamePause());
     EXPECT_TRUE(engine_->GameTimePlaying());
-    EXPECT_EQ(scene().Find("UI2DRoot/MessageWindow")->childCount(), 0);
+    // Nothing left open but the stage's tutorial banner.
+    EXPECT_EQ(scene().Find("UI2DRoot/MessageWindow")->childCount(),
+              mw_->_stageTargetBanner ? 1 : 0);
   }
 }
 
@@ -201,6 +203,8 @@ TEST_F(PauseWindowTest, MenusWindowKeepsOneCopyAndItsButtonsReachTheGameView) {
     holder->Show();
     runner_->Run(1);
     Click(holder->_currentWindow->FindChild(child));
+    EXPECT_FALSE(holder->_currentWindow) << "continue is the way out of the window";
+    runner_->Run(65);  // the panel slides away, then the board goes on
     EXPECT_FALSE(view->Paused());
     EXPECT_FALSE(engine_->IsGamePause());
   }

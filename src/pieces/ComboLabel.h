@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Object.h"
+
+namespace platform {
+class Label;
+}
+
+// The board's combo label: the text table's combo caption and the count.
+class ComboLabel : public platform::Behaviour {
+ public:
+  static constexpr int TEXT_INDEX = 41;
+  void Start() override;
+  void Update() override;
+  platform::Ref<platform::Label> _label;
+};
