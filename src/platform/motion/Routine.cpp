@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "platform/scene/Scene.h"
@@ -45,6 +46,15 @@ std::suspend_always Routine::promise_type::await_transform(WaitFrames w) {
   wait.kind = Wait::Kind::Frames;
   wait.since = Now(*this);
   wait.resumeAt = wait.since + (w.frames < 1 ? 1 : w.frames);
+  return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(WaitNextRunFrame) {
+  wait = {};
+  wait.kind = Wait::Kind::Frames;
+  wait.since = Now(*this);
+  wait.resumeAt = wait.since + 1;
+  wait.follows = true;
   return {};
 }
 
@@ -94,6 +104,7 @@ std::int64_t Routine::FramesUntilDue(Handle h, std::int64_t frame) {
   const auto& p = h.promise();
   if (p.child) return FramesUntilDue(p.child, frame);
   if (p.wait.kind != Wait::Kind::Frames) return 0;
+  if (p.wait.follows) return std::numeric_limits<std::int64_t>::max();
   return p.wait.resumeAt > frame ? p.wait.resumeAt - frame : 0;
 }
 

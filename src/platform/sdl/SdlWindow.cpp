@@ -162,6 +162,8 @@ void SdlWindow::SyncScreenSize(Engine& engine) {
       (engine.input().screenWidth() != ow || engine.input().screenHeight() != oh)) {
     engine.input().SetScreenSize(ow, oh);
     dirty_ = true;
+    // Scripts that fit things to the screen follow it in the next frames.
+    linger_ = kLingerFrames;
   }
 }
 

@@ -53,6 +53,12 @@ Routine Seconds(float s) { co_await WaitSeconds(s); }
 Routine Until() {
   co_await WaitUntil([] { return false; });
 }
+Routine Follow(int* resumed) {
+  for (;;) {
+    co_await WaitNextRunFrame();
+    ++*resumed;
+  }
+}
 
 class QuietFramesTest : public ::testing::Test {
  protected:
@@ -109,6 +115,12 @@ TEST_F(QuietFramesTest, WhatKeepsTheSceneBusyAndForHowLong) {
        [](Scene&, GameObject* o) { o->AddComponent<Plain>()->StartCoroutine(Seconds(2.0f)); }, 118},
       {"a routine waiting on a condition",
        [](Scene&, GameObject* o) { o->AddComponent<Plain>()->StartCoroutine(Until()); }, 0},
+      {"a routine that follows the frames that run",
+       [](Scene&, GameObject* o) {
+         static int resumed = 0;
+         o->AddComponent<Plain>()->StartCoroutine(Follow(&resumed));
+       },
+       Scene::kQuietForever},
       {"a nested routine's wait",
        [](Scene&, GameObject* o) {
          o->AddComponent<Plain>()->StartCoroutine(WaitThen([] {}, [] { return Frames(7); }));
@@ -207,6 +219,25 @@ TEST_F(QuietFramesTest, LeavingQuietFramesOutEndsWaitsInTheSameFrames) {
   ASSERT_EQ(all.ends.size(), 3u);
   EXPECT_EQ(all.run, 300);
   EXPECT_LT(some.run, 40) << "the waits and the tween's quarter second, nothing more";
+}
+
+TEST_F(QuietFramesTest, AFollowingRoutineResumesInEachFrameRunAndAsksForNone) {
+  GameObject* o = scene_.CreateObject("o");
+  int resumed = 0;
+  o->AddComponent<Plain>()->StartCoroutine(Follow(&resumed));
+  Settle();
+  const int settled = resumed;
+  EXPECT_GE(settled, 1);
+  EXPECT_EQ(engine_.QuietFrames(), Scene::kQuietForever);
+  engine_.SkipFrames(50);
+  EXPECT_EQ(resumed, settled);
+  engine_.Step();
+  EXPECT_EQ(resumed, settled + 1) << "the first frame run after the gap";
+  // Beside a busy behaviour it runs with every frame.
+  o->AddComponent<Busy>();
+  for (int i = 0; i < 5; ++i) engine_.Step();
+  EXPECT_EQ(resumed, settled + 6);
+  EXPECT_EQ(engine_.QuietFrames(), 0);
 }
 
 TEST_F(QuietFramesTest, TheSightTestIsAskedOnlyWhenInstalled) {
