@@ -78,6 +78,7 @@ class AutoScrollLabel : public platform::Behaviour {
 
   void Start() override;
   void Update() override;
+  double NextUpdateIn() const override { return scrolling ? 0.0 : kAtRest; }
   void OnDestroy() override;
   void ScrollFromStart();
 
