@@ -11,6 +11,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Texture.h"
+#include "app/StoreScene.h"
 #include "services/CloseDailyShareButton.h"
 #include "services/DailyShareButton.h"
 #include "services/DataServerManager.h"
@@ -245,6 +246,8 @@ void ServicesScene::AddManagers(GameObject* managers) {
   managers->AddComponent<UserProfileImageManager>();
   managers->AddComponent<FireBaseManager>();
   managers->AddComponent<GameCenterConnection>();
+  // The store: its billing client and the listener of its events.
+  StoreScene::AddManagers(managers);
 }
 
 void ServicesScene::Build(platform::Scene& scene, GameObject* uiRoot) {

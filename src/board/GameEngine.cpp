@@ -1,5 +1,6 @@
 #include "board/GameEngine.h"
 
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -32,6 +33,11 @@ void Teach(GameEngine::Layout& layout, std::initializer_list<std::pair<int, int>
   for (const auto& [r, c] : cells) layout[r][c] = 5;
 }
 
+// Single cells: (row, column, kind).
+void Put(GameEngine::Layout& layout, std::initializer_list<std::array<int, 3>> cells) {
+  for (const auto& [r, c, kind] : cells) layout[r][c] = kind;
+}
+
 }  // namespace
 
 GameEngine::GameEngine() {
@@ -40,20 +46,34 @@ GameEngine::GameEngine() {
   stage21 = MakeLayout(3, 1, 4, 2);
   stage61 = MakeLayout(1, 3, 2, 4);
   stage71 = MakeLayout(4, 2, 1, 3);
-  stage101 = stage71;
   stage77 = MakeLayout(2, 4, 3, 1);
   stage151 = MakeLayout(3, 4, 2, 1);
-  stage201 = MakeLayout(4, 1, 3, 2);
-  stage251 = stage201;
+  // No green in the base of the egg stage: its only eggs at the start are
+  // the ones its tutorial lines up.
+  stage201 = MakeLayout(5, 1, 3, 2);
   stage204 = MakeLayout(1, 4, 2, 3);
   // The swaps the first banners point at: the dragged piece, or the one it
   // changes places with, completes the line.
   Teach(stage1, {{3, 3}, {2, 2}, {2, 4}});
   Teach(stage11, {{5, 4}, {4, 3}, {3, 3}});
   Teach(stage21, {{3, 4}, {3, 2}, {3, 1}});
-  Teach(stage71, {{2, 4}, {3, 3}, {4, 3}});
+  // The line runs down onto the jewel under the rock at (1, 3).
+  Teach(stage71, {{2, 4}, {1, 3}, {3, 3}});
   // The jewel above the green case is green.
   stage61[2][3] = 4;
+  // The mine's stage: the same swap along row 4 makes a line three times,
+  // each time from the row that has fallen into it.
+  Put(stage151, {{4, 0, 5}, {4, 1, 6}, {4, 2, 5}, {4, 3, 5}, {5, 1, 5}, {5, 2, 6}, {5, 3, 6},
+                 {6, 2, 5}, {6, 3, 5}});
+  // Eggs: three lines across rows 5, 3 and 2, each growing its egg in
+  // column 3; the grown eggs then line up in that column.
+  Put(stage201, {{5, 2, 4}, {5, 4, 4}, {5, 5, 4}, {3, 2, 4}, {3, 4, 4}, {3, 5, 4}, {2, 2, 4},
+                 {2, 4, 4}, {2, 5, 4}});
+  // The pig stage: a line along the bottom row, under the first pig.
+  Put(stage201, {{0, 2, 5}, {0, 4, 5}, {0, 5, 5}});
+  // Two pairs of stages share a layout.
+  stage101 = stage71;
+  stage251 = stage201;
 }
 
 GameEngine::~GameEngine() {

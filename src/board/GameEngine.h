@@ -546,6 +546,8 @@ class GameEngine : public platform::Behaviour {
   bool IsHitCube(int xCo, int yCo, platform::Vec3 local) const;
   bool IsInterect(int xCo, int yCo) const;
   void ShowShadowAt();
+  // What the line being drawn would give each trapped fruit, on its label.
+  void ShowRescueCredits();
   void SetCubePowerShadowByRow(int xCo);
   void SetCubePowerShadowByColum(int yCo);
   void PlayLineSelectSound() const;
@@ -593,6 +595,19 @@ class GameEngine : public platform::Behaviour {
   virtual int CubeEnemyNum() const;
   // A rescue credit is on its way to a trapped fruit.
   virtual bool TrapBulletFlying() const;
+
+  // ---- store purchase grants ----
+  // Only the store's verified purchase path can make the pass, so nothing
+  // else can grant a purchase.
+  class PurchasePass {
+    friend class MyGoogleIABEventListener;
+    friend struct PurchasePassForTests;
+    PurchasePass() = default;
+  };
+  // Grants what a store result code stands for, tells the player and
+  // reports the payment; unknown codes do nothing.
+  void PurchaseCorns(const std::string& result, PurchasePass pass);
+  // ---- end of store purchase grants ----
 
   // ---- board size, written by the stage manager at every load ----
   int row = 0;

@@ -297,18 +297,29 @@ void GameEngine::NotifyDragStopped() {
   ++acceptedSwaps;
   if (GameTopBannerView* banner = GameTopBannerView::GetInstance()) banner->UpdateMoves();
 
-  // The line is the move: its pieces go, one after another along it.
+  // The line is the move: its pieces go, one after another along it. A
+  // power piece in the line has spent its power on the shade, so it goes
+  // as a plain piece and its lines strike once, below.
   scoreFactor += s;
+  for (GameCube* c : line) {
+    if (!c->IsPowerCube()) continue;
+    c->SetPowerBomb(false);
+    c->SetPowerDestroyRow(false);
+    c->SetPowerDestroyColum(false);
+    c->SetPowerDestroyCross(false);
+    c->SetPowerDestroyThisType(false);
+  }
   int delay = 0;
   for (std::size_t i = 0; i + 1 < lineStack.size(); i += 2)
     DestroyCube(lineStack[i], lineStack[i + 1], delay++);
-  // Shaded rows and columns strike from edge to edge.
+  NotifyCubePowerInvoked();
+  // Shaded rows and columns strike from the line's last cell, edge to edge.
   for (int r = 0; r < row; ++r)
-    if (IsRowPower(r))
-      for (int y = 0; y < colum; ++y) DestroyCubeByPower(r, y);
+    if (IsRowPower(r)) InvokeRowPowerAt(r, _lastDragY);
   for (int c = 0; c < colum; ++c)
-    if (IsColumPower(c))
-      for (int x = 0; x < row; ++x) DestroyCubeByPower(x, c);
+    if (IsColumPower(c)) InvokeColumPowerAt(_lastDragX, c);
+  if (GameCube* t = _trappedFruit1.get()) t->TrappedRefill();
+  if (GameCube* t = _trappedFruit2.get()) t->TrappedRefill();
   // A piece that took the hit without dying (ice, a chain) leaves the line.
   for (GameCube* c : line) {
     if (c->_pendingDestroy || c->_destroying) continue;
@@ -372,6 +383,15 @@ void GameEngine::ShowShadowAt() {
       }
     }
   }
+  ShowRescueCredits();
+}
+
+void GameEngine::ShowRescueCredits() {
+  const int mode = StageManager::GetInstance()->StageMode();
+  if (mode != StageManager::STAGE_MODE_RESCUE && mode != StageManager::STAGE_MODE_RESCUE_FROM_MUD)
+    return;
+  for (const auto& c : allCubes)
+    if (c && c->Trapped()) c->ShowTrappedCreditPreview(GetSelectedCredits(c.get()));
 }
 
 void GameEngine::SetCubePowerShadowByRow(int xCo) {

@@ -367,7 +367,12 @@ void GameEngine::CubeAtPosition(int xCo, int yCo, int type, GameCube* cube) {
     if (MessageWindow* window = MessageWindow::GetInstance())
       window->CheckNextTrainingStepForStage4();
     ResetBackgroundBlockFlags();
-    if (CheckDisappearAll()) return;
+    // A cascade: the board matched again by itself. Each such step counts
+    // towards the combo, which pays while the chain keeps going.
+    if (CheckDisappearAll()) {
+      ComboManager::GetInstance()->Action();
+      return;
+    }
     CheckViewWindowMoving();
     if (_checkFruitsMovingFlag) {
       _pendingCheckFruitsMoveFlag = true;

@@ -1,6 +1,7 @@
 #include "pieces/ComboLabel.h"
 
 #include <string>
+#include <utility>
 
 #include "pieces/ComboManager.h"
 #include "platform/scene/GameObject.h"
@@ -14,6 +15,9 @@ void ComboLabel::Start() {
 void ComboLabel::Update() {
   platform::Label* label = _label.get();
   if (label == nullptr) return;
-  label->text = LangManager::GetInstance()->GetString(TEXT_INDEX) +
-                std::to_string(ComboManager::GetInstance()->GetCombo());
+  const int combo = ComboManager::GetInstance()->GetCombo();
+  // No combo running, nothing to read: the label waits out of sight.
+  label->SetAlpha(combo > 0 ? 1.0f : 0.0f);
+  std::string text = LangManager::GetInstance()->GetString(TEXT_INDEX) + std::to_string(combo);
+  if (label->text != text) label->text = std::move(text);
 }

@@ -167,6 +167,9 @@ class GameCube : public platform::Behaviour {
   int TrappedCredit() const { return _trappedCredit; }
   void Trapped(bool trapped);
   void UpdateTrappedCredit();
+  // ---- line-connect: what a line being drawn would add, shown on the
+  // trapped fruit's label; the credit itself moves only when a line is taken.
+  void ShowTrappedCreditPreview(int extra);
   // Room left once the drops still in flight have landed; the engine asks
   // these, so two drops within one flight never overfill the receiver.
   bool CaseHasRoom() const { return _case && _caseCredit + _dropsInFlight < _caseTargetCredit; }

@@ -2,6 +2,7 @@
 
 #include "board/GameEngine.h"
 #include "pieces/GameCube.h"
+#include "pieces/PowerTemplates.h"
 #include "pieces/MoveArt.h"
 #include "platform/motion/Easing.h"
 #include "platform/motion/Tween.h"
@@ -154,7 +155,9 @@ void GameCube::Selected(bool value) {
       GameObject* marker =
           linePowerTemplate
               ? gameObject()->scene().Instantiate(linePowerTemplate.get(), gameObject())
-              : gameObject()->scene().CreateObject("LinePower", gameObject());
+              : gameObject()->scene().Instantiate(PowerTemplates::PowerLight(gameObject()->scene()),
+                                                  gameObject());
+      marker->SetActive(true);
       marker->SetLocalPosition({0, 0, 0});
       marker->SetLocalScale({1.2f, 1.2f, 1.2f});
       _cubePowerObj = marker;

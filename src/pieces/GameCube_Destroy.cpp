@@ -7,6 +7,7 @@
 #include "pieces/EggBulletScript.h"
 #include "pieces/FruitTrappedBulletScript.h"
 #include "pieces/GameCube.h"
+#include "pieces/CubePowerScript.h"
 #include "pieces/MoveArt.h"
 #include "pieces/PieceTemplates.h"
 #include "platform/motion/Easing.h"
@@ -134,6 +135,9 @@ void GameCube::HandOverPowerMarker() {
   Vec3 local = marker->localPosition();
   local.z = 0;
   marker->SetLocalPosition(local);
+  // The light outlives its piece: it drops onto another fruit and makes
+  // that one a power piece.
+  if (auto* light = marker->GetComponent<CubePowerScript>()) light->FlyToRandomFruit();
 }
 
 // ---- requests ----
@@ -580,6 +584,12 @@ void GameCube::TrappedCredit(int credit) {
     return;
   }
   if (label != nullptr) label->text = std::to_string(_targetTrappedCredit - _trappedCredit);
+}
+
+void GameCube::ShowTrappedCreditPreview(int extra) {
+  if (!_trapped) return;
+  if (platform::Label* label = ShowTrap(*this))
+    label->text = std::to_string(std::max(0, _targetTrappedCredit - _trappedCredit - extra));
 }
 
 void GameCube::UpdateTrappedCredit() {

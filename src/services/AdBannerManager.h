@@ -22,6 +22,11 @@ class AdBannerManager : public platform::Behaviour {
   // sequence and the lost-stage sequence.
   virtual void ShowInterstitialAD() {}
 
+  // ---- store: the "no ads" purchase ----
+  // Switches the ads off for good (the player record keeps the flag).
+  virtual void DisableAd() {}
+  // ---- end of store block ----
+
  private:
   static AdBannerManager* instance_;
 };

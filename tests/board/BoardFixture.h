@@ -10,6 +10,7 @@
 
 #include "app/StageScene.h"
 #include "board/GameEngine.h"
+#include "pieces/ComboManager.h"
 #include "pieces/GameCube.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -50,6 +51,7 @@ class BoardFixture : public ::testing::Test {
     StageManager::ResetInstance();
     UserManager::ResetInstance();
     AppsFlyerManager::ResetInstance();
+    ComboManager::ResetInstance();
     GameEngine::ClearInstance();
   }
 

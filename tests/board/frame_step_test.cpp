@@ -119,7 +119,7 @@ std::uint64_t GridHash(const GameEngine& e) {
 }
 
 TEST_F(FrameStepTest, SameSeedReplaysFrameForFrameAndAnotherSeedDiffers) {
-  for (int stage : {3, 61, 120, 201}) {
+  for (int stage : {3, 61, 120, 205}) {
     SCOPED_TRACE(stage);
     std::vector<std::uint64_t> first, again, other;
     Open(stage, 42);

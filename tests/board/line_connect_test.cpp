@@ -232,7 +232,18 @@ TEST_P(PowerLightTest, ComeAtTheListedCountsFromStageThree) {
   Step(1);
   EXPECT_FALSE(pieces[12]->_cubePowerObj);
   Release();
+  // The light left in the taken line outlives its piece and flies on; on
+  // this road it carries no power kind, so its landing gives none.
+  int flying = 0;
+  for (int i = 0; i < 120; ++i) {
+    Step(1);
+    flying = std::max(flying, board_->flyingCubePowerCount);
+  }
+  EXPECT_EQ(flying, GetParam().lit.empty() ? 0 : 1);
+  Step(240);
   ASSERT_TRUE(Settle());
+  EXPECT_EQ(board_->flyingCubePowerCount, 0);
+  for (const auto& c : board_->allCubes) EXPECT_FALSE(c && c->IsPowerCube());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, PowerLightTest,
@@ -282,6 +293,10 @@ TEST_P(ShadeTest, APowerPieceInTheLineShadesItsLineWhichStrikesWhenTaken) {
   EXPECT_FALSE(board_->IsColumPower(3));
   Release();
   EXPECT_EQ(Moves(), 19);
+  // The bolts fly from the line's last cell; what they cross goes.
+  EXPECT_TRUE(board_->HavePowerSplashing());
+  for (int i = 0; i < 240 && board_->HavePowerSplashing(); ++i) Step(1);
+  EXPECT_FALSE(board_->HavePowerSplashing());
   for (const auto& c : row) EXPECT_EQ(Going(c), p.row);
   for (const auto& c : colum) EXPECT_EQ(Going(c), p.colum);
   ASSERT_TRUE(Settle());
@@ -294,6 +309,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShadeCase{"LeftRight", GameCube::CUBE_POWER_DIRECTION_LR, true, false},
                       ShadeCase{"UpDown", GameCube::CUBE_POWER_DIRECTION_UD, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A power piece in the line has its power in the shade: a bomb there
+// strikes its row, not its square, and strikes it once.
+TEST_F(LineConnectTest, APowerPieceInTheLineFiresOnlyThroughItsShade) {
+  PaintCells({{4, 2}, {4, 3}, {4, 4}}, 5);
+  GameCube* bomb = board_->CubeAt(4, 3);
+  bomb->SetPowerBomb(true);
+  bomb->_cubePowerDirection = GameCube::CUBE_POWER_DIRECTION_LR;
+  const auto square = Pieces({{3, 2}, {3, 3}, {5, 3}, {5, 4}});
+  const auto strip = Pieces({{4, 0}, {4, 7}});
+  Draw({{4, 2}, {4, 3}, {4, 4}});
+  Release();
+  for (int i = 0; i < 240 && board_->HavePowerSplashing(); ++i) Step(1);
+  for (const auto& c : square) EXPECT_FALSE(Going(c));
+  for (const auto& c : strip) EXPECT_TRUE(Going(c));
+}
 
 TEST_F(LineConnectTest, NoLineStartsWhileTheStageIsEnding) {
   PaintCells({{4, 2}, {4, 3}, {4, 4}}, 5);

@@ -602,14 +602,10 @@ TEST_F(LivingTest, StageTwoFiftyOnesFirstPigsComeToTheirTutorialCells) {
   OpenBuilt(251);
   ASSERT_TRUE(Settle(1800));
   ASSERT_EQ(UserManager::GetInstance()->Stage(), 251);
-  ASSERT_FALSE(board_->pigTrainied) << "a tall stage waits for its first move";
-  const std::pair<int, int> cells[] = {{1, 4}, {3, 1}, {4, 6}};
-  for (auto [x, y] : cells) {
-    ASSERT_NE(At(x, y), nullptr);
-    ASSERT_FALSE(At(x, y)->IsPigCube());
-  }
-  board_->CheckPigDuplicate();
+  // One window high: the first wave comes as the board becomes ready.
+  ASSERT_EQ(board_->row, GameEngine::CURRENT_WINDOW_HEIGHT);
   EXPECT_TRUE(board_->pigTrainied);
+  const std::pair<int, int> cells[] = {{1, 4}, {3, 1}, {4, 6}};
   for (auto [x, y] : cells) EXPECT_TRUE(At(x, y)->IsPigCube()) << x << "," << y;
   EXPECT_EQ(Count(&GameCube::IsPigCube), 3);
   // The next wave is drawn: not on those three cells again.

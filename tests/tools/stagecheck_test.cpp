@@ -85,9 +85,10 @@ TEST(StageCheck, EachBrokenRuleIsNamed) {
 
 TEST(StageCheck, LocksAndKeysMustPair) {
   StageData::Table table = GameTable();
-  // Any lock of the table, its key taken away.
+  // Any lock of the table, its key taken away; past the stage that brings
+  // them in, so keys still first occur there.
   bool changed = false;
-  for (int s = 91; s <= 300 && !changed; ++s)
+  for (int s = 92; s <= 300 && !changed; ++s)
     for (int& v : table[static_cast<std::size_t>(s)].cells)
       if (v == 62 && !changed) {
         v = 0;

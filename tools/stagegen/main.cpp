@@ -19,6 +19,7 @@
 #include "platform/services/Random.h"
 #include "stages/StageData.h"
 #include "stages/StageTableCheck.h"
+#include "stages/TrainingManager.h"
 
 namespace {
 
@@ -87,6 +88,8 @@ struct Stage {
 int Pos(int s) { return (s - 1) % 8; }  // place in its chapter of eight
 double Progress(int s) { return (s - 1) / double(kStages - 1); }
 
+bool IsTutorialStage(int s) { return TrainingManager::FirstStep(s) != nullptr; }
+
 platform::Random StageRng(std::uint64_t seed, int s, int salt) {
   return platform::Random(seed * 1000003ULL + static_cast<std::uint64_t>(s) * 7919ULL +
                           static_cast<std::uint64_t>(salt));
@@ -103,7 +106,11 @@ std::vector<Plan> MakePlans(std::uint64_t seed) {
   std::vector<std::pair<double, int>> tallness;
   for (int s = 21; s <= kStages; ++s) {
     if (s == 61 || s == 101 || s == 87 || s == 299 || s == 278) continue;
-    tallness.push_back({Progress(s) * 1.6 + Pos(s) * 0.12 + rng.RangeFloat(0.f, 0.7f), s});
+    const double key = Progress(s) * 1.6 + Pos(s) * 0.12 + rng.RangeFloat(0.f, 0.7f);
+    // A tutorial names cells from the bottom row up and shows them in the
+    // first view window: its board is one window high.
+    if (IsTutorialStage(s)) continue;
+    tallness.push_back({key, s});
   }
   std::sort(tallness.rbegin(), tallness.rend());
   std::vector<int> tall;
@@ -469,6 +476,128 @@ StageData::Definition ToDefinition(const Board& b, const std::array<int, 8>& inf
   return d;
 }
 
+// ---- tutorial stages -------------------------------------------------------
+// A tutorial points at fixed cells (row from the bottom, column): the pieces
+// it uncovers, the move it hints and the obstacle it is about must be
+// there, or its hinted move is refused. The rest of the board is drawn as
+// for any stage.
+
+struct TutorialArea {
+  int r0, c0, r1, c1;  // inclusive
+  bool Has(int r, int c) const { return r >= r0 && r <= r1 && c >= c0 && c <= c1; }
+};
+
+struct TutorialBoard {
+  int stage;
+  // Plain cells, so the taught lines form and what falls into them comes.
+  std::vector<TutorialArea> plain;
+  // The taught obstacle's cells: (row, column, code).
+  std::vector<std::array<int, 3>> codes;
+  // Spreading ice would creep over the lines of the later steps.
+  bool noIce = false;
+  // The taught obstacle is the board's only one: more locks or mines block
+  // the falls under them, and the stage's first meeting stays winnable.
+  bool alone = false;
+};
+
+const std::vector<TutorialBoard>& TutorialBoards() {
+  static const std::vector<TutorialBoard> boards{
+      // The line the swap makes runs through a chained jewel; its mirror
+      // cell is chained too, as the first chapters are mirror images.
+      {11, {{3, 3, 5, 4}}, {{4, 3, 3}, {4, 4, 3}}},
+      // The ice is the drawn board's own; only its walls are opened.
+      {51, {}, {}},
+      // A jewel under a triple chain ends the line the swap makes.
+      {71, {{1, 2, 4, 5}}, {{1, 3, 5}}},
+      // A key right above its lock.
+      {91, {{0, 2, 3, 4}}, {{0, 3, 61}, {1, 3, 62}}, false, true},
+      // Three lines in a row, each beside the mine.
+      {151, {{3, 0, 8, 4}}, {{3, 2, 80}}, true, true},
+      // Three lines of eggs, then the grown eggs in a column.
+      {201, {{1, 2, 8, 5}}, {}, true},
+      // A line along the bottom row under the first pig; the other first
+      // pigs' cells hold pieces.
+      {251, {{0, 1, 2, 6}, {3, 1, 3, 1}, {4, 6, 4, 6}}, {}},
+  };
+  return boards;
+}
+
+bool IsCase(int v) { return v >= 55 && v <= 59; }
+
+// Writes the tutorial's cells onto a drawn board. Cases and locks moved
+// out of the way are put back elsewhere, so the stage keeps its counts.
+// Returns whether walls were taken away.
+bool ShapeTutorialBoard(Board& b, int s, platform::Random& rng) {
+  const TutorialBoard* t = nullptr;
+  for (const TutorialBoard& tb : TutorialBoards())
+    if (tb.stage == s) t = &tb;
+  if (t == nullptr) return false;
+  const int h = static_cast<int>(b.size());
+  // A wall inside a column starves the cells under it once their pieces
+  // have gone: no new piece is born below it. A first meeting with an
+  // obstacle keeps to walls at the board's edges.
+  auto walls = [&] {
+    int n = 0;
+    for (const auto& row : b)
+      for (int v : row) n += v == W;
+    return n;
+  };
+  const int wallsBefore = walls();
+  auto at = [&](int r, int c) -> int& {
+    return b[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+  };
+  for (int c = 0; c < kCols; ++c)
+    for (int r = 1; r < h; ++r) {
+      if (at(r, c) != W || at(r - 1, c) == W) continue;
+      int top = r;
+      while (top + 1 < h && at(top + 1, c) == W) ++top;
+      if (top + 1 < h)
+        for (int i = r; i <= top; ++i) at(i, c) = 0;
+      r = top;
+    }
+  auto taught = [&](int r, int c) {
+    for (const TutorialArea& a : t->plain)
+      if (a.Has(r, c)) return true;
+    for (const auto& code : t->codes)
+      if (code[0] == r && code[1] == c) return true;
+    return false;
+  };
+  std::vector<int> moved;
+  for (int r = 0; r < h; ++r)
+    for (int c = 0; c < kCols; ++c) {
+      int& v = b[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      if (t->noIce && v == 54) v = 0;
+      if (t->alone && v != 1 && v != 11 && !IsCase(v)) v = 0;
+      if (!taught(r, c)) continue;
+      if (IsCase(v)) moved.push_back(v);
+      v = 0;
+    }
+  for (const auto& [r, c, code] : t->codes)
+    if (r < h) b[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = code;
+  // Put the cases back on free cells away from the tutorial.
+  for (int code : moved) {
+    for (int tries = 0; tries < 400; ++tries) {
+      const int r = rng.Range(h / 4, h - 1), c = rng.Range(0, kCols);
+      if (Free(b, r, c) && !taught(r, c)) {
+        b[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = code;
+        break;
+      }
+    }
+  }
+  // As many locks as keys: drop the surplus, away from the taught ones.
+  int locks = 0, keys = 0;
+  for (const auto& row : b)
+    for (int v : row) locks += v == 61, keys += v == 62;
+  for (int r = h - 1; r >= 0 && locks != keys; --r)
+    for (int c = 0; c < kCols && locks != keys; ++c) {
+      int& v = b[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      if (taught(r, c)) continue;
+      if (v == 61 && locks > keys) v = 0, --locks;
+      if (v == 62 && keys > locks) v = 0, --keys;
+    }
+  return walls() < wallsBefore;
+}
+
 Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
   platform::Random rng = StageRng(seed, s, attempt);
   int h = plan.rows - 2;
@@ -617,6 +746,8 @@ Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
     }
     st.notes.push_back(std::to_string(placed) + (placed == 1 ? " case" : " cases"));
   }
+
+  if (ShapeTutorialBoard(st.board, s, rng)) st.shape += ", opened for its tutorial";
 
   // Keep it winnable: what no piece can reach becomes a plain cell.
   std::array<int, 8> info{3, 14, 12000, 40000, 53, 0, 0, plan.kinds};

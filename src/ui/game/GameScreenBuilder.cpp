@@ -7,6 +7,8 @@
 #include <string>
 
 #include "board/GameEngine.h"
+#include "pieces/ComboLabel.h"
+#include "pieces/ComboSlider.h"
 #include "pieces/GameClock.h"
 #include "pieces/WhiteSquareScaleOut.h"
 #include "platform/scene/Behaviour.h"
@@ -162,6 +164,17 @@ void BuildBanner(GameObject* anchor, GameTopBannerView& banner) {
     if (k == 3) banner._star3 = star;
   }
   banner.coinsBulletTargetObj = stars;
+
+  // The combo: a thin bar over the stars that drains in the three seconds a
+  // next match has to keep the combo going, and its count once it runs.
+  GameObject* combo = scene.CreateObject("Combo", b);
+  combo->SetLocalPosition({70, 32, 0});
+  Label* comboLabel = AddLabel(combo, "Combo-Label", "", 16, {0, 6, 0}, kBannerDepth + 3);
+  comboLabel->gameObject()->AddComponent<ComboLabel>();
+  GameObject* comboBar = scene.CreateObject("ComboBar", combo);
+  Filled(AddSprite(comboBar, ComboSlider::FILL_CHILD, "game_bar_fill", 120, 10, {0, -10, 0},
+                   kBannerDepth + 2));
+  comboBar->AddComponent<ComboSlider>();
 
   // Score mode: the target score.
   GameObject* scoreMode = scene.CreateObject("TargetScore", b);

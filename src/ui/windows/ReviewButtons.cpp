@@ -4,6 +4,7 @@
 
 #include "player/UserManager.h"
 #include "player/UserRewardManager.h"
+#include "services/StoreCatalog.h"
 #include "ui/views/ButtonCalls.h"
 #include "ui/windows/MessageWindow.h"
 
@@ -24,11 +25,14 @@ void CloseWindow() {
 
 void ReviewWindowOKButton::OnClick() {
   Click();
-  UserManager::GetInstance()->AddCorns(REVIEW_REWARD_CORNS);
+  // The flag goes first, so the reward is paid once however often the
+  // button is pressed while the window leaves.
+  UserRewardManager* rewards = UserRewardManager::GetInstance();
+  const bool paidBefore = rewards == nullptr || rewards->ReviewRewarded();
   SetReviewed();
+  if (!paidBefore) UserManager::GetInstance()->AddCorns(REVIEW_REWARD_CORNS);
   CloseWindow();
-  if (MessageWindow* mw = MessageWindow::GetInstance())
-    mw->OpenUrl(std::string("market://details?id=") + MessageWindow::GAME_PACKAGE_ID);
+  if (MessageWindow* mw = MessageWindow::GetInstance()) mw->OpenUrl(StoreCatalog::ReviewPageUrl());
 }
 
 void ReviewWindowNeverButton::OnClick() {

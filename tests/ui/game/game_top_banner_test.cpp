@@ -4,6 +4,8 @@
 
 #include "app/StageScene.h"
 #include "board/GameEngine.h"
+#include "pieces/ComboManager.h"
+#include "pieces/ComboSlider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Label.h"
@@ -212,6 +214,35 @@ TEST(GatherSprites, NamesByPieceType) {
   EXPECT_EQ(GameTopBannerView::GetGatherSpriteName(53), "FruitBg1");
   EXPECT_EQ(GameTopBannerView::GetGatherSpriteName(60), "caseFull");
   EXPECT_EQ(GameTopBannerView::GetGatherSpriteName(1), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Quick runs keep a combo going: the bar fills at each and drains over the
+// three seconds the next one has; the count shows only while a combo runs.
+TEST_F(TopBanner, ComboBarFillsAtEachRunAndTheCountShowsWhileItRuns) {
+  Open(2);
+  GameObject* combo = banner_->bannerObj->FindDescendant("Combo");
+  ASSERT_NE(combo, nullptr);
+  auto* fill = combo->FindDescendant(ComboSlider::FILL_CHILD)->GetComponent<platform::Sprite>();
+  auto* label = combo->FindDescendant("Combo-Label")->GetComponent<platform::Label>();
+  Step(2);
+  EXPECT_FLOAT_EQ(fill->fillAmount, 0.0f);
+  EXPECT_FLOAT_EQ(label->color.a, 0.0f);
+
+  ComboManager::GetInstance()->Action();
+  Step(1);
+  EXPECT_GT(fill->fillAmount, 0.9f);
+  EXPECT_FLOAT_EQ(label->color.a, 0.0f);  // one run is no combo yet
+  ComboManager::GetInstance()->Action();
+  Step(1);
+  EXPECT_FLOAT_EQ(label->color.a, 1.0f);
+  EXPECT_NE(label->text.find('1'), std::string::npos) << label->text;
+  Step(200);  // more than three seconds
+  EXPECT_FLOAT_EQ(fill->fillAmount, 0.0f);
+  EXPECT_FLOAT_EQ(label->color.a, 0.0f);
 }
 
 }  // namespace

@@ -255,26 +255,10 @@ TEST_F(TutorialScene, FirstStepOnScreen) {
   EXPECT_TRUE(runner_->Screenshot((dir / "tutorial_stage1_step1.png").string()));
 }
 
-// The boards of these stages do not yet let the hinted moves of every step
-// make their lines (or drops); they run once their layouts are taught.
-bool Taught(const Tutorial& t) {
-  return t.stage == 1 || t.stage == 11 || t.stage == 21 || t.stage == 51 || t.stage == 61 ||
-         t.stage == 101;
-}
-
-std::vector<Tutorial> Select(bool taught) {
-  std::vector<Tutorial> out;
-  for (const Tutorial& t : Tutorials())
-    if (Taught(t) == taught) out.push_back(t);
-  return out;
-}
-
 std::string Name(const ::testing::TestParamInfo<Tutorial>& info) {
   return "Stage" + std::to_string(info.param.stage);
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltInTable, TutorialTest, ::testing::ValuesIn(Select(true)), Name);
-INSTANTIATE_TEST_SUITE_P(DISABLED_BoardsNotYetTaught, TutorialTest,
-                         ::testing::ValuesIn(Select(false)), Name);
+INSTANTIATE_TEST_SUITE_P(BuiltInTable, TutorialTest, ::testing::ValuesIn(Tutorials()), Name);
 
 }  // namespace

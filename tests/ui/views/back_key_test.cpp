@@ -239,6 +239,8 @@ TEST_F(BackKeyTest, NoPauseWhileTheStageIsEnding) {
   const Case cases[] = {
       {"board sliding", [](GameEngine& e) { e._viewWindowSlipping = true; },
        [](GameEngine& e) { e._viewWindowSlipping = false; }},
+      {"splash time", [](GameEngine& e) { e._splashTime = true; },
+       [](GameEngine& e) { e._splashTime = false; }},
       {"loss pending",
        [](GameEngine& e) {
          e._pendingGameLose = true;

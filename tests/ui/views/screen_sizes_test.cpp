@@ -9,6 +9,7 @@
 #include "board/GameEngine.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/input/InputSystem.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SoftwareTarget.h"
@@ -75,7 +76,23 @@ TEST_P(ScreenSizes, TitleMapWindowsAndTheGame) {
   runner_->Run(40);
   Show(UIManager::VIEW_BOOST);
   Shot("boost");
+  // Stage 1 opens on its tutorial's first step, resting over the board.
   UserManager::GetInstance()->SetStage(1);
+  Show(UIManager::VIEW_GAME);
+  ASSERT_TRUE(runner_->RunUntil(
+      [mw] {
+        const auto& banner = mw->_stageTargetBanner;
+        return mw->IsTrainingWindowOn() && banner &&
+               banner->localPosition().y == static_cast<float>(mw->trainingTargetPos);
+      },
+      600));
+  runner_->Run(30);
+  Shot("tutorial");
+  // A stage without a tutorial: the board alone. The stage is left as the
+  // pause window's main-menu button leaves it.
+  GameEngine::GetInstance()->GameDestroy();
+  Show(UIManager::VIEW_MAIN);
+  UserManager::GetInstance()->SetStage(2);
   Show(UIManager::VIEW_GAME);
   ASSERT_TRUE(runner_->RunUntil([] { return GameEngine::GetInstance()->GameTimePlaying(); }, 600));
   runner_->Run(60);

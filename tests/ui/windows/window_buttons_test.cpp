@@ -10,6 +10,7 @@
 #include "board/GameEngine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/BillingClient.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -242,8 +243,12 @@ TEST_F(WindowButtons, CoinShopButtonsBuyTheirProducts) {
   Click(In(shop, "Delay-Restore"));
   EXPECT_TRUE(asked.empty()) << "nothing to restore";
 
+  // Without a billing client the purchase fails at once.
   IAPConnection::ResetInstance();
+  platform::BillingClient* client = platform::BillingClient::Current();
+  platform::BillingClient::SetCurrent(nullptr);
   Click(In(In(shop, "Delay-Pack1"), "Buy"));
+  platform::BillingClient::SetCurrent(client);
   EXPECT_EQ(Warning(), "Purchase failed! Try it later!");
   EXPECT_FALSE(IAPConnection::GetInstance()->Purchasing());
 }
