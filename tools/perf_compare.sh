@@ -22,8 +22,9 @@ rounds=${2:-1}
 scratch=${PERF_SCRATCH:-/tmp/brimvale-perf-$$}
 mkdir -p "$scratch"
 
-build() {  # build TREE
-  (cd "$1" && cmake --preset release >/dev/null && cmake --build --preset release -j4 >/dev/null)
+build() {  # build TREE: the program and the benchmarks measured, nothing else
+  (cd "$1" && cmake --preset release >/dev/null &&
+    cmake --build --preset release -j4 --target brimvale bench_idle bench_play_window >/dev/null)
 }
 
 echo "building this tree and $base_rev ..." >&2
