@@ -22,6 +22,9 @@
 #include "services/HouseAdManager.h"
 #include "services/IAPConnection.h"
 #include "services/RewardAdManager.h"
+#include "services/MyTapjoyEventScript.h"
+#include "services/OfferWallService.h"
+#include "ui/windows/HouseAdList.h"
 #include "services/ShareManager.h"
 #include "services/UserProfileImageManager.h"
 #include "sound/MusicManager.h"
@@ -116,5 +119,9 @@ void Game::ClearAllInstances() {
   BoostPanel::ClearInstance();
   LocalLeaderBoardPanel::ClearInstance();
   RewardAdManager::ClearInstance();
+  // Ads.
+  MyTapjoyEventScript::ClearInstance();
+  HouseAdList::ClearInstance();
+  OfferWallService::SetCurrent(nullptr);
   SplashView::ClearInstance();
 }

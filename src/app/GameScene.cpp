@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/AdsScene.h"
 #include "app/ServicesScene.h"
 #include "app/StageScene.h"
 #include "app/StartScene.h"
@@ -46,11 +47,13 @@ GameObject* GameScene::Build(platform::Scene& scene, std::function<void()> onQui
   managers->AddComponent<SkillManager>();
   managers->AddComponent<UserRewardManager>();
   ServicesScene::AddManagers(managers);
+  AdsScene::AddManagers(managers);
 
   // The board first: the screen fit places it when the interface starts.
   StageScene::Build(scene, 0);
   GameObject* root = ScreenBuilder::Build(scene);
   ServicesScene::Build(scene, root);
+  AdsScene::Build(scene, root);
   if (GameObject* backdrop = scene.Find("GameBackdrop")) {
     if (GameObject* view = root->FindDescendant("GameView")) backdrop->SetParent(view);
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/views/MyUIRoot.h"
+
 namespace platform {
 class GameObject;
 class Scene;
@@ -16,9 +18,9 @@ class StageScene {
   // 2 / manual height, with a manual height of 2 world units per 960.
   static constexpr float kEngineX = -320.0f;
   static constexpr float kEngineY = -370.0f;
-  static constexpr float kAnchorX = 19.2f;
-  static constexpr float kAnchorY = 21.6f;
-  static constexpr float kAnchorScale = 0.94f;
+  static constexpr float kAnchorX = MyUIRoot::GAME_PANEL_X;
+  static constexpr float kAnchorY = MyUIRoot::GAME_PANEL_Y;
+  static constexpr float kAnchorScale = MyUIRoot::GAME_PANEL_SCALE;
   static constexpr float kClipMargin = 12.0f;
 
   // Builds the objects; with stage above 0 that stage starts in the first

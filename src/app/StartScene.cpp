@@ -1,9 +1,11 @@
 #include "app/StartScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
+#include "pieces/PieceArt.h"
 #include "platform/motion/Tween.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -23,12 +25,6 @@ namespace {
 
 constexpr int kGemKinds = 5;
 
-const ProceduralArt::Rgba kGemColours[kGemKinds] = {
-    {0.93, 0.26, 0.30, 1}, {0.98, 0.70, 0.18, 1}, {0.30, 0.78, 0.38, 1},
-    {0.24, 0.58, 0.95, 1}, {0.68, 0.40, 0.92, 1},
-};
-const int kGemSides[kGemKinds] = {6, 4, 8, 5, 3};
-
 void DrawBackdrop(cairo_t* cr, int w, int h, std::string_view) {
   cairo_rectangle(cr, 0, 0, w, h);
   ProceduralArt::FillVerticalGradient(cr, {0.11, 0.16, 0.36, 1}, {0.05, 0.36, 0.42, 1}, 0, h);
@@ -42,14 +38,11 @@ void DrawBackdrop(cairo_t* cr, int w, int h, std::string_view) {
   }
 }
 
+// "start_gem_i": the board's piece of kind i + 1, so the title and the
+// windows show the pieces the player will match.
 void DrawGem(cairo_t* cr, int w, int h, std::string_view name) {
-  const int kind = name.empty() ? 0 : (name.back() - '0') % kGemKinds;
-  const double r = std::min(w, h) * 0.46;
-  // A soft shadow of the same cut, then the stone.
-  ProceduralArt::RegularPolygon(cr, w / 2.0, h / 2.0 + r * 0.07, r * 0.98, kGemSides[kind]);
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
-  cairo_fill(cr);
-  ProceduralArt::Gem(cr, w / 2.0, h / 2.0, r, kGemSides[kind], kGemColours[kind]);
+  const int index = name.empty() ? 0 : (name.back() - '0') % kGemKinds;
+  PieceArt::DrawKind(cr, index + 1, w / 2.0, h / 2.0, std::min(w, h) * 0.44);
 }
 
 void DrawTitlePlate(cairo_t* cr, int w, int h, std::string_view) {

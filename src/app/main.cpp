@@ -17,6 +17,7 @@
 #include "app/GameScene.h"
 #include "app/StageScene.h"
 #include "app/StartScene.h"
+#include "app/AdsScene.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdl/Renderer.h"
@@ -170,6 +171,9 @@ int main(int argc, char** argv) {
   engineOptions.services = options.services;
   // Logins and shares open the system browser; a headless run opens nothing.
   if (!headless) platform::UrlOpener::SetHandler(&platform::UrlOpener::OpenWithSdl);
+  // The desktop's house-ad providers run in a window; headless runs are
+  // bots and tests, with no one to close an ad.
+  AdsScene::SetDesktopAdsByDefault(!headless);
   Game game(engineOptions);
   platform::Engine& engine = game.engine();
   if (options.mute) engine.audio().SetMasterMute(true);

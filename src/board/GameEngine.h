@@ -751,6 +751,24 @@ class GameEngine : public platform::Behaviour {
   Layout stage1{}, stage11{}, stage21{}, stage61{}, stage71{}, stage101{}, stage77{}, stage151{},
       stage201{}, stage251{}, stage204{};
 
+  // ---- the opening board: nothing breaks before the player's first move ----
+  // From the stage's start until the player first touches the board or a
+  // prop, the pieces that settle into the first board (the cells without
+  // fruit filling, the first births, a reshuffle of a board without a move)
+  // make no line: a line found then is broken by giving one of its plain
+  // pieces a kind that makes none, so the stage starts unscored.
+  bool _openingSettle = false;
+  bool OpeningSettle() const { return _openingSettle; }
+  void EndOpeningSettle() { _openingSettle = false; }
+  // While the opening settles, breaks a line through (xCo, yCo); true when
+  // there was one to break.
+  bool BreakOpeningLine(int xCo, int yCo);
+  // Breaks every line of the window (after a reshuffle of the opening board).
+  void BreakOpeningLines();
+  // The opening is over once its first move is done and the board is still
+  // with a move to make: nothing of the start is left to land.
+  void EndOpeningWhenSettled();
+
  private:
   // Every per-stage flag, counter and flight count back to its start value;
   // used by both GameStart and GameDestroy so nothing runs on across stages.

@@ -1,6 +1,7 @@
 #include "board/GameEngine.h"
 #include "platform/input/Input.h"
 #include "player/SettingManager.h"
+#include "services/DesktopAdActivity.h"
 #include "sound/MusicManager.h"
 #include "ui/game/PauseButton.h"
 #include "ui/map/FacebookLeaderboardPannel.h"
@@ -30,6 +31,8 @@ void GameEngine::OnGUI() {
 }
 
 bool GameEngine::HandleBackKey() {
+  // An ad on the screen takes the key first.
+  if (DesktopAdActivity::HandleBackKey()) return true;
   MessageWindow* window = MessageWindow::GetInstance();
   if (window != nullptr && window->IsMessageWindowOn()) {
     PlayClickSound();

@@ -205,4 +205,5 @@ void GameEngine::ReinitCubesTypes() {
     c->SetCubeType(k, false);
     NotifyCubeTypeChanged(c->_xCo, c->_yCo, k, c);
   }
+  BreakOpeningLines();
 }

@@ -85,6 +85,7 @@ void GameEngine::GameStart() {
   _userPlayedThisRound = false;
   _videoAdsBonusFlag = false;
   gameInitFinished = false;
+  _openingSettle = true;
   pigTrainied = false;
   starNum = 0;
   timeMode = true;

@@ -63,6 +63,7 @@ GameCube* LinePiece(const GameEngine& e, int x, int y) {
 // ---- start, follow and stop ----
 
 void GameEngine::NotifyDragStarted(int xCo, int yCo, GameCube* cube) {
+  EndOpeningSettle();
   if (_pendingGameLose || _pendingGameVictory || _gamePendingV) {
     Trace("NotifyDragStarted refused: the stage is ending");
     return;

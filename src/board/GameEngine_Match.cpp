@@ -68,6 +68,7 @@ bool GameEngine::CheckDisappear(int xCo, int yCo) {
   for (int j = yCo - 1; j >= 0 && IsCubeOfType(xCo, j, t); --j) ++left;
   for (int j = yCo + 1; j < colum && IsCubeOfType(xCo, j, t); ++j) ++right;
   const int v = 1 + down + up, h = 1 + left + right;
+  if ((v >= 3 || h >= 3) && _openingSettle && BreakOpeningLine(xCo, yCo)) return false;
 
   if (v >= 3) {
     _lastEggScript = origin;

@@ -127,6 +127,7 @@ void GameEngine::ResetMoveState() {
 
 bool GameEngine::NotifyClickCube(int xCo, int yCo, GameCube* /*cube*/) {
   if (!OnBoard(xCo, yCo)) return false;
+  EndOpeningSettle();
   if (_switching || ISDestroying(xCo, yCo)) return false;
   _pressedX = xCo;
   _pressedY = yCo;

@@ -47,6 +47,7 @@ GameObject* Cursor(GameEngine& e) {
 }  // namespace
 
 void GameEngine::SetChuiMode(bool on) {
+  if (on) EndOpeningSettle();
   chuiMode = on;
   GameObject* panel = _backgroundPanel.get();
   GameObject* targets = panel != nullptr ? panel->FindChild(kTargetsName) : nullptr;
@@ -131,4 +132,7 @@ void GameEngine::DestroyWallByChui(int xCo, int yCo) {
 }
 
 // The bomb prop's square is the bomb power's square, splash included.
-void GameEngine::PropBombSquare(int xCo, int yCo) { InvokeBombSquare(xCo, yCo); }
+void GameEngine::PropBombSquare(int xCo, int yCo) {
+  EndOpeningSettle();
+  InvokeBombSquare(xCo, yCo);
+}

@@ -18,6 +18,7 @@
 
 void GameEngine::Update() {
   OnGUI();
+  if (_openingSettle) EndOpeningWhenSettled();
 
   // 1. Board shake.
   if (_shaking) {

@@ -21,7 +21,31 @@ void GameEngine::PlaceViewWindow(float y) {
   // margin (beyond the side cells) is for the border strips, which only the
   // bottom of the board has below it: higher up it would show the next row.
   const float window = tileHeight * static_cast<float>(CURRENT_WINDOW_HEIGHT);
-  for (platform::GameObject* panel : {_gamePanel.get(), _backgroundPanel.get(), _tilePanel.get()}) {
+  // The pieces keep to the board itself: its frame round the cells of the
+  // window that are no walls. A piece born above that frame, or crossing a
+  // row of walls at its top, stays hidden until it enters a cell.
+  if (auto* clip = _gamePanel ? _gamePanel->GetComponent<platform::ClipPanel>() : nullptr) {
+    const int first = _currentWindowStartRow;
+    const int last = std::min(row, first + CURRENT_WINDOW_HEIGHT) - 1;
+    int lowRow = last + 1, highRow = first - 1, lowCol = colum, highCol = -1;
+    for (int x = first; x <= last; ++x)
+      for (int c = 0; c < colum; ++c)
+        if (!NotValidCube(x, c)) {
+          lowRow = std::min(lowRow, x), highRow = std::max(highRow, x);
+          lowCol = std::min(lowCol, c), highCol = std::max(highCol, c);
+        }
+    float bottom = tileHeight * static_cast<float>(lowRow);
+    float top = tileHeight * static_cast<float>(highRow + 1);
+    // On the way to its rows the window shows what passes through it.
+    const bool atRest = std::fabs(-y - tileHeight * static_cast<float>(first)) < 0.5f;
+    if (!atRest || highRow < lowRow) {
+      bottom = -y, top = -y + window, lowCol = 0, highCol = colum - 1;
+    }
+    clip->clipRange = {tileWidth * static_cast<float>(lowCol + highCol + 1) / 2.0f,
+                       (bottom + top) / 2.0f, tileWidth * static_cast<float>(highCol - lowCol + 1),
+                       top - bottom};
+  }
+  for (platform::GameObject* panel : {_backgroundPanel.get(), _tilePanel.get()}) {
     auto* clip = panel != nullptr ? panel->GetComponent<platform::ClipPanel>() : nullptr;
     if (clip == nullptr) continue;
     const float margin = std::max(0.0f, (clip->clipRange.z - tileWidth * colum) / 2.0f);
@@ -33,8 +57,9 @@ void GameEngine::PlaceViewWindow(float y) {
 }
 
 void GameEngine::InitViewWindow() {
-  PlaceViewWindow(0);
+  // The start row first: the pieces' frame is worked out from it.
   _currentWindowStartRow = 0;
+  PlaceViewWindow(0);
 }
 
 void GameEngine::SetViewWindowByY(float y) { PlaceViewWindow(y); }
@@ -62,9 +87,9 @@ void GameEngine::MoveViewWindowTo(int startRow) {
     _currentWindowStartRow = startRow < 0 ? row - CURRENT_WINDOW_HEIGHT : startRow;
     return;
   }
+  _currentWindowStartRow = 0;
   PlaceViewWindow(0);
   Trace("MoveViewWindowTo " + std::to_string(startRow));
-  _currentWindowStartRow = 0;
   CheckDisappearAll();
   _viewWindowSlipping = false;
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "pieces/CellArt.h"
+#include "pieces/PieceArt.h"
+#include "pieces/PieceBurst.h"
 #include "platform/sdl/ProceduralArt.h"
 
 using platform::ProceduralArt;
@@ -19,97 +21,23 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// Kind 1..7: colour and outline, each kind its own shape.
-const Rgba kKindColour[8] = {{1, 1, 1, 1},          {0.92, 0.20, 0.24, 1}, {1.00, 0.58, 0.12, 1},
-                             {0.98, 0.84, 0.18, 1}, {0.26, 0.78, 0.30, 1}, {0.22, 0.52, 0.96, 1},
-                             {0.70, 0.36, 0.92, 1}, {0.20, 0.86, 0.86, 1}};
-
-// The outline of a kind as a path (not filled).
-void KindPath(cairo_t* cr, int kind, double cx, double cy, double r) {
-  switch (kind) {
-    case 1:
-      ProceduralArt::Circle(cr, cx, cy, r * 0.92);
-      break;
-    case 2:
-      ProceduralArt::RoundedRect(cr, cx - r * 0.8, cy - r * 0.8, r * 1.6, r * 1.6, r * 0.25);
-      break;
-    case 3:
-      ProceduralArt::Star(cr, cx, cy + r * 0.06, r, r * 0.5, 5);
-      break;
-    case 4:
-      ProceduralArt::RegularPolygon(cr, cx, cy + r * 0.15, r * 1.05, 3);
-      break;
-    case 5:
-      ProceduralArt::Diamond(cr, cx - r * 0.8, cy - r, r * 1.6, r * 2.0);
-      break;
-    case 6: {  // a heart
-      const double top = cy - r * 0.45;
-      cairo_new_sub_path(cr);
-      cairo_move_to(cr, cx, cy + r * 0.95);
-      cairo_curve_to(cr, cx - r * 1.25, cy + r * 0.1, cx - r * 0.9, top - r * 0.75, cx, top);
-      cairo_curve_to(cr, cx + r * 0.9, top - r * 0.75, cx + r * 1.25, cy + r * 0.1, cx,
-                     cy + r * 0.95);
-      cairo_close_path(cr);
-      break;
-    }
-    default: {  // a plump cross
-      const double a = r * 0.36;
-      cairo_new_sub_path(cr);
-      cairo_move_to(cr, cx - a, cy - r);
-      cairo_line_to(cr, cx + a, cy - r);
-      cairo_line_to(cr, cx + a, cy - a);
-      cairo_line_to(cr, cx + r, cy - a);
-      cairo_line_to(cr, cx + r, cy + a);
-      cairo_line_to(cr, cx + a, cy + a);
-      cairo_line_to(cr, cx + a, cy + r);
-      cairo_line_to(cr, cx - a, cy + r);
-      cairo_line_to(cr, cx - a, cy + a);
-      cairo_line_to(cr, cx - r, cy + a);
-      cairo_line_to(cr, cx - r, cy - a);
-      cairo_line_to(cr, cx - a, cy - a);
-      cairo_close_path(cr);
-      break;
-    }
-  }
-}
-
 void Fill(cairo_t* cr, Rgba c) {
   ProceduralArt::SetColour(cr, c);
   cairo_fill(cr);
 }
 
-// A shaded body: a dark rim, a gradient fill and a glint.
-void Body(cairo_t* cr, int kind, double cx, double cy, double r, Rgba colour, double light) {
-  KindPath(cr, kind, cx, cy + r * 0.06, r);
-  Fill(cr, {0, 0, 0, 0.30});
-  KindPath(cr, kind, cx, cy, r);
-  cairo_save(cr);
-  cairo_clip_preserve(cr);
-  ProceduralArt::FillRadialGlow(cr, cx - r * 0.3, cy - r * 0.35, r * 1.6,
-                                ProceduralArt::Shade(colour, 1.45 * light),
-                                ProceduralArt::Shade(colour, 0.75 * light));
-  cairo_restore(cr);
-  KindPath(cr, kind, cx, cy, r);
-  const Rgba edge = ProceduralArt::Shade(colour, 0.45);
-  cairo_set_source_rgba(cr, edge.r, edge.g, edge.b, 0.9);
-  cairo_set_line_width(cr, std::max(1.0, r * 0.08));
-  cairo_stroke(cr);
-  ProceduralArt::Circle(cr, cx - r * 0.32, cy - r * 0.36, r * 0.16);
-  Fill(cr, {1, 1, 1, 0.75});
-}
-
 void DrawFruit(cairo_t* cr, int w, int h, std::string_view name) {
-  // "FruitN", "FruitNOff" or "FruitNPower".
+  // "FruitN" (lit), "FruitNOff" (at rest), "FruitNPower" or "FruitNGather".
   const int kind = std::clamp(name.size() > 5 ? name[5] - '0' : 1, 1, 7);
   const bool off = name.ends_with("Off");
   const bool power = name.ends_with("Power");
-  const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) * 0.40;
+  const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) * 0.42;
   if (!off) {
-    ProceduralArt::Circle(cr, cx, cy, r * 1.25);
-    ProceduralArt::FillRadialGlow(cr, cx, cy, r * 1.25, {1, 1, 0.85, power ? 0.75 : 0.55},
+    ProceduralArt::Circle(cr, cx, cy, r * 1.18);
+    ProceduralArt::FillRadialGlow(cr, cx, cy, r * 1.18, {1, 1, 0.85, power ? 0.75 : 0.6},
                                   {1, 1, 0.85, 0});
   }
-  Body(cr, kind, cx, cy, r, kKindColour[kind], off ? 0.92 : 1.15);
+  PieceArt::DrawKind(cr, kind, cx, cy, r, off ? 1.0 : 1.12);
   if (power) {
     // A bright ring with four sparks marks a power fruit.
     ProceduralArt::Circle(cr, cx, cy, r * 1.12);
@@ -127,7 +55,7 @@ void DrawSuper(cairo_t* cr, int w, int h, std::string_view) {
     cairo_move_to(cr, cx, cy);
     cairo_arc(cr, cx, cy, r, i * kPi / 3, (i + 1) * kPi / 3);
     cairo_close_path(cr);
-    Fill(cr, kKindColour[i + 1]);
+    Fill(cr, PieceArt::KindColour(i + 1));
   }
   ProceduralArt::Circle(cr, cx, cy, r * 0.45);
   ProceduralArt::FillRadialGlow(cr, cx, cy, r * 0.45, {1, 1, 1, 1}, {1, 1, 1, 0.3});
@@ -617,7 +545,7 @@ void DrawFloor(cairo_t* cr, int w, int h, std::string_view name) {
   const bool gold = name == "FruitBg1";
   ProceduralArt::RoundedRect(cr, 1, 1, w - 2, h - 2, std::min(w, h) * 0.12);
   if (gold)
-    ProceduralArt::FillVerticalGradient(cr, {1.0, 0.86, 0.38, 0.95}, {0.85, 0.62, 0.12, 0.95}, 0,
+    ProceduralArt::FillVerticalGradient(cr, {0.86, 0.55, 0.12, 0.97}, {0.58, 0.32, 0.05, 0.97}, 0,
                                         h);
   else
     ProceduralArt::FillVerticalGradient(cr, {0.16, 0.24, 0.46, 0.82}, {0.10, 0.16, 0.34, 0.82}, 0,
@@ -764,4 +692,5 @@ void BoardArt::Register() {
   // A gradient and faint glows: half the resolution shows no difference.
   ProceduralArt::SetCoarse("GameBackground", 2);
   CellArt::Register();
+  PieceBurst::RegisterArt();
 }

@@ -157,11 +157,23 @@ void DrawCrackedWall(cairo_t* cr, int w, int h, std::string_view) {
 // A cell cleared of its block shows the floor beneath: nothing to draw.
 void DrawCleared(cairo_t*, int, int, std::string_view) {}
 
+// A golden cell: deep amber rather than lemon, so a yellow piece on it keeps
+// its outline; a light bevel and a sheen make it read as metal.
 void DrawGoldCell(cairo_t* cr, int w, int h, std::string_view) {
-  ProceduralArt::RoundedRect(cr, 1, 1, w - 2, h - 2, std::min(w, h) * 0.12);
-  ProceduralArt::FillVerticalGradient(cr, {1.0, 0.86, 0.38, 0.95}, {0.85, 0.62, 0.12, 0.95}, 0, h);
-  ProceduralArt::Star(cr, w / 2.0, h / 2.0, std::min(w, h) * 0.22, std::min(w, h) * 0.08, 4);
-  Fill(cr, {1, 1, 0.9, 0.8});
+  const double s = std::min(w, h);
+  ProceduralArt::RoundedRect(cr, 1, 1, w - 2, h - 2, s * 0.12);
+  ProceduralArt::FillVerticalGradient(cr, {0.86, 0.55, 0.12, 0.97}, {0.58, 0.32, 0.05, 0.97}, 0, h);
+  ProceduralArt::RoundedRect(cr, 2.5, 2.5, w - 5, h - 5, s * 0.1);
+  Outline(cr, {1.0, 0.86, 0.45, 0.85}, s * 0.03);
+  cairo_move_to(cr, w * 0.08, h * 0.42);
+  cairo_line_to(cr, w * 0.42, h * 0.08);
+  cairo_line_to(cr, w * 0.62, h * 0.08);
+  cairo_line_to(cr, w * 0.08, h * 0.62);
+  cairo_close_path(cr);
+  ProceduralArt::SetColour(cr, {1, 0.95, 0.75, 0.18});
+  cairo_fill(cr);
+  ProceduralArt::Star(cr, w * 0.84, h * 0.16, s * 0.08, s * 0.025, 4);
+  Fill(cr, {1, 0.97, 0.8, 0.8});
 }
 
 // Fragments flying out of a ring: cap pieces for a mushroom, stone and dust

@@ -393,4 +393,10 @@ class GameCube : public platform::Behaviour {
   static platform::Vec3 TouchPosition();
 
   std::string _pictureName;
+
+  // ---- a moving piece over a wall ----
+  // A piece on its way through a cell that is no part of the board (a wall
+  // at the board's edge, the corner of a cut board) is not drawn there.
+  bool _hiddenOverWall = false;
+  void ShowOnlyOverBoard(const platform::Vec3& local);
 };

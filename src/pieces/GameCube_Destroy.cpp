@@ -9,6 +9,8 @@
 #include "pieces/GameCube.h"
 #include "pieces/CubePowerScript.h"
 #include "pieces/MoveArt.h"
+#include "pieces/PieceArt.h"
+#include "pieces/PieceBurst.h"
 #include "pieces/PieceTemplates.h"
 #include "platform/motion/Easing.h"
 #include "platform/motion/Tween.h"
@@ -50,7 +52,13 @@ void SpawnPop(GameCube& cube, const platform::Ref<GameObject>& tmpl, bool start)
   fx->SetLocalPosition(p);
   const float seconds = start ? 0.2f : 0.3f;
   fx->SetLocalScale({start ? 0.3f : 0.5f, start ? 0.3f : 0.5f, 1});
-  sprite->color.a = start ? 0.5f : 1.0f;
+  // The flash takes the piece's colour, and at its death the piece bursts
+  // into shards of it.
+  const int kind = cube.GetCubeType();
+  const PieceArt::Rgba c = PieceArt::KindColour(kind);
+  sprite->color = {static_cast<float>(0.5 + 0.5 * c.r), static_cast<float>(0.5 + 0.5 * c.g),
+                   static_cast<float>(0.5 + 0.5 * c.b), start ? 0.5f : 0.85f};
+  if (!start) PieceBurst::Spawn(panel, p, kind, engine->tileWidth, cube.GetCOX(), cube.GetCOY());
   platform::Tween::ScaleTo(fx, {start ? 0.9f : 1.3f, start ? 0.9f : 1.3f, 1}, seconds)
       .SetEase(platform::Ease::EaseOutQuad);
   platform::Ref<GameObject> self(fx);
@@ -282,6 +290,8 @@ void GameCube::LaunchCoin() {
     sprite->width = (engine != nullptr ? engine->tileWidth : 80.0f) * 1.4f;
     sprite->height = (engine != nullptr ? engine->tileHeight : 80.0f) * 1.4f;
     sprite->SetDepth(kSelectedDepth + 4);
+    PieceBurst::Spawn(panel, object->localPosition(), _type,
+                      engine != nullptr ? engine->tileWidth : 80.0f, _xCo, _yCo);
     platform::Ref<GameObject> self(light);
     platform::Tween::ScaleTo(light, {1.3f, 1.3f, 1}, 0.4f);
     platform::Tween::AlphaTo(light, 0.0f, 0.4f).OnComplete([self] {

@@ -80,6 +80,8 @@ class BoardFixture : public ::testing::Test {
     Step(1);
     while (board_->InState(GameEngine::GAME_STATE_INIT)) Step(1);
     Step(2);
+    // The cases below set their own pieces on a board in play.
+    board_->EndOpeningSettle();
   }
 
   int CountLog(const std::string& text) const {

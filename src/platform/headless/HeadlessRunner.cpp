@@ -61,6 +61,12 @@ void HeadlessRunner::KeyEvent(std::int64_t frame, Key key, bool down) {
   Queue(frame, e);
 }
 
+void HeadlessRunner::Wheel(std::int64_t frame, Vec2 position, float notches) {
+  Event e{Event::Type::Wheel, position};
+  e.notches = notches;
+  Queue(frame, e);
+}
+
 void HeadlessRunner::TypeText(std::int64_t frame, const std::string& utf8) {
   Event e{Event::Type::Text, {}};
   e.text = utf8;
@@ -88,6 +94,9 @@ void HeadlessRunner::StepOnce() {
         break;
       case Event::Type::Text:
         input.QueueText(e.text);
+        break;
+      case Event::Type::Wheel:
+        input.QueueWheel(e.position, e.notches);
         break;
     }
     script_.erase(script_.begin());

@@ -38,6 +38,8 @@ class HeadlessRunner {
   // Down at frame, moves in `steps` frames to `to`, up one frame later.
   void Drag(std::int64_t frame, Vec2 from, Vec2 to, int steps = 4);
   void KeyEvent(std::int64_t frame, Key key, bool down);
+  // Mouse wheel notches at a screen point (> 0: away from the user).
+  void Wheel(std::int64_t frame, Vec2 position, float notches);
   // UTF-8 text typed at frame.
   void TypeText(std::int64_t frame, const std::string& utf8);
 
@@ -66,11 +68,12 @@ class HeadlessRunner {
 
  private:
   struct Event {
-    enum class Type { Down, Move, Up, Key, Text } type;
+    enum class Type { Down, Move, Up, Key, Text, Wheel } type;
     Vec2 position;
     Key key = Key::Other;
     bool down = false;
     std::string text{};
+    float notches = 0.0f;
   };
   void Queue(std::int64_t frame, Event e);
   void StepOnce();

@@ -59,6 +59,13 @@ void InputSystem::QueueKey(Key key, bool down) {
   queue_.push_back(e);
 }
 
+void InputSystem::QueueWheel(Vec2 p, float notches) {
+  if (notches == 0.0f) return;
+  Event e{Event::Type::Wheel, p};
+  e.notches = notches;
+  queue_.push_back(e);
+}
+
 void InputSystem::QueueText(const std::string& utf8) {
   if (utf8.empty()) return;
   Event e{Event::Type::Text, {}};
@@ -107,6 +114,14 @@ void InputSystem::Handle(Scene& scene, const Event& e) {
     case Event::Type::Text:
       typed_ += e.text;
       return;
+    case Event::Type::Wheel: {
+      // Not while a drag holds the content.
+      if (pressed_) return;
+      GameObject* target = HitTest(scene, width_, height_, ToScreen(e.position));
+      DragPanel* panel = target ? target->GetComponentInParent<DragPanel>() : nullptr;
+      if (panel != nullptr && panel->enabled()) panel->Wheel(e.notches);
+      return;
+    }
     case Event::Type::Key: {
       int k = Index(e.key);
       if (e.down) {

@@ -40,6 +40,9 @@ class InputSystem {
   void QueuePointerMove(Vec2 windowPixels);
   void QueuePointerUp(Vec2 windowPixels);
   void QueueKey(Key key, bool down);
+  // Mouse wheel notches at a window point (> 0: away from the user); it
+  // scrolls the DragPanel above the pointer target there.
+  void QueueWheel(Vec2 windowPixels, float notches);
   // Text the user typed (UTF-8), apart from the keys that typed it.
   void QueueText(const std::string& utf8);
 
@@ -68,11 +71,12 @@ class InputSystem {
 
  private:
   struct Event {
-    enum class Type { Down, Move, Up, Key, Text } type;
+    enum class Type { Down, Move, Up, Key, Text, Wheel } type;
     Vec2 position;
     Key key = Key::Other;
     bool down = false;
     std::string text{};
+    float notches = 0.0f;
   };
   static constexpr int kKeyCount = static_cast<int>(Key::Other) + 1;
   static int Index(Key k) { return static_cast<int>(k); }

@@ -110,6 +110,12 @@ TweenHandle Tween::ColorTo(GameObject* o, const Color& to, float seconds) {
   return Make(o, TweenProperty::Color, {to.r, to.g, to.b, to.a}, seconds);
 }
 
+TweenHandle Tween::TintAlphaTo(GameObject* o, float to, float seconds) {
+  auto t = Add(o, TweenProperty::TintAlpha, {0.0f, 0.0f, 0.0f, to}, seconds);
+  if (t) t->alphaOnly = true;
+  return TweenHandle(t);
+}
+
 TweenHandle Tween::AlphaTo(GameObject* o, float to, float seconds) {
   auto t = Add(o, TweenProperty::Color, {0.0f, 0.0f, 0.0f, to}, seconds);
   if (t) t->alphaOnly = true;

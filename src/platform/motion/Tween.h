@@ -12,7 +12,10 @@ namespace platform {
 class GameObject;
 struct TweenState;
 
-enum class TweenProperty { Position, Scale, Rotation, Color };
+// Color is a widget's colour (the object's own when it has no widget);
+// TintAlpha is the alpha of the object's own tint, which multiplies
+// everything drawn at and below it.
+enum class TweenProperty { Position, Scale, Rotation, Color, TintAlpha };
 
 // A running tween; the setters chain and take effect before the tween's
 // first step. The handle reads as not running once the tween ended, was
@@ -65,6 +68,8 @@ class Tween {
   static TweenHandle RotateTo(GameObject* object, const Vec3& eulerTo, float seconds);
   static TweenHandle ColorTo(GameObject* object, const Color& to, float seconds);
   static TweenHandle AlphaTo(GameObject* object, float to, float seconds);
+  // Fades a whole subtree: the object's tint, widgets or not.
+  static TweenHandle TintAlphaTo(GameObject* object, float to, float seconds);
 
   // Stops tweens without completion.
   static void Stop(GameObject* object);

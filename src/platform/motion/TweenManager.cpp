@@ -48,6 +48,8 @@ Vec4 TweenManager::Read(const TweenState& t) const {
     case TweenProperty::Color:
       if (const Widget* w = o->GetComponent<Widget>()) return FromColor(w->color);
       return FromColor(o->color());
+    case TweenProperty::TintAlpha:
+      return FromColor(o->color());
   }
   return {};
 }
@@ -86,6 +88,9 @@ void TweenManager::Apply(TweenState& t, float progress, bool end) {
       }
       break;
     }
+    case TweenProperty::TintAlpha:
+      o->SetAlpha(v.w);
+      break;
   }
 }
 

@@ -74,6 +74,8 @@ class Engine {
   LocalAnalyticsLog& analytics() { return *analytics_; }
   AudioMixer& audio() { return *audio_; }
   WallClock& clock() { return *clock_; }
+  // The player's data folder; empty when the settings live in memory.
+  const std::filesystem::path& dataDir() const { return options_.dataDir; }
   std::int64_t frameCount() const;
 
   // The engine alive now, or nullptr.

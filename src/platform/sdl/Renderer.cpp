@@ -806,8 +806,13 @@ void Renderer::DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& 
     Tint(texture, tint);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
+  // Turned, texels fall between pixels: sampled nearest, a border breaks
+  // into steps and seams while a window swings; blended, its edges stay
+  // whole. Unturned sprites keep one texel a pixel, sampled as they are.
+  if (p.angle != 0) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   SDL_RenderCopyExF(renderer_, texture, &src, &part, p.angle, &pivot,
                     static_cast<SDL_RendererFlip>(flip));
+  if (p.angle != 0) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
 }
 
 void Renderer::DrawCoarse(SDL_Texture* texture, const SDL_Rect& whole, int factor) {

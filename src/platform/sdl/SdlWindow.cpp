@@ -11,6 +11,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdl/DesktopWindowManager.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/WidgetMeasures.h"
@@ -141,9 +142,38 @@ bool SdlWindow::Open(const Options& options) {
 }
 
 void SdlWindow::SetFullscreen(bool fullscreen) {
-  if (window_ == nullptr) return;
-  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+  if (window_ == nullptr || fullscreen == fullscreen_) return;
+  if (fullscreen) {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  }
+  if (fullscreen && !DesktopWindowManager::CanMakeFullscreen(window_)) {
+    // Nobody would resize the window for SDL's fullscreen: cover the
+    // display with the window itself, and put it back as it was after.
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) return;
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    coversDisplay_ = true;
+    fullscreen_ = true;
+  } else if (!fullscreen && coversDisplay_) {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    coversDisplay_ = false;
+    fullscreen_ = false;
+  } else if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) ==
+             0) {
     fullscreen_ = fullscreen;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    // Some drivers leave the window at the display's size: put it back.
+    if (!fullscreen && (w != windowed_.w || h != windowed_.h)) {
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
   }
   dirty_ = true;
 }
@@ -200,6 +230,10 @@ void SdlWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
           focusLost_ = false;
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // The game refits to the drawable's real size before it steps.
+          SyncScreenSize(engine);
+          dirty_ = true;
+          break;
         case SDL_WINDOWEVENT_EXPOSED:
           dirty_ = true;
           break;
@@ -233,6 +267,15 @@ void SdlWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
       } else {
         input.QueuePointerUp({p.x, p.y});
       }
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      float notches = static_cast<float>(e.wheel.y);
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      const SDL_FPoint p = ToOutputPixels(static_cast<float>(mx), static_cast<float>(my));
+      input.QueueWheel({p.x, p.y}, notches);
       break;
     }
     case SDL_MOUSEMOTION: {

@@ -93,6 +93,10 @@ class SdlWindow {
   std::string error_;
   bool ownsVideo_ = false;
   bool fullscreen_ = false;
+  // Fullscreen made by covering the display with the window (no window
+  // manager to do it), and the place to go back to.
+  bool coversDisplay_ = false;
+  SDL_Rect windowed_{0, 0, 640, 960};
   bool quit_ = false;
   bool paused_ = false;
   bool minimised_ = false;

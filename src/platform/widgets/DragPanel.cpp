@@ -14,8 +14,34 @@
 namespace platform {
 
 void DragPanel::Press(bool pressed) {
+  if (pressed) {
+    momentum_ = {};
+    velocity_ = {};
+    frameDrag_ = {};
+  } else if (pressed_) {
+    // The speed of the last frames, this one's moves included (a release
+    // without a move of its own is no pause).
+    const bool moved = frameDrag_.x != 0.0f || frameDrag_.y != 0.0f;
+    const Vec2 v = moved ? velocity_ * 0.5f + frameDrag_ * 0.5f : velocity_;
+    momentum_ = v * (momentumAmount / 35.0f);
+    const float len = momentum_.Length();
+    if (len > maxFling && len > 0.0f) momentum_ = momentum_ * (maxFling / len);
+    frameDrag_ = {};
+  }
   pressed_ = pressed;
-  if (pressed) momentum_ = {};
+}
+
+void DragPanel::Wheel(float notches) {
+  if (notches == 0.0f) return;
+  momentum_ = {};
+  Vec2 offset = ScreenToLocal({0.0f, -notches * wheelStep});
+  if (movement == Movement::Horizontal) {
+    // A sideways list scrolls sideways to the wheel.
+    offset = ScreenToLocal({notches * wheelStep, 0.0f});
+    offset.y = 0.0f;
+  }
+  if (movement == Movement::Vertical) offset.x = 0.0f;
+  MoveRelative(Restrict(offset));
 }
 
 Vec2 DragPanel::ScreenToLocal(Vec2 screenDelta) const {
@@ -37,9 +63,7 @@ void DragPanel::Drag(Vec2 screenDelta) {
   if (movement == Movement::Vertical) offset.x = 0.0f;
   offset = Restrict(offset);
   MoveRelative(offset);
-  // Carry on with about the recent drag speed once released.
-  float carry = momentumAmount / 35.0f;
-  momentum_ = momentum_ * 0.5f + offset * (0.5f * carry);
+  frameDrag_ += offset;
 }
 
 void DragPanel::MoveRelative(Vec2 offset) {
@@ -107,7 +131,12 @@ double DragPanel::NextUpdateIn() const {
 }
 
 void DragPanel::Update() {
-  if (pressed_) return;
+  if (pressed_) {
+    // Input comes before the updates: this frame's moves are in.
+    velocity_ = velocity_ * 0.5f + frameDrag_ * 0.5f;
+    frameDrag_ = {};
+    return;
+  }
   if (std::fabs(momentum_.x) < 0.01f && std::fabs(momentum_.y) < 0.01f) {
     momentum_ = {};
     return;
@@ -115,9 +144,13 @@ void DragPanel::Update() {
   Vec2 wanted = momentum_;
   Vec2 offset = Restrict(wanted);
   MoveRelative(offset);
-  // Stop at an edge rather than pressing against it.
-  if (offset.x != wanted.x) momentum_.x = 0.0f;
-  if (offset.y != wanted.y) momentum_.y = 0.0f;
+  // Stop at an edge rather than pressing against it (rounding in the
+  // clamp is not an edge).
+  auto cut = [](float got, float want) {
+    return std::fabs(got - want) > 1e-3f * std::max(1.0f, std::fabs(want));
+  };
+  if (cut(offset.x, wanted.x)) momentum_.x = 0.0f;
+  if (cut(offset.y, wanted.y)) momentum_.y = 0.0f;
   momentum_ *= std::clamp(dampening, 0.0f, 0.999f);
 }
 

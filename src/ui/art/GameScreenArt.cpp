@@ -175,7 +175,9 @@ void StrokeText(cairo_t* cr, int w, int h, const std::string& text, Rgba face, R
   }
 }
 
-// Big outlined words; the name after "Text-" is what they say.
+// Big outlined words; the name after "Text-" is what they say. They are
+// set in the game's own bold face, with the thick dark rim and soft
+// top-lit fill of the screens' titles.
 void Words(cairo_t* cr, int w, int h, std::string_view name) {
   std::string text;
   if (name == "Text-You") text = "YOU";
@@ -183,8 +185,43 @@ void Words(cairo_t* cr, int w, int h, std::string_view name) {
   if (name == "Text-Game") text = "GAME";
   if (name == "Text-Over") text = "OVER";
   const bool win = name == "Text-You" || name == "Text-Win";
-  StrokeText(cr, w, h, text, win ? Rgba{1, 0.85, 0.2, 1} : Rgba{0.95, 0.35, 0.3, 1},
-             {0.3, 0.12, 0.02, 1}, h * 0.72);
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  const double rim = std::max(2.0, h * 0.07);
+  double size = h * 0.78;
+  cairo_set_font_size(cr, size);
+  cairo_text_extents_t ext;
+  cairo_text_extents(cr, text.c_str(), &ext);
+  // Fit the width, rim included.
+  const double room = w - 2.5 * rim;
+  if (ext.width > room && ext.width > 0) {
+    size *= room / ext.width;
+    cairo_set_font_size(cr, size);
+    cairo_text_extents(cr, text.c_str(), &ext);
+  }
+  const double x = (w - ext.width) / 2.0 - ext.x_bearing;
+  const double y = (h - ext.height) / 2.0 - ext.y_bearing;
+  const double top = y + ext.y_bearing, bottom = top + ext.height;
+  // A drop shadow, the rim, then the face.
+  cairo_new_path(cr);
+  cairo_move_to(cr, x, y + rim * 0.6);
+  cairo_text_path(cr, text.c_str());
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, rim * 2.0);
+  ProceduralArt::SetColour(cr, {0, 0, 0, 0.35});
+  cairo_stroke_preserve(cr);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, x, y);
+  cairo_text_path(cr, text.c_str());
+  cairo_set_line_width(cr, rim * 2.0);
+  ProceduralArt::SetColour(cr, win ? Rgba{0.42, 0.18, 0.02, 1} : Rgba{0.35, 0.05, 0.08, 1});
+  cairo_stroke_preserve(cr);
+  if (win) {
+    ProceduralArt::FillVerticalGradient(cr, {1, 0.96, 0.6, 1}, {1, 0.7, 0.1, 1}, top, bottom);
+  } else {
+    ProceduralArt::FillVerticalGradient(cr, {1, 0.62, 0.55, 1}, {0.86, 0.16, 0.18, 1}, top,
+                                        bottom);
+  }
 }
 
 // A number drawn as a picture (the chapter and place of the next stage).

@@ -92,6 +92,8 @@ void GameBottomViewBanner::CancelProp(int price) {
 }
 
 void GameBottomViewBanner::NotifyPropClicked(int index) {
+  // A prop is the player's own act: the opening board is over.
+  if (GameEngine* engine = GameEngine::GetInstance()) engine->EndOpeningSettle();
   switch (index) {
     case PROP_CHUI:
     case PROP_BOMB: {

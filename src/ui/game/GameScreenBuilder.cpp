@@ -276,7 +276,7 @@ void HintRing(cairo_t* cr, int w, int h, std::string_view) {
 
 // The hint rides on the board's cell panel, in its cell coordinates; the
 // message line and the stage's number sit around the board.
-void BuildHintAndTexts(GameObject* root, GameObject* top) {
+void BuildHintAndTexts(GameObject* root) {
   platform::Scene& scene = root->scene();
   if (!platform::ProceduralArt::IsRegistered("game_hint"))
     platform::ProceduralArt::Register("game_hint", HintRing);
@@ -289,12 +289,15 @@ void BuildHintAndTexts(GameObject* root, GameObject* top) {
         ScreenBuilder::AddSprite(layer, "GameHint", "game_hint", 96, 96, {40, 40, -1}, 100);
     hint->AddComponent<GameHint>();
   }
-  Label* message = AddLabel(root, "GameMessage-Label", "", 24, {0, -310, -1}, kBannerDepth);
-  message->width = 600;
-  message->effect = Label::Effect::None;
+  // One line in cream with a dark outline reads on the blue backdrop; it
+  // sits in its own band, so no tip covers a row.
+  Label* message = AddLabel(root, "GameMessage-Label", "", GameScreenBuilder::kTipSize,
+                            {0, GameScreenBuilder::kTipY, -1}, kBannerDepth);
+  message->effectColor = {0.08f, 0.1f, 0.25f, 1.0f};
   message->SetAlpha(0.0f);
   message->gameObject()->AddComponent<GameMessage>();
-  Label* stage = AddLabel(top, "GameStage-Label", "Stage 1", 24, {0, -190, 0}, kBannerDepth);
+  Label* stage = AddLabel(root, "GameStage-Label", "Stage 1", GameScreenBuilder::kStageLabelSize,
+                          {0, GameScreenBuilder::kStageLabelY, 0}, kBannerDepth);
   stage->gameObject()->AddComponent<GameViewStageLabel>();
 }
 
@@ -347,7 +350,7 @@ GameObject* GameScreenBuilder::Build(platform::Scene& scene, GameView& view,
   view._gameoverPanel = over;
   BuildNextStagePanel(root, view);
   BuildTemplates(root, view, banner);
-  BuildHintAndTexts(root, top);
+  BuildHintAndTexts(root);
   BuildPauseAndDecor(root, view);
   // The stage's backdrop reaches the screen's edges on any shape.
   if (GameObject* backdrop = scene.Find("GameBackdrop")) {

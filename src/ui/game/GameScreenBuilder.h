@@ -17,4 +17,12 @@ class GameScreenBuilder {
  public:
   static platform::GameObject* Build(platform::Scene& scene, GameView& view,
                                      GameTopBannerView& banner);
+
+  // The bands beside the board's nine rows, centred on the screen: the
+  // stage's name between the top banner and the board, the tip line between
+  // the board and the bottom banner.
+  static constexpr float kStageLabelY = 307.0f;
+  static constexpr float kStageLabelSize = 24.0f;
+  static constexpr float kTipY = -338.0f;
+  static constexpr float kTipSize = 17.0f;
 };

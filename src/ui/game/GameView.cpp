@@ -14,6 +14,7 @@
 #include "sound/MusicManager.h"
 #include "stages/StageManager.h"
 #include "ui/effects/SpriteUpInDownOut1.h"
+#include "ui/game/GameScreenBuilder.h"
 #include "ui/game/GameTopBannerView.h"
 #include "ui/game/NextStageClick.h"
 #include "ui/game/NextStagePanelClickScript.h"
@@ -95,6 +96,9 @@ void GameView::GameStartFromStage(int s) {
   stage = s;
   SetScoreLabelNow(0);
   StageManager::GetInstance()->GotoStage(s);
+  // The panel's chapter and place are those of this stage, not of the last
+  // one the panel was set for.
+  if (NextStageClick* click = NextStageClick::GetInstance()) click->SetStage(s);
   ShowNextStagePanel({0, 0, -5}, {1.2f, 1.2f, 1.2f});
   UpdateNextStageNumSprites();
 }
@@ -120,6 +124,7 @@ void GameView::ShowNextStagePanel(const Vec3& at, const Vec3& scale) {
   }
   _nextStagePanel->SetLocalPosition(at);
   _nextStagePanel->SetLocalScale(scaleToAmt);
+  _nextStagePanel->SetAlpha(1.0f);
   Tween::ScaleTo(_nextStagePanel.get(), scale, tweenInTime)
       .OnComplete(
           [] {
@@ -143,10 +148,10 @@ void GameView::NextStage() {
             if (GameEngine* engine = GameEngine::GetInstance()) engine->GameStart();
           },
           _nextStagePanel.get());
-  GameTopBannerView* banner = GameTopBannerView::GetInstance();
-  float y = static_cast<float>((banner != nullptr ? banner->GetShowPos() : -100) + 490);
-  if (AdDisplay::WillDisplayAD()) y += 42.0f;
-  Tween::MoveTo(_nextStagePanel.get(), {285, y, 0}, tweenOutTime);
+  // The panel flies into the stage's name over the board and fades there: a
+  // badge too small to read would hang over the banner for the whole stage.
+  Tween::MoveTo(_nextStagePanel.get(), {0, GameScreenBuilder::kStageLabelY, 0}, tweenOutTime);
+  Tween::AlphaTo(_nextStagePanel.get(), 0.0f, tweenOutTime);
 }
 
 void GameView::UpdateNextStageNumSprites() {

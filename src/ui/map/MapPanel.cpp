@@ -54,19 +54,42 @@ void MapPanel::Start() {
   }
   UpdateCloudMusk();
 
-  const float s = MyUIRoot::UICameraSize();
-  const float w = static_cast<float>(platform::Input::ScreenWidth());
-  const float h = static_cast<float>(platform::Input::ScreenHeight());
-  if (mapPanel) mapPanel->clipRange = {0.0f, 0.0f, s * w, s * h};
+  if (mapPanel) mapPanel->clipRange = {0.0f, 0.0f, 0.0f, 0.0f};
+  SetLimits();
   magicMapYOffset = 0;
-  yOffMin = s * h * 0.5f + MAP_Y_MIN;
-  yOffMax = MAP_Y_MAX - s * h * 0.5f;
-  xOffMin = s * w * 0.5f + MAP_X_MIN;
-  xOffMax = MAP_X_MAX - s * w * 0.5f;
 
   GoStage(StageManager::HighestStage() + 1);
   if (contentWrapperObj)
     contentWrapperObj->SetLocalPosition({0.0f, static_cast<float>(magicMapYOffset), 0.0f});
+}
+
+void MapPanel::SetLimits() {
+  const float s = MyUIRoot::UICameraSize();
+  const float w = static_cast<float>(platform::Input::ScreenWidth());
+  const float h = static_cast<float>(platform::Input::ScreenHeight());
+  if (mapPanel) {
+    mapPanel->clipRange.z = s * w;
+    mapPanel->clipRange.w = s * h;
+  }
+  yOffMin = s * h * 0.5f + MAP_Y_MIN;
+  yOffMax = MAP_Y_MAX - s * h * 0.5f;
+  xOffMin = s * w * 0.5f + MAP_X_MIN;
+  xOffMax = MAP_X_MAX - s * w * 0.5f;
+}
+
+void MapPanel::FitToScreen() {
+  SetLimits();
+  if (!mapPanel) return;
+  // The view's centre is the clip window's centre; clamp it as GoStage does.
+  GameObject* self = gameObject();
+  float tx = mapPanel->clipRange.x, ty = mapPanel->clipRange.y;
+  if (ty < yOffMin) ty = yOffMin;
+  if (ty > yOffMax) ty = yOffMax;
+  if (tx < xOffMin) tx = xOffMin;
+  if (tx > xOffMax) tx = xOffMax;
+  self->SetLocalPosition({-tx, -ty, self->localPosition().z});
+  mapPanel->clipRange.x = tx;
+  mapPanel->clipRange.y = ty;
 }
 
 void MapPanel::OnDestroy() {

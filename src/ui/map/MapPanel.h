@@ -28,6 +28,9 @@ class MapPanel : public platform::Behaviour {
   void OnDestroy() override;
 
   void GoStage(int targetStage);
+  // Sizes the map's window and its scroll limits to the screen, keeping the
+  // view where it was as far as the new limits allow.
+  void FitToScreen();
   platform::Vec3 GetStagePosition(int targetStage) const;
   platform::Vec3 GetStagePositionEx(int targetStage) const;
   platform::Vec3 GetStagePositionEx1(int targetStage) const;
@@ -52,5 +55,6 @@ class MapPanel : public platform::Behaviour {
   int magicMapYOffset = 0;
 
  private:
+  void SetLimits();
   static MapPanel* _instance;
 };

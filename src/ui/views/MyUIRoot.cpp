@@ -6,6 +6,8 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Log.h"
+#include "ui/map/MainView.h"
+#include "ui/map/MapPanel.h"
 #include "ui/views/AdDisplay.h"
 
 using platform::GameObject;
@@ -72,11 +74,22 @@ void MyUIRoot::SetAutoScreenParams() {
   }
 }
 
+void MyUIRoot::Update() {
+  if (ScreenWidth() == _fitWidth && ScreenHeight() == _fitHeight) return;
+  // The whole design area stays in sight at any shape: the camera, the
+  // board, the map's window and the bars pinned to the screen's edges.
+  ResetGameEnginePos();
+  if (MainView* main = MainView::GetInstance()) main->ResetPos();
+  if (MapPanel* map = MapPanel::GetInstance()) map->FitToScreen();
+}
+
 void MyUIRoot::ResetGameEnginePos() {
+  _fitWidth = ScreenWidth();
+  _fitHeight = ScreenHeight();
   SetAutoScreenParams();
   if (GameObject* anchor = gameAnchor.get()) {
     anchor->SetLocalScale({GAME_PANEL_SCALE, GAME_PANEL_SCALE, 1.0f});
-    anchor->SetLocalPosition({19.2f, 21.6f, 0.0f});
+    anchor->SetLocalPosition({GAME_PANEL_X, GAME_PANEL_Y, 0.0f});
   }
 }
 

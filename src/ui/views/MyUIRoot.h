@@ -10,7 +10,11 @@
 // screens rather than design units.
 class MyUIRoot : public platform::Behaviour {
  public:
-  static constexpr float GAME_PANEL_SCALE = 0.94f;
+  // The board's nine rows leave a band under the top banner for the stage's
+  // name and one over the bottom banner for the tips.
+  static constexpr float GAME_PANEL_SCALE = 0.85f;
+  static constexpr float GAME_PANEL_X = 48.0f;
+  static constexpr float GAME_PANEL_Y = 46.0f;
   static constexpr float GAME_ENGINE_Y_OFFSET = -740.0f;
   static constexpr float GAME_ENGINE_Y_OFFSET_AD = -655.0f;
   static constexpr int EDITOR_TEST_SCREEN_WIDTH = 1080;
@@ -21,6 +25,8 @@ class MyUIRoot : public platform::Behaviour {
 
   void Start() override;
   void OnDestroy() override;
+  // A window resized, or turned fullscreen and back, refits at once.
+  void Update() override;
 
   // Spare height of tall screens, in design units, by which views and the
   // game's banners are raised.
@@ -46,4 +52,7 @@ class MyUIRoot : public platform::Behaviour {
 
  private:
   static MyUIRoot* _instance;
+  // The screen size the last fit was made for.
+  int _fitWidth = 0;
+  int _fitHeight = 0;
 };

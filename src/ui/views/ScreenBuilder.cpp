@@ -182,8 +182,7 @@ void BuildMap(GameObject* mainView) {
   for (int n = 1; n <= MapPanel::STAGE_NUM; ++n) BuildStageButton(content, n);
   // A sign at the start of every chapter.
   for (int c = 0; c < chapters; ++c) {
-    const float dir = (c / MapLayout::ISLANDS_PER_ROW) % 2 == 0 ? 1.0f : -1.0f;
-    const Vec3 at = MapLayout::IslandCentre(c) + Vec3{-170.0f * dir, 200.0f, 0};
+    const Vec3 at = MapLayout::SignPosition(c);
     GameObject* sign = ScreenBuilder::AddSprite(content, "ChapterSign" + std::to_string(c + 1),
                                                 "map_sign", 130, 84, at, 6);
     GameObject* text =

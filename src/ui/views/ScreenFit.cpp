@@ -6,6 +6,8 @@
 #include "platform/motion/Routine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Sprite.h"
+#include "services/AdBannerManager.h"
+#include "ui/views/AdDisplay.h"
 #include "ui/views/MyUIRoot.h"
 
 int ScreenSizeTestDef::ScreenWidth = 768;
@@ -57,7 +59,10 @@ void ScreenEdgePin::Update() {
        o != nullptr && o->name() != "UI2DRoot"; o = o->parent())
     parentY += o->localPosition().y;
   const float half = ScreenUnits().y * 0.5f;
-  const float y = edge == Edge::Top ? half - margin : -half + margin;
+  // The ad banner takes the bottom of a screen that reserves its band.
+  const float banner =
+      AdDisplay::WillDisplayAD() ? static_cast<float>(AdBannerManager::DEFINE_BANNER_HEIGHT) : 0.0f;
+  const float y = edge == Edge::Top ? half - margin : -half + margin + banner;
   const platform::Vec3 p = gameObject()->localPosition();
   if (p.y != y - parentY) gameObject()->SetLocalPosition({p.x, y - parentY, p.z});
 }

@@ -81,6 +81,8 @@ class MessageWindow : public platform::Behaviour {
   void ShowPauseWindow();
   void ClosePauseWindow();
   bool IsPauseWindowShow() const { return static_cast<bool>(_pauseWindow); }
+  // A play-on reward acts only while this is open.
+  bool IsStageFailedOpen() const { return static_cast<bool>(_stageFailedWindow); }
   void NotifyPauseWindowClosed();
   void ShowFreeCoinsWindow();
   void CloseFreeCoinsWindow();

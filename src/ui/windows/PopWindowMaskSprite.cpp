@@ -6,6 +6,12 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/Random.h"
 
+// Clear from the moment it exists, or the frame its window is made in
+// shows the mask at its template's full black.
+void PopWindowMaskSprite::Awake() {
+  if (auto* sprite = GetComponent<platform::Sprite>()) sprite->SetAlpha(0.0f);
+}
+
 void PopWindowMaskSprite::Start() {
   _sprite = GetComponent<platform::Sprite>();
   if (!_sprite) return;

@@ -10,6 +10,7 @@ class PopWindowMaskSprite : public platform::Behaviour {
   static constexpr float ALPHA_SPEED = 3.33f;
   static constexpr float ALPHA_MAX = 0.7f;
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   double NextUpdateIn() const override { return _showFlag || _hideFlag ? 0.0 : kAtRest; }

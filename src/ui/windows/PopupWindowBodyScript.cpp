@@ -12,11 +12,6 @@ using platform::GameObject;
 using platform::Tween;
 using platform::Vec3;
 
-namespace {
-
-constexpr float kParked = -20000.0f;
-
-}  // namespace
 
 float PopupWindowBodyScript::WidgetAlpha(const GameObject* o) {
   if (auto* w = o->GetComponent<platform::Widget>()) return w->alpha();
@@ -31,7 +26,16 @@ void PopupWindowBodyScript::SetWidgetAlpha(GameObject* o, float a) {
   }
 }
 
-void PopupWindowBodyScript::Start() {
+// Hidden from the moment it exists: the window is made during some other
+// behaviour's update and would otherwise be drawn once as its template is,
+// whole and over a black cover, before its entrance begins.
+void PopupWindowBodyScript::Awake() { Prepare(); }
+
+void PopupWindowBodyScript::Start() { Prepare(); }
+
+void PopupWindowBodyScript::Prepare() {
+  if (_prepared) return;
+  _prepared = true;
   GameObject* root = gameObject();
   auto find = [root](std::string_view name) { return root->FindChild(name); };
   if (GameObject* o = find("windowBg")) windowBgSprite = o->GetComponent<platform::Sprite>();
@@ -49,7 +53,11 @@ void PopupWindowBodyScript::Start() {
     windowDelayedObjects.emplace_back(child, child->localPosition());
     _origAlpha.push_back(WidgetAlpha(child));
     _origScale.push_back(child->localScale());
-    child->SetLocalPosition({kParked, kParked, 0.0f});
+    // The items arrive on the panel, in place and fading in with it: a
+    // panel that flies in empty and fills later reads as a stall. Their
+    // object's alpha tints the whole item, labels on buttons included.
+    _origObjectAlpha.push_back(child->alpha());
+    child->SetAlpha(0.0f);
   }
 
   for (platform::Widget* w : {static_cast<platform::Widget*>(windowBgSprite.get()),
@@ -78,6 +86,12 @@ platform::Routine PopupWindowBodyScript::Entrance() {
   if (windowTitleLabel)
     Tween::AlphaTo(windowTitleLabel->gameObject(), 1.0f, POP_WINDOW_TWEEN_BACKGROUND_ALPHA_IN);
 
+  // The items fade with the background, by the same curve.
+  for (std::size_t i = 0; i < windowDelayedObjects.size(); ++i) {
+    if (GameObject* item = windowDelayedObjects[i].TargetObject())
+      Tween::TintAlphaTo(item, _origObjectAlpha[i], POP_WINDOW_TWEEN_BACKGROUND_ALPHA_IN);
+  }
+
   GameObject* self = gameObject();
   const Vec3 place = self->localPosition();
   const Vec3 rotation = self->localEulerAngles();
@@ -93,20 +107,10 @@ platform::Routine PopupWindowBodyScript::Entrance() {
     Tween::AlphaTo(windowCloseButtonSprite->gameObject(), 1.0f,
                    POP_WINDOW_TWEEN_CLOSEBUTTON_ALPHA_IN);
 
-  for (std::size_t i = 0; i < windowDelayedObjects.size(); ++i) {
-    GameObject* item = windowDelayedObjects[i].TargetObject();
-    if (item != nullptr) {
-      item->SetLocalPosition(windowDelayedObjects[i].OrigPosition());
-      if (popWindowDelayedObjectsScaleInFlag) {
-        item->SetLocalScale(_origScale[i] * POP_WINDOW_DLAY_OBJECTS_START_SCALE);
-        Tween::ScaleTo(item, _origScale[i], POP_WINDOW_TWEEN_DELAY_OBJECTS_IN);
-      } else {
-        SetWidgetAlpha(item, 0.0f);
-        Tween::AlphaTo(item, _origAlpha[i], POP_WINDOW_TWEEN_BACKGROUND_ALPHA_IN);
-      }
-    }
+  // The items' turns keep their time, so the entrance ends when it always
+  // has; the items themselves are already there.
+  for (std::size_t i = 0; i < windowDelayedObjects.size(); ++i)
     co_await platform::WaitSeconds{POP_WINDOW_TIME_BEFORE_DELAYED_OBJECTS_GAP};
-  }
   co_await platform::WaitSeconds{POP_WINDOW_TWEEN_DELAY_OBJECTS_IN};
   _tweenInFlag = false;
   ShowWindowComplete();

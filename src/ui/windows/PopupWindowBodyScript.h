@@ -21,10 +21,11 @@ class DelayedObject {
   platform::Vec3 _origPosition;
 };
 
-// The entrance and exit every popup window plays by itself: cover and
-// background fade in while the window swings in from the lower left, then
-// the close button, then the "Delay" items one after another. CloseWindow
-// plays the mirror and destroys the window.
+// The entrance and exit every popup window plays by itself: cover,
+// background and the "Delay" content items fade in together while the
+// window swings in from the lower left, then the close button; the items'
+// turns keep the entrance's length. CloseWindow plays the mirror and
+// destroys the window.
 class PopupWindowBodyScript : public platform::Behaviour {
  public:
   enum WindowType {
@@ -80,6 +81,7 @@ class PopupWindowBodyScript : public platform::Behaviour {
   WindowType windowType = POPUP_WINDOW_MESSAGE;
   bool popWindowDelayedObjectsScaleInFlag = true;
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   // After the entrance starts, its frame count is all it keeps, and nothing
@@ -105,15 +107,18 @@ class PopupWindowBodyScript : public platform::Behaviour {
  private:
   platform::Routine Entrance();
   platform::Routine Exit();
+  void Prepare();
   static void SetWidgetAlpha(platform::GameObject* o, float a);
   static float WidgetAlpha(const platform::GameObject* o);
 
   std::vector<DelayedObject> windowDelayedObjects;
   std::vector<float> _origAlpha;
   std::vector<platform::Vec3> _origScale;
+  std::vector<float> _origObjectAlpha;
   bool _tweenInFlag = false;
   bool _tweenOutFlag = false;
   bool _closingFlag = false;
   bool _initFlag = false;
+  bool _prepared = false;
   int _frameIndex = 0;
 };

@@ -78,7 +78,9 @@ TEST_F(ScreenScripts, FillOnceKeepsItsFirstSize) {
   engine().input().SetScreenSize(1920, 1080);
   Step(2);
   EXPECT_NEAR(o->localScale().x, 642, 0.05f);
-  EXPECT_NEAR(every->localScale().x, 1137.78f, 0.05f) << "the every-frame fill follows";
+  // The camera refits to the turned screen, and the every-frame fill covers
+  // it: 1920 x max(640 / 1920, 960 / 1080) design units.
+  EXPECT_NEAR(every->localScale().x, 1706.67f, 0.05f) << "the every-frame fill follows";
 }
 
 // A held button shrinks and returns to exactly its first scale.

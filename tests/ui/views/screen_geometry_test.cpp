@@ -63,8 +63,9 @@ TEST_P(ScreenGeometry, FittedSceneShowsTheDesignArea) {
   EXPECT_FLOAT_EQ(board->localPosition().x, -640.0f / s.height);
   EXPECT_FLOAT_EQ(board->localPosition().y, -740.0f / s.height);
   EXPECT_FLOAT_EQ(board->localPosition().z, -3.0f);
-  EXPECT_FLOAT_EQ(anchor->localScale().x, 0.94f);
-  EXPECT_EQ(anchor->localPosition(), (platform::Vec3{19.2f, 21.6f, 0.0f}));
+  EXPECT_FLOAT_EQ(anchor->localScale().x, MyUIRoot::GAME_PANEL_SCALE);
+  EXPECT_EQ(anchor->localPosition(),
+            (platform::Vec3{MyUIRoot::GAME_PANEL_X, MyUIRoot::GAME_PANEL_Y, 0.0f}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenGeometry, ::testing::ValuesIn(kScreens),

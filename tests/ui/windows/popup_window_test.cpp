@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/draw/DrawList.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -62,36 +63,59 @@ TEST_F(PopupWindow, EntranceCompletesAfterTheCloseButtonAndEachItem) {
   }
 }
 
-TEST_F(PopupWindow, ItemsWaitOutOfSightUntilTheirTurn) {
-  PopupWindowBodyScript* body = Open(3);
-  Step();
-  GameObject* third = window_->FindChild("Delay3");
-  EXPECT_EQ(third->localPosition(), (platform::Vec3{-20000, -20000, 0}));
-  EXPECT_FLOAT_EQ(Alpha("windowCloseButton"), 0.0f);
-  // Swinging in from the lower left.
-  EXPECT_LT(window_->localPosition().x, 0.0f);
-  EXPECT_LT(window_->localEulerAngles().z, 0.0f);
-  Step(18);  // 0.3 s: the close button starts, item 1 comes back
-  EXPECT_EQ(window_->FindChild("Delay-Message-Label")->localPosition(),
-            (platform::Vec3{10, 20, 0}));
-  EXPECT_EQ(third->localPosition(), (platform::Vec3{-20000, -20000, 0}));
-  Step(12);
-  EXPECT_EQ(third->localPosition(), (platform::Vec3{30, 60, 0}));
-  EXPECT_LT(third->localScale().x, 30.0f) << "grows in from 0";
-  Step(30);
-  EXPECT_FALSE(body->TweenInFlag());
-  EXPECT_FLOAT_EQ(third->localScale().x, 30.0f);
+// The drawn alpha of an object's widget, tints of its parents included;
+// -1 when it is not drawn.
+float DrawnAlpha(const platform::Scene& scene, const GameObject* o) {
+  for (const platform::Drawable& d : platform::DrawList::Collect(scene))
+    if (d.object == o) return d.color.a;
+  return -1.0f;
 }
 
-TEST_F(PopupWindow, ItemsFadeInWhenNotScaling) {
-  Open(1, false);
-  GameObject* item = window_->FindChild("Delay-Message-Label");
-  Step(19);
-  EXPECT_EQ(item->localPosition(), (platform::Vec3{10, 20, 0}));
-  EXPECT_LT(item->GetComponent<platform::Label>()->alpha(), 0.5f);
-  EXPECT_FLOAT_EQ(item->localScale().x, 30.0f);
-  Step(30);
-  EXPECT_FLOAT_EQ(item->GetComponent<platform::Label>()->alpha(), 1.0f);
+TEST_F(PopupWindow, ItemsArriveInPlaceWithThePanelOnItsFirstVisibleFrame) {
+  for (bool scaleIn : {true, false}) {
+    SCOPED_TRACE(scaleIn);
+    PopupWindowBodyScript* body = Open(3, scaleIn);
+    GameObject* bg = window_->FindChild("windowBg");
+    GameObject* third = window_->FindChild("Delay3");
+    GameObject* label = window_->FindChild("Delay-Message-Label");
+    // Before its first update the window shows nothing at all.
+    EXPECT_LE(DrawnAlpha(scene(), bg), 0.0f);
+    EXPECT_LE(DrawnAlpha(scene(), third), 0.0f);
+    Step();
+    // The first frame the panel shows, its items show with it, in place.
+    const float panel = DrawnAlpha(scene(), bg);
+    ASSERT_GT(panel, 0.0f);
+    for (GameObject* item : {third, label}) {
+      EXPECT_NEAR(DrawnAlpha(scene(), item), panel, 0.02f) << item->name();
+    }
+    EXPECT_EQ(third->localPosition(), (platform::Vec3{30, 60, 0}));
+    EXPECT_EQ(label->localPosition(), (platform::Vec3{10, 20, 0}));
+    EXPECT_FLOAT_EQ(third->localScale().x, 30.0f) << "no growing: the item is there";
+    EXPECT_FLOAT_EQ(Alpha("windowCloseButton"), 0.0f);
+    // Swinging in from the lower left.
+    EXPECT_LT(window_->localPosition().x, 0.0f);
+    EXPECT_LT(window_->localEulerAngles().z, 0.0f);
+    for (int f = 2; f <= 24; ++f) {  // to 0.4 s, fading with the panel
+      Step();
+      EXPECT_NEAR(DrawnAlpha(scene(), third), DrawnAlpha(scene(), bg), 0.02f) << f;
+    }
+    // The panel and its items are whole.
+    EXPECT_FLOAT_EQ(DrawnAlpha(scene(), bg), 1.0f);
+    EXPECT_FLOAT_EQ(DrawnAlpha(scene(), third), 1.0f);
+    EXPECT_FLOAT_EQ(DrawnAlpha(scene(), label), 1.0f);
+    EXPECT_TRUE(body->TweenInFlag()) << "the items' turns still run";
+    platform::DestroyImmediate(window_.get());
+  }
+}
+
+TEST_F(PopupWindow, ClosingDuringTheFadeLeavesTheItemsGoing) {
+  PopupWindowBodyScript* body = Open(2, false);
+  Step(6);
+  body->CloseWindow();
+  GameObject* item = window_->FindChild("Delay2");
+  Step(20);
+  ASSERT_TRUE(window_);
+  EXPECT_LT(DrawnAlpha(scene(), item), 0.2f) << "the entrance's fade does not bring it back";
 }
 
 TEST_F(PopupWindow, ExitLeavesToTheLowerRightAndDestroysAfterPointFourSeconds) {
