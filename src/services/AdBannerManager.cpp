@@ -83,6 +83,11 @@ void AdBannerManager::Start() {
   started_ = true;
 }
 
+double AdBannerManager::NextUpdateIn() const {
+  if (retry_.PendingCount() > 0) return 0.0;
+  return !bannerInitFlag && WillDisplayAD() ? 0.0 : kAtRest;
+}
+
 void AdBannerManager::Update() {
   if (!bannerInitFlag) InitAdsBanner();
   retry_.Advance(platform::Time::DeltaTime(), [this](AdRetry::Kind kind) {

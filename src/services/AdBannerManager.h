@@ -54,6 +54,9 @@ class AdBannerManager : public platform::Behaviour {
 
   void Start() override;
   void Update() override;
+  // Frames while a retry waits or the banner is still to be set up; its
+  // retry clock only measures from when a retry is asked for.
+  double NextUpdateIn() const override;
   void OnDestroy() override;
 
   // The banner band of a W x H screen in units of a 640-wide layout.
