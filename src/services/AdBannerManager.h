@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -128,5 +129,6 @@ class AdBannerManager : public platform::Behaviour {
 
   static AdBannerManager* instance_;
   AdRetry retry_;
+  std::int64_t lastFrame_ = -1;  // the frame Update last ran in
   bool started_ = false;
 };

@@ -16,6 +16,7 @@
 #include "ui/UiFixture.h"
 #include "ui/effects/Decorations.h"
 #include "ui/game/GameMessage.h"
+#include "services/MyTapjoyEventScript.h"
 #include "ui/views/MyUIRoot.h"
 
 namespace {
@@ -120,6 +121,25 @@ TEST_F(FramesLeftOut, BubblesOutOfSightRestAndComeBackWhereTheyWouldBe) {
   // About a third of the course is on the screen, where every frame runs.
   EXPECT_GT(run, kFrames / 5);
   EXPECT_LT(run, kFrames * 3 / 5);
+}
+
+TEST_F(FramesLeftOut, TheOfferWallsFrameCountMeetsItsGapsAsFrameByFrame) {
+  MyTapjoyEventScript* script = nullptr;
+  auto make = [&script](GameObject* o) { script = o->AddComponent<MyTapjoyEventScript>(); };
+  auto look = [&script] { return std::to_string(script->frameIndex); };
+  constexpr std::int64_t kFrames = 2000;
+  const std::vector<Seen> all = Play(false, kFrames, make, look);
+  std::int64_t run = 0;
+  const std::vector<Seen> some = Play(true, kFrames, make, look, false, &run);
+  ExpectSame(all, some);
+  // Every query's frame ran.
+  for (const Seen& s : all) {
+    if (std::stoi(s.what) % MyTapjoyEventScript::QUERY_TAPJOY_CONNECT_FRAME_GAP != 0) continue;
+    bool ran = false;
+    for (const Seen& t : some) ran = ran || t.frame == s.frame;
+    EXPECT_TRUE(ran) << "frame " << s.frame;
+  }
+  EXPECT_LT(run, kFrames / 10);
 }
 
 }  // namespace
