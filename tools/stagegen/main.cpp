@@ -831,15 +831,25 @@ Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
     }
     return std::floor(sum) > std::floor(before);
   };
+  // A stage that must fill its cases keeps locks and mines away: a lock
+  // holds the fall in its column and a mine takes a cell beside a case for
+  // good, and either starves the cases of the jewels they wait for.
+  const bool fillCases = plan.slot == Slot::CaseOn;
+  auto keptAway = [&](int code) {
+    return fillCases && (code == 61 || code == 80) && kIntro.at(code) != s;
+  };
   std::vector<int> chosen;
   for (int code : avail)
-    if (used_at(code, s)) chosen.push_back(code);
+    if (used_at(code, s) && !keptAway(code)) chosen.push_back(code);
   for (const auto& [code, intro] : kIntro)
     if (intro == s && std::find(chosen.begin(), chosen.end(), code) == chosen.end() && code != 74 &&
         code != 62 && !(code >= 71 && code <= 79))
       chosen.push_back(code);
-  if (chosen.empty() && !avail.empty())
-    chosen.push_back(avail[static_cast<std::size_t>(rng.Range(0, static_cast<int>(avail.size())))]);
+  if (chosen.empty() && !avail.empty()) {
+    const int code =
+        avail[static_cast<std::size_t>(rng.Range(0, static_cast<int>(avail.size())))];
+    if (!keptAway(code)) chosen.push_back(code);
+  }
   budget = std::max(budget, 2 * static_cast<int>(chosen.size()));
   for (std::size_t k = 0; k < chosen.size() && budget > 0; ++k) {
     int code = chosen[k];
@@ -895,8 +905,10 @@ Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
   // Cases: their colours as met so far.
   if (plan.cases) {
     std::vector<int> colours;
+    // A case takes jewels of one kind of fruit; a board of five kinds has
+    // no white fruit, so no white case.
     for (const auto& [code, intro] : kCaseIntro)
-      if (intro <= s) colours.push_back(code);
+      if (intro <= s && (code != 57 || plan.kinds >= 6)) colours.push_back(code);
     // A symmetric board gets its cases in mirrored pairs.
     int want = symmetric ? (plan.caseCount + 1) / 2 * 2 : plan.caseCount;
     int fresh = 0;  // colours first met here, each shown
@@ -904,7 +916,8 @@ Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
     want = std::max(want, symmetric ? 2 * fresh : fresh);
     int placed = 0;
     for (const auto& [code, intro] : kCaseIntro)
-      if (intro == s && placed < want && Place(st.board, rng, code, h / 4, h - 1, symmetric, 200))
+      if (intro == s && (code != 57 || plan.kinds >= 6) && placed < want &&
+          Place(st.board, rng, code, h / 4, h - 1, symmetric, 200))
         placed += symmetric ? 2 : 1;
     while (placed < want) {
       int colour =
