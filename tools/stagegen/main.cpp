@@ -855,6 +855,9 @@ Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
     int code = chosen[k];
     int n = std::max(1, budget / static_cast<int>(chosen.size() - k));
     if (code == 61) n = std::min(n, 2);
+    // A triple chain takes three lines through its cell: a pair at first,
+    // more as the map goes on.
+    if (code == 5) n = std::min(n, 2 + 2 * ((s - kIntro.at(5)) / 60));
     if (code >= 71 && code <= 79) n = std::min(n, 2);
     auto [flo, fhi] = Band(code);
     int rlo = static_cast<int>(flo * h), rhi = std::max(rlo + 1, static_cast<int>(fhi * h));
