@@ -793,7 +793,8 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
       movesSeen = board->movesSpent;
       lastMoveFrame = now;
     }
-    if (now - lastMoveFrame > kGiveUpFrames) break;
+    // With props, a bomb may still open a board that no swap can play.
+    if (now - lastMoveFrame > kGiveUpFrames * (props ? 2 : 1)) break;
     if (now < waitUntil || !Ready(*board)) continue;
     // A refused drag may be taken once the board has changed: after a swap,
     // and after a drop, which is no swap.

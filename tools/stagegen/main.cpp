@@ -132,11 +132,13 @@ std::vector<Plan> MakePlans(std::uint64_t seed) {
   plans[299].rows = 19;
   plans[278].rows = 22;
 
-  // Fruit kinds: five make a board easier; from 151 the first half of a
-  // chapter gets five.
+  // Fruit kinds: five make a board easier; from 151 the first stages of a
+  // chapter get five, fewer of them as the map goes on, so the last
+  // chapters stay a step harder than the ones before.
   for (int s = 1; s <= kStages; ++s) plans[static_cast<std::size_t>(s)].kinds = s <= 3 ? 5 : 6;
-  std::vector<std::pair<int, int>> fiveCandidates;
-  for (int s = 151; s <= kStages; ++s) fiveCandidates.push_back({Pos(s), s});
+  std::vector<std::pair<double, int>> fiveCandidates;
+  for (int s = 151; s <= kStages; ++s)
+    fiveCandidates.push_back({Pos(s) + 4.0 * (s - 151) / (kStages - 151), s});
   std::sort(fiveCandidates.begin(), fiveCandidates.end());
   for (int i = 0; i < 79; ++i)
     plans[static_cast<std::size_t>(fiveCandidates[static_cast<std::size_t>(i)].second)].kinds = 5;
