@@ -259,6 +259,19 @@ std::vector<Plan> MakePlans(std::uint64_t seed) {
     if (p.slot == Slot::CaseOn) p.slotTarget = 1 + (p.slotTarget - 1) / 3;
     if (p.caseTarget > 3) p.caseTarget = 4;
   }
+  // The first chapters of cases ask two jewels a case where one must be
+  // filled, trading targets with the nearest stage that fills none.
+  for (int s = 62; s < 105; ++s) {
+    Plan& p = plans[static_cast<std::size_t>(s)];
+    if (p.slot != Slot::CaseOn || s == 101 || p.caseTarget <= 2) continue;
+    int best = 0;
+    for (int t = 61; t <= kStages; ++t) {
+      const Plan& q = plans[static_cast<std::size_t>(t)];
+      if (q.slot == Slot::CaseOn || t == 101 || q.caseTarget != 2) continue;
+      if (best == 0 || std::abs(t - s) < std::abs(best - s)) best = t;
+    }
+    if (best != 0) std::swap(p.caseTarget, plans[static_cast<std::size_t>(best)].caseTarget);
+  }
   for (int s = 61; s <= kStages; ++s) {
     Plan& p = plans[static_cast<std::size_t>(s)];
     if (p.cases)
@@ -837,8 +850,14 @@ Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
   // holds the fall in its column and a mine takes a cell beside a case for
   // good, and either starves the cases of the jewels they wait for.
   const bool fillCases = plan.slot == Slot::CaseOn;
+  // Black holes, too: they stop the fall in their column and take the
+  // jewels a case waits for, save where a new size is first met.
+  bool newHole = false;
+  for (const auto& [code, intro] : kIntro) newHole = newHole || (code >= 71 && code <= 79 && intro == s);
   auto keptAway = [&](int code) {
-    return fillCases && (code == 61 || code == 80) && kIntro.at(code) != s;
+    if (!fillCases) return false;
+    if (code == 73) return !newHole;
+    return (code == 61 || code == 80) && kIntro.at(code) != s;
   };
   std::vector<int> chosen;
   for (int code : avail)
