@@ -184,14 +184,16 @@ bool Refilled(const GameEngine& e, int x, int y) {
 // jewel into an open black hole or into a case that still wants jewels.
 // The board has the last word on what a receiver takes; this is the bot's
 // guess, worth more than most lines since these are the stage's targets.
+// A case's jewel and a lock's key are worth more than a line of golden
+// cells: the gold waits, a jewel of the case's kind beside it seldom does.
 int DropGain(const GameCube& dragged, const GameCube& target) {
-  if (target.LockHasRoom() && dragged.IsKey()) return 30;
+  if (target.LockHasRoom() && dragged.IsKey()) return 50;
   const int t = dragged._type;
   if (target.BlackHoleHasRoom() && ((t >= 1 && t <= 6) || t == 31 || t == 32)) return 20;
   // A case takes the jewels of its own colour only.
   if (target.CaseHasRoom() && GameCube::CaseTypeForKind(t) != 0 &&
       GameCube::CaseTypeForKind(t) == target._type)
-    return 20;
+    return 50;
   return 0;
 }
 
@@ -791,7 +793,8 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
       movesSeen = board->movesSpent;
       lastMoveFrame = now;
     }
-    if (now - lastMoveFrame > kGiveUpFrames) break;
+    // With props, a bomb may still open a board that no swap can play.
+    if (now - lastMoveFrame > kGiveUpFrames * (props ? 2 : 1)) break;
     if (now < waitUntil || !Ready(*board)) continue;
     // A refused drag may be taken once the board has changed: after a swap,
     // and after a drop, which is no swap.

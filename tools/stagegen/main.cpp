@@ -132,11 +132,13 @@ std::vector<Plan> MakePlans(std::uint64_t seed) {
   plans[299].rows = 19;
   plans[278].rows = 22;
 
-  // Fruit kinds: five make a board easier; from 151 the first half of a
-  // chapter gets five.
+  // Fruit kinds: five make a board easier; from 151 the first stages of a
+  // chapter get five, fewer of them as the map goes on, so the last
+  // chapters stay a step harder than the ones before.
   for (int s = 1; s <= kStages; ++s) plans[static_cast<std::size_t>(s)].kinds = s <= 3 ? 5 : 6;
-  std::vector<std::pair<int, int>> fiveCandidates;
-  for (int s = 151; s <= kStages; ++s) fiveCandidates.push_back({Pos(s), s});
+  std::vector<std::pair<double, int>> fiveCandidates;
+  for (int s = 151; s <= kStages; ++s)
+    fiveCandidates.push_back({Pos(s) + 4.0 * (s - 151) / (kStages - 151), s});
   std::sort(fiveCandidates.begin(), fiveCandidates.end());
   for (int i = 0; i < 79; ++i)
     plans[static_cast<std::size_t>(fiveCandidates[static_cast<std::size_t>(i)].second)].kinds = 5;
@@ -256,6 +258,19 @@ std::vector<Plan> MakePlans(std::uint64_t seed) {
     if (fixedHeight(s) && s != 87 && s != 299 && s != 278) continue;
     if (p.slot == Slot::CaseOn) p.slotTarget = 1 + (p.slotTarget - 1) / 3;
     if (p.caseTarget > 3) p.caseTarget = 4;
+  }
+  // The first chapters of cases ask two jewels a case where one must be
+  // filled, trading targets with the nearest stage that fills none.
+  for (int s = 62; s < 105; ++s) {
+    Plan& p = plans[static_cast<std::size_t>(s)];
+    if (p.slot != Slot::CaseOn || s == 101 || p.caseTarget <= 2) continue;
+    int best = 0;
+    for (int t = 61; t <= kStages; ++t) {
+      const Plan& q = plans[static_cast<std::size_t>(t)];
+      if (q.slot == Slot::CaseOn || t == 101 || q.caseTarget != 2) continue;
+      if (best == 0 || std::abs(t - s) < std::abs(best - s)) best = t;
+    }
+    if (best != 0) std::swap(p.caseTarget, plans[static_cast<std::size_t>(best)].caseTarget);
   }
   for (int s = 61; s <= kStages; ++s) {
     Plan& p = plans[static_cast<std::size_t>(s)];
@@ -831,20 +846,39 @@ Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
     }
     return std::floor(sum) > std::floor(before);
   };
+  // A stage that must fill its cases keeps locks and mines away: a lock
+  // holds the fall in its column and a mine takes a cell beside a case for
+  // good, and either starves the cases of the jewels they wait for.
+  const bool fillCases = plan.slot == Slot::CaseOn;
+  // Black holes, too: they stop the fall in their column and take the
+  // jewels a case waits for, save where a new size is first met.
+  bool newHole = false;
+  for (const auto& [code, intro] : kIntro) newHole = newHole || (code >= 71 && code <= 79 && intro == s);
+  auto keptAway = [&](int code) {
+    if (!fillCases) return false;
+    if (code == 73) return !newHole;
+    return (code == 61 || code == 80) && kIntro.at(code) != s;
+  };
   std::vector<int> chosen;
   for (int code : avail)
-    if (used_at(code, s)) chosen.push_back(code);
+    if (used_at(code, s) && !keptAway(code)) chosen.push_back(code);
   for (const auto& [code, intro] : kIntro)
     if (intro == s && std::find(chosen.begin(), chosen.end(), code) == chosen.end() && code != 74 &&
         code != 62 && !(code >= 71 && code <= 79))
       chosen.push_back(code);
-  if (chosen.empty() && !avail.empty())
-    chosen.push_back(avail[static_cast<std::size_t>(rng.Range(0, static_cast<int>(avail.size())))]);
+  if (chosen.empty() && !avail.empty()) {
+    const int code =
+        avail[static_cast<std::size_t>(rng.Range(0, static_cast<int>(avail.size())))];
+    if (!keptAway(code)) chosen.push_back(code);
+  }
   budget = std::max(budget, 2 * static_cast<int>(chosen.size()));
   for (std::size_t k = 0; k < chosen.size() && budget > 0; ++k) {
     int code = chosen[k];
     int n = std::max(1, budget / static_cast<int>(chosen.size() - k));
     if (code == 61) n = std::min(n, 2);
+    // A triple chain takes three lines through its cell: a pair at first,
+    // more as the map goes on.
+    if (code == 5) n = std::min(n, 2 + 2 * ((s - kIntro.at(5)) / 60));
     if (code >= 71 && code <= 79) n = std::min(n, 2);
     auto [flo, fhi] = Band(code);
     int rlo = static_cast<int>(flo * h), rhi = std::max(rlo + 1, static_cast<int>(fhi * h));
@@ -895,8 +929,10 @@ Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
   // Cases: their colours as met so far.
   if (plan.cases) {
     std::vector<int> colours;
+    // A case takes jewels of one kind of fruit; a board of five kinds has
+    // no white fruit, so no white case.
     for (const auto& [code, intro] : kCaseIntro)
-      if (intro <= s) colours.push_back(code);
+      if (intro <= s && (code != 57 || plan.kinds >= 6)) colours.push_back(code);
     // A symmetric board gets its cases in mirrored pairs.
     int want = symmetric ? (plan.caseCount + 1) / 2 * 2 : plan.caseCount;
     int fresh = 0;  // colours first met here, each shown
@@ -904,7 +940,8 @@ Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
     want = std::max(want, symmetric ? 2 * fresh : fresh);
     int placed = 0;
     for (const auto& [code, intro] : kCaseIntro)
-      if (intro == s && placed < want && Place(st.board, rng, code, h / 4, h - 1, symmetric, 200))
+      if (intro == s && (code != 57 || plan.kinds >= 6) && placed < want &&
+          Place(st.board, rng, code, h / 4, h - 1, symmetric, 200))
         placed += symmetric ? 2 : 1;
     while (placed < want) {
       int colour =
