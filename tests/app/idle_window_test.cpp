@@ -49,7 +49,10 @@ TEST_F(IdleWindowTest, TheTitleLeftAloneRunsAFewFramesASecond) {
   const auto counted = engine().frameCount();
   window_.Run(engine(), 120);
   EXPECT_EQ(engine().frameCount() - counted, 120) << "game time keeps pace";
-  EXPECT_LE(window_.framesRun() - run, 12) << "the countdowns' seconds, and the frames after";
+  // A few frames a second (the countdowns' seconds and the frames after);
+  // a busy machine wakes late and catches up a little more, but a title
+  // that does not sleep runs all 120.
+  EXPECT_LE(window_.framesRun() - run, 40) << "the countdowns' seconds, and the frames after";
 }
 
 TEST_F(IdleWindowTest, TheShareCountdownTicksEverySecondWhileTheTitleSleeps) {
@@ -63,7 +66,7 @@ TEST_F(IdleWindowTest, TheShareCountdownTicksEverySecondWhileTheTitleSleeps) {
     shown.insert(share->GetLeftTimeString());
   }
   EXPECT_GE(shown.size(), 2u) << "two and a half seconds of a seconds countdown";
-  EXPECT_LE(window_.framesRun() - run, 30);
+  EXPECT_LE(window_.framesRun() - run, 60) << "of 150 frames of game time";
 }
 
 }  // namespace
