@@ -106,6 +106,12 @@ class Scene {
 
   std::vector<std::shared_ptr<GameObject>> roots_;
   std::vector<Ref<Behaviour>> behaviours_;
+  // Behaviours not started yet, in creation order: the start phase's list.
+  std::vector<Ref<Behaviour>> unstarted_;
+  // Every camera ever added; dead ones are dropped at the end of a frame.
+  std::vector<Ref<Camera>> cameras_;
+  // Components destroyed since behaviours_ and cameras_ were last swept.
+  std::size_t deadComponents_ = 0;
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<std::shared_ptr<Object>> graveyard_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
