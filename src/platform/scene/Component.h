@@ -50,6 +50,9 @@ class Component : public Object {
   // Dense id of the dynamic type (copies keep it), for cheap lookups by type.
   int typeId_ = -1;
   bool behaviour_ = false;
+  // The object's activeInHierarchy(), kept here so that the frame loops
+  // need not look at the object.
+  bool objectActive_ = true;
 };
 
 // Dense id of a component's dynamic type, the same for every object of it.

@@ -86,6 +86,7 @@ void GameObject::RecomputeActiveInHierarchy() {
   const bool now = active_ && (parent_ == nullptr || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;  // the subtree already agrees
   activeInHierarchy_ = now;
+  for (const auto& c : components_) c->objectActive_ = now;
   for (const auto& c : children_) c->RecomputeActiveInHierarchy();
 }
 
@@ -180,6 +181,7 @@ void GameObject::AttachComponent(std::shared_ptr<Component> c, bool awake) {
   c->gameObject_ = this;
   c->self_ = c;
   if (c->typeId_ < 0) c->typeId_ = ComponentTypeId(typeid(*c));
+  c->objectActive_ = activeInHierarchy_;
   components_.push_back(c);
   if (auto* w = CastComponent<Widget>(c.get())) widgets_.push_back(w);
   if (auto* p = CastComponent<ClipPanel>(c.get()); p && clipPanel_ == nullptr) clipPanel_ = p;

@@ -235,6 +235,8 @@ Camera* Scene::MainCamera() const {
   return best;
 }
 
+Behaviour* Scene::BehaviourSlot::get() const { return b != nullptr && b->IsAlive() ? b : nullptr; }
+
 void Scene::RegisterBehaviour(Behaviour* b) {
   behaviours_.emplace_back(b);
   unstarted_.emplace_back(b);
@@ -291,7 +293,7 @@ void Scene::RunStartPhase() {
       anyGone = true;
       continue;
     }
-    if (!b->enabled_ || !b->gameObject()->activeInHierarchy()) continue;
+    if (!b->enabled_ || !b->objectActive_) continue;
     Refresh(b);
     anyGone = true;
     if (!b->IsAlive() || b->started_) continue;
@@ -299,7 +301,7 @@ void Scene::RunStartPhase() {
     b->Start();
   }
   if (anyGone) {
-    std::erase_if(unstarted_, [](const Ref<Behaviour>& r) {
+    std::erase_if(unstarted_, [](const BehaviourSlot& r) {
       const Behaviour* b = r.get();
       return b == nullptr || b->started_;
     });
@@ -310,8 +312,7 @@ void Scene::RunUpdatePhase() {
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i].get();
-    if (b == nullptr || !b->started_ || !b->enabled_) continue;
-    if (!b->gameObject()->activeInHierarchy()) continue;
+    if (b == nullptr || !b->objectActive_ || !b->started_ || !b->enabled_) continue;
     b->Update();
   }
 }
@@ -400,7 +401,7 @@ void Scene::EndFrame() {
   }
   CompactRoutines();
   if (deadComponents_ > 0) {
-    std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+    std::erase_if(behaviours_, [](const BehaviourSlot& r) { return !r; });
     std::erase_if(cameras_, [](const Ref<Camera>& r) { return !r; });
     deadComponents_ = 0;
   }

@@ -21,9 +21,36 @@ bool WalkActive(const GameObject* o) {
   return true;
 }
 
+// Counts its Start and Update calls.
+class Counter : public Behaviour {
+ public:
+  void Start() override { ++starts; }
+  void Update() override { ++updates; }
+  int starts = 0;
+  int updates = 0;
+};
+
 void ExpectTreeAgrees(const GameObject* o, const std::string& step) {
   EXPECT_EQ(o->activeInHierarchy(), WalkActive(o)) << o->name() << " after " << step;
   for (int i = 0; i < o->childCount(); ++i) ExpectTreeAgrees(o->GetChild(i), step);
+}
+
+void CollectCounters(GameObject* o, std::vector<Counter*>& out) {
+  for (Counter* c : o->GetComponents<Counter>()) out.push_back(c);
+  for (int i = 0; i < o->childCount(); ++i) CollectCounters(o->GetChild(i), out);
+}
+
+// One frame: exactly the behaviours on objects active in the hierarchy update.
+void ExpectUpdatesFollow(Scene& scene, const std::string& step) {
+  std::vector<Counter*> all;
+  for (int i = 0; i < scene.rootCount(); ++i) CollectCounters(scene.GetRoot(i), all);
+  std::vector<int> before;
+  for (Counter* c : all) before.push_back(c->updates);
+  scene.Step();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    EXPECT_EQ(all[i]->updates - before[i], WalkActive(all[i]->gameObject()) ? 1 : 0)
+        << all[i]->gameObject()->name() << " after " << step;
+  }
 }
 
 void ExpectSceneAgrees(const Scene& scene, const std::string& step) {
@@ -38,6 +65,7 @@ TEST(SceneLookupTest, ActiveInHierarchyFollowsFlagsAndMoves) {
   GameObject* d = scene.CreateObject("d", c);
   GameObject* e = scene.CreateObject("e");
   GameObject* f = scene.CreateObject("f", e);
+  for (GameObject* o : {a, b, c, d, e, f}) o->AddComponent<Counter>();
   GameObject* clone = nullptr;
 
   // Each step is checked against a walk up the tree for every object.
@@ -62,6 +90,7 @@ TEST(SceneLookupTest, ActiveInHierarchyFollowsFlagsAndMoves) {
   for (const auto& [name, step] : steps) {
     step();
     ExpectSceneAgrees(scene, name);
+    ExpectUpdatesFollow(scene, name);
   }
   ASSERT_NE(clone, nullptr);
   EXPECT_TRUE(clone->activeInHierarchy());
@@ -180,15 +209,6 @@ TEST(SceneLookupTest, LookupsByTypeAgreeForEveryPairOfTypes) {
   EXPECT_EQ(copy->GetComponents<Marked>()[1]->mark, 9);
   EXPECT_NE(copy->GetComponent<Behaviour>(), nullptr);
 }
-
-// Counts its Start and Update calls.
-class Counter : public Behaviour {
- public:
-  void Start() override { ++starts; }
-  void Update() override { ++updates; }
-  int starts = 0;
-  int updates = 0;
-};
 
 TEST(SceneLookupTest, BehavioursThatWaitedStartOnceTheyMayAndNeverTwice) {
   Scene scene;
