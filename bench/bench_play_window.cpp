@@ -4,6 +4,7 @@
 //
 // BM_PlayWindow reports
 //   cpu_per_s    CPU seconds this process used per second of running
+//   main_cpu_per_s  the same for the main thread (the window's loop) alone
 //   rss_MiB      peak resident memory of this process
 //   longest_ms   the longest time between two loop frames (pacing included)
 //   over_20ms    frames that took longer than 20 ms
@@ -55,9 +56,9 @@ double PeakResidentMiB() {
   return 0;
 }
 
-double CpuSeconds() {
+double CpuSeconds(int who = RUSAGE_SELF) {
   rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
+  getrusage(who, &usage);
   return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
@@ -157,10 +158,12 @@ void BM_PlayWindow(benchmark::State& state) {
       }
     };
     const double cpuBefore = CpuSeconds();
+    const double mainBefore = CpuSeconds(RUSAGE_THREAD);
     const Uint64 begin = SDL_GetPerformanceCounter();
     window.Run(engine, frames, beforeStep);
     const double wall = static_cast<double>(SDL_GetPerformanceCounter() - begin) * tick;
     state.counters["cpu_per_s"] = (CpuSeconds() - cpuBefore) / wall;
+    state.counters["main_cpu_per_s"] = (CpuSeconds(RUSAGE_THREAD) - mainBefore) / wall;
     state.counters["rss_MiB"] = PeakResidentMiB();
     state.counters["longest_ms"] = longest;
     state.counters["over_20ms"] = over;

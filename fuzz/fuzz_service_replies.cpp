@@ -4,8 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/services/BillingClient.h"
 #include "platform/services/DeviceLoginSocial.h"
+#include "services/AdBannerManager.h"
 #include "services/DataServerManager.h"
+#include "services/HouseAdManager.h"
+#include "services/LocalOfferWall.h"
+#include "services/PurchaseVerifier.h"
+#include "services/StoreCatalog.h"
 #include "ui/map/FacebookLeaderboardPannel.h"
 
 namespace {
@@ -45,6 +51,28 @@ const Parser kParsers[] = {
          int code = 0, subcode = 0;
          (void)platform::DeviceLoginSocial::GraphError(r, &code, &subcode);
        }
+     }},
+    {"ad configuration digit",
+     [](const std::string& body) { (void)AdBannerManager::ParseConfigDigit(body); }},
+    {"house-ad configuration",
+     [](const std::string& body) {
+       std::string why;
+       (void)HouseAdManager::ParseConfig(body, &why);
+     }},
+    {"offer wall balance",
+     [](const std::string& body) {
+       for (const char* member : {"balance", "spent"})
+         (void)LocalOfferWall::ParseBalance(body, member);
+     }},
+    {"store purchase record",
+     [](const std::string& body) {
+       // Signed with the store key, so the record itself is read, as it is
+       // for a purchase the store reports.
+       platform::BillingPurchase purchase;
+       purchase.originalJson = body;
+       purchase.signature = PurchaseVerifier::Sign(body, StoreCatalog::SigningKey());
+       PurchaseVerifier::Verified out;
+       (void)PurchaseVerifier::Verify(purchase, &out);
      }},
 };
 

@@ -156,6 +156,12 @@ class GameEngine : public platform::Behaviour {
   // frame's step, ahead of anything that could end the step early.
   void OnGUI();
   void OnApplicationPause(bool paused) override;
+
+  // ---- frames a window may leave out ----
+  // Every frame while the board plays, shakes, reshuffles or runs any of
+  // its counted steps; none with no stage under way or the stage paused.
+  double NextUpdateIn() const override;
+
   void OnDestroy() override;
 
   // ---- lifecycle ----

@@ -201,6 +201,16 @@ void GameEngine::Update() {
   if (_gameState == GAME_STATE_INIT) BuildRowStep();
 }
 
+double GameEngine::NextUpdateIn() const {
+  const bool counting = _shaking || _pendingCheckIfCanSwitch || _checkTraningPending ||
+                        _gameReinitFlaging || _superPowerFlag || _viewWindowSlipping ||
+                        _pendingCheckFruitsMoveFlag || _splashTime || _timeBonus || _gameClear ||
+                        _pendingGameLose || _pendingGameVictory;
+  if (counting) return 0.0;
+  if (_gamePause) return kAtRest;
+  return (_gamePlaying && !_gamePendingV) || _gameState == GAME_STATE_INIT ? 0.0 : kAtRest;
+}
+
 void GameEngine::BuildRowStep() {
   for (int i = 0; i < colum && _gameState == GAME_STATE_INIT; ++i) {
     if (_gameInitIndexX < row) GenerateCube(_gameInitIndexX, _gameInitIndexY);

@@ -13,5 +13,7 @@ class ComboLabel : public platform::Behaviour {
   static constexpr int TEXT_INDEX = 41;
   void Start() override;
   void Update() override;
+  // Follows the combo count, which changes only in frames of play.
+  double NextUpdateIn() const override { return kAtRest; }
   platform::Ref<platform::Label> _label;
 };

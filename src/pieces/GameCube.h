@@ -62,6 +62,8 @@ class GameCube : public platform::Behaviour {
   // ---- platform events ----
   void Start() override;
   void Update() override;
+  // A paused board holds its pieces; only the spinning ones turn on.
+  double NextUpdateIn() const override;
   void OnPress(bool press) override;
   void OnDestroy() override;
 

@@ -90,6 +90,11 @@ void LifeManager::ReadRecords() {
   }
 }
 
+double LifeManager::NextUpdateIn() const {
+  if (currentLives >= maxLivesCount) return kAtRest;
+  return platform::WallClock::Current().SecondsToNextWholeSecond();
+}
+
 void LifeManager::Update() {
   if (currentLives >= maxLivesCount) return;
   currentTime = Now();

@@ -29,6 +29,9 @@ class LifeManager : public platform::Behaviour {
 
   void Start() override;
   void Update() override;
+  // Nothing while the lives are full; else the refill countdown changes
+  // once a second.
+  double NextUpdateIn() const override;
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 

@@ -1,9 +1,13 @@
 #include "services/AdBannerManager.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <ctime>
 
 #include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Http.h"
@@ -83,9 +87,21 @@ void AdBannerManager::Start() {
   started_ = true;
 }
 
+double AdBannerManager::NextUpdateIn() const {
+  if (!bannerInitFlag && WillDisplayAD()) return 0.0;
+  const double next = retry_.SecondsToNext();
+  if (next < 0.0) return kAtRest;
+  // The frames left out since the last one run count towards it.
+  const std::int64_t since = lastFrame_ >= 0 ? gameObject()->scene().frameCount() - lastFrame_ - 1 : 0;
+  return std::max(0.0, next - static_cast<double>(since) * platform::Time::DeltaTime());
+}
+
 void AdBannerManager::Update() {
   if (!bannerInitFlag) InitAdsBanner();
-  retry_.Advance(platform::Time::DeltaTime(), [this](AdRetry::Kind kind) {
+  const std::int64_t now = gameObject()->scene().frameCount();
+  const std::int64_t frames = lastFrame_ >= 0 ? std::max<std::int64_t>(1, now - lastFrame_) : 1;
+  lastFrame_ = now;
+  retry_.Advance(static_cast<double>(frames) * platform::Time::DeltaTime(), [this](AdRetry::Kind kind) {
     switch (kind) {
       case AdRetry::BANNER:
         RequestAdmobBanner();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,9 @@ class AdBannerManager : public platform::Behaviour {
 
   void Start() override;
   void Update() override;
+  // Frames while a retry waits or the banner is still to be set up; its
+  // retry clock only measures from when a retry is asked for.
+  double NextUpdateIn() const override;
   void OnDestroy() override;
 
   // The banner band of a W x H screen in units of a 640-wide layout.
@@ -125,5 +129,6 @@ class AdBannerManager : public platform::Behaviour {
 
   static AdBannerManager* instance_;
   AdRetry retry_;
+  std::int64_t lastFrame_ = -1;  // the frame Update last ran in
   bool started_ = false;
 };

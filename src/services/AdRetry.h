@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 // Waiting retries of ad loads, at most one per kind. A retry asked for while
@@ -13,6 +14,14 @@ class AdRetry {
   void Cancel(Kind kind) { due_[kind] = -1.0; }
   bool Pending(Kind kind) const { return due_[kind] >= 0.0; }
   int PendingCount() const;
+  // Seconds until the first waiting retry falls due; none waiting: -1.
+  double SecondsToNext() const {
+    double next = -1.0;
+    for (const double due : due_) {
+      if (due >= 0.0 && (next < 0.0 || due - now_ < next)) next = std::max(0.0, due - now_);
+    }
+    return next;
+  }
   // Moves time on; calls fire(kind) for every retry that fell due.
   template <class Fire>
   void Advance(double seconds, Fire&& fire) {

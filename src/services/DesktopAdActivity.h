@@ -46,6 +46,10 @@ class DesktopAdActivity : public platform::Behaviour, public AdActivity {
   void Call(const std::string& method) override;
   std::string Describe() const override { return "desktop house ads"; }
   void Update() override;
+  // Frames while notices wait or a rewarded video counts down.
+  double NextUpdateIn() const override {
+    return notices_.empty() && !(reward_ && rewardFramesLeft_ > 0) ? kAtRest : 0.0;
+  }
   void OnDestroy() override;
 
   bool InterstitialShowing() const { return static_cast<bool>(interstitial_); }

@@ -30,6 +30,8 @@ class DesktopStoreProvider : public platform::Behaviour, public platform::Billin
   void Awake() override;
   void Start() override;
   void Update() override;
+  // Frames only while answers wait to be given.
+  double NextUpdateIn() const override { return pending_.empty() ? kAtRest : 0.0; }
   void OnDestroy() override;
 
   void QueryInventory(const std::vector<std::string>& productIds) override;

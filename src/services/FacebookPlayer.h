@@ -32,6 +32,8 @@ class FacebookPlayer : public platform::Behaviour {
 
   void Start() override;
   void Update() override;
+  // Frames until placed, and while walking.
+  double NextUpdateIn() const override { return !inited || moving ? 0.0 : kAtRest; }
   void OnDestroy() override;
 
   void SetPlayerName(const std::string& playerName);

@@ -14,6 +14,8 @@ class FacebookPlayerRingEffect : public platform::Behaviour {
 
   void Start() override;
   void Update() override;
+  // The pulse only changes how the ring looks: frames while it can be seen.
+  double NextUpdateIn() const override;
 
   platform::Ref<platform::Sprite> sprite;
   float alphaStep = ALPHA_INIT_STEP;

@@ -10,6 +10,8 @@ class InviteFreeCoinsButton : public platform::Behaviour {
  public:
   void Start() override;
   void Update() override;
+  // Shows the invite state as it stands.
+  double NextUpdateIn() const override { return kAtRest; }
   void OnPress(bool pressed) override;
   void OnClick() override;
   void OnCloned(const platform::CloneMap& map) override;

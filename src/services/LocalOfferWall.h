@@ -34,6 +34,8 @@ class LocalOfferWall : public platform::Behaviour, public OfferWallService {
   ~LocalOfferWall() override;
   void Awake() override;
   void Update() override;
+  // Frames only while notices wait to be given.
+  double NextUpdateIn() const override { return notices_.empty() ? kAtRest : 0.0; }
   void OnDestroy() override;
 
   bool IsConnected() const override { return true; }

@@ -59,6 +59,12 @@ void MyGoogleIABEventListener::Unsubscribe() {
   client_ = nullptr;
 }
 
+double MyGoogleIABEventListener::NextUpdateIn() const {
+  if (platform::BillingClient::Current() != client_) return 0.0;
+  const IAPConnection* iap = IAPConnection::GetInstance();
+  return iap != nullptr && iap->Purchasing() ? 0.0 : kAtRest;
+}
+
 void MyGoogleIABEventListener::Update() {
   // A client installed after this object woke up.
   Subscribe();

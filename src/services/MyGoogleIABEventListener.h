@@ -21,6 +21,9 @@ class MyGoogleIABEventListener : public platform::Behaviour, public platform::Bi
   void OnDisable() override;
   void OnDestroy() override;
   void Update() override;
+  // Frames while a purchase waits for its answer (its time-out counts
+  // them) or a new client is to be subscribed to.
+  double NextUpdateIn() const override;
 
   void billingSupportedEvent() override;
   void billingNotSupportedEvent(const std::string& error) override;

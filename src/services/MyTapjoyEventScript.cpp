@@ -1,5 +1,9 @@
 #include "services/MyTapjoyEventScript.h"
 
+#include <algorithm>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/services/Log.h"
 #include "player/UserManager.h"
 #include "services/IAPConnection.h"
@@ -63,6 +67,7 @@ void MyTapjoyEventScript::Register() {
 }
 
 void MyTapjoyEventScript::OnEnable() {
+  lastFrame_ = -1;
   OfferWallService* s = OfferWallService::Current();
   if (s == nullptr) return;
   Register();
@@ -73,12 +78,24 @@ void MyTapjoyEventScript::OnEnable() {
 }
 
 void MyTapjoyEventScript::OnDisable() {
+  lastFrame_ = -1;
   if (OfferWallService* s = OfferWallService::Current(); s != nullptr && registered_)
     s->SetListener(nullptr);
   registered_ = false;
 }
 
+double MyTapjoyEventScript::NextUpdateIn() const {
+  auto until = [this](int gap) { return gap - (frameIndex % gap + gap) % gap; };
+  const std::int64_t next = std::min(until(QUERY_TAPJOY_CONNECT_FRAME_GAP), until(CURRENCY_QUERY_FRAME_GAP));
+  const std::int64_t since = lastFrame_ >= 0 ? gameObject()->scene().frameCount() - lastFrame_ - 1 : 0;
+  const std::int64_t quiet = next - 1 - since;
+  return quiet > 0 ? static_cast<double>(quiet) / 60.0 : 0.0;
+}
+
 void MyTapjoyEventScript::Update() {
+  const std::int64_t now = gameObject()->scene().frameCount();
+  if (lastFrame_ >= 0) frameIndex += static_cast<int>(now - lastFrame_ - 1);
+  lastFrame_ = now;
   ++frameIndex;
   if (frameIndex % QUERY_TAPJOY_CONNECT_FRAME_GAP == 0) RequestOfferwall();
   if (frameIndex % CURRENCY_QUERY_FRAME_GAP == 0) AskBalance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/scene/Behaviour.h"
@@ -25,6 +26,9 @@ class MyTapjoyEventScript : public platform::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  // The queries fall on their gaps' frames; those between only count, so
+  // they are left out and counted when the next runs.
+  double NextUpdateIn() const override;
   void OnDestroy() override;
 
   void RequestOfferwall();
@@ -42,6 +46,7 @@ class MyTapjoyEventScript : public platform::Behaviour {
  private:
   void Register();
   void AskBalance();
+  std::int64_t lastFrame_ = -1;  // the frame Update last ran in, -1 while off
   static MyTapjoyEventScript* instance_;
   OfferWallService::Listener listener_;
   bool registered_ = false;

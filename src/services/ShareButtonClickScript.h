@@ -8,6 +8,8 @@
 class ShareButtonClickScript : public platform::Behaviour {
  public:
   void Update() override;
+  // Shows the share countdown as it stands.
+  double NextUpdateIn() const override { return kAtRest; }
   void OnClick() override;
   void OnCloned(const platform::CloneMap& map) override;
 

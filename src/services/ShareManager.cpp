@@ -55,6 +55,10 @@ void ShareManager::Start() {
   Refresh();
 }
 
+double ShareManager::NextUpdateIn() const {
+  return platform::WallClock::Current().SecondsToNextWholeSecond();
+}
+
 void ShareManager::Update() { Refresh(); }
 
 void ShareManager::Refresh() {

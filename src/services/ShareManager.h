@@ -24,6 +24,8 @@ class ShareManager : public platform::Behaviour {
   static void ClearInstance() { instance_ = nullptr; }
   void Start() override;
   void Update() override;
+  // Its countdowns show whole seconds.
+  double NextUpdateIn() const override;
   void OnDestroy() override;
 
   bool IsShareReady() const { return isShareReady; }

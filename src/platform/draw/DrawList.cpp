@@ -104,12 +104,28 @@ std::vector<Drawable> DrawList::Collect(const Scene& scene) {
       d.clipped = f.clipped;
       d.clip = f.clip;
       d.depth = o->depth();
+      // Worked out once here: both the change hash and the renderer's
+      // matching of drawables read it.
+      d.key = HashOf(d);
       out.push_back(d);
     }
   });
   // By depth, ties in walk order; sorting keys moves less than drawables.
   auto byDepth = [](const Drawable& a, const Drawable& b) { return a.depth < b.depth; };
   if (std::is_sorted(out.begin(), out.end(), byDepth)) return out;
+  // Depths are small numbers: counted into place, walk order kept within
+  // each, as the sort below does.
+  const auto [lo, hi] = std::minmax_element(out.begin(), out.end(), byDepth);
+  const long span = static_cast<long>(hi->depth) - lo->depth + 1;
+  if (span <= 4096) {
+    std::vector<std::size_t> start(static_cast<std::size_t>(span) + 1, 0);
+    for (const Drawable& d : out) ++start[static_cast<std::size_t>(d.depth - lo->depth) + 1];
+    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+    std::vector<Drawable> placed(out.size());
+    const int base = lo->depth;
+    for (Drawable& d : out) placed[start[static_cast<std::size_t>(d.depth - base)]++] = d;
+    return placed;
+  }
   std::vector<std::pair<int, int>> keys(out.size());
   for (size_t i = 0; i < out.size(); ++i) keys[i] = {out[i].depth, static_cast<int>(i)};
   std::sort(keys.begin(), keys.end());
@@ -186,29 +202,11 @@ std::uint64_t DrawList::HashOf(const Drawable& d) {
 }
 
 std::uint64_t DrawList::Hash(const std::vector<Drawable>& drawables) {
+  // The order matters as well as each one: a key at a time, mixed in turn.
   std::uint64_t h = 14695981039346656037ULL;
   for (const Drawable& d : drawables) {
-    Mix(h, &d.widget, sizeof d.widget);
-    const float fields[] = {d.matrix.a,
-                            d.matrix.b,
-                            d.matrix.c,
-                            d.matrix.d,
-                            d.matrix.tx,
-                            d.matrix.ty,
-                            d.worldPosition.z,
-                            d.color.r,
-                            d.color.g,
-                            d.color.b,
-                            d.color.a,
-                            static_cast<float>(d.depth),
-                            d.clipped ? 1.0f : 0.0f,
-                            d.clipped ? d.clip.xMin : 0.0f,
-                            d.clipped ? d.clip.yMin : 0.0f,
-                            d.clipped ? d.clip.xMax : 0.0f,
-                            d.clipped ? d.clip.yMax : 0.0f,
-                            0.0f};
-    Mix(h, fields, sizeof fields);
-    d.widget->HashInto(h);
+    const std::uint64_t key = KeyOf(d);
+    Mix(h, &key, sizeof key);
   }
   std::size_t n = drawables.size();
   Mix(h, &n, sizeof n);

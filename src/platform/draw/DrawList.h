@@ -24,6 +24,8 @@ struct Drawable {
   bool clipped = false;
   Rect clip;  // world rectangle, when clipped
   int depth = 0;
+  // DrawList::HashOf, as Collect found it (0: not worked out).
+  std::uint64_t key = 0;
 };
 
 // A pointer target, in the same order as drawing.
@@ -46,6 +48,8 @@ class DrawList {
   // Changes whenever anything about this one drawable changes (its widget
   // included), whatever else is drawn.
   static std::uint64_t HashOf(const Drawable& d);
+  // The key Collect worked out, else HashOf.
+  static std::uint64_t KeyOf(const Drawable& d) { return d.key != 0 ? d.key : HashOf(d); }
 
   // The widgets and the clip panel of one object, without a search.
   static const std::vector<Widget*>& WidgetsOf(const GameObject* o);

@@ -125,6 +125,14 @@ GameObject* InputSystem::HitTest(const Scene& scene, int screenWidth, int screen
   return nullptr;
 }
 
+bool InputSystem::Quiet() const {
+  auto none = [](const auto& keys) {
+    return std::none_of(keys.begin(), keys.end(), [](bool k) { return k; });
+  };
+  return queue_.empty() && !pressed_ && typed_.empty() && none(keyDown_) && none(keyUp_) &&
+         none(keyHeld_);
+}
+
 void InputSystem::Dispatch(Scene& scene) {
   keyDown_.fill(false);
   keyUp_.fill(false);

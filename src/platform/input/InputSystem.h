@@ -50,6 +50,10 @@ class InputSystem {
   // Engine side: clears the frame's key edges and delivers the queue.
   void Dispatch(Scene& scene);
 
+  // Nothing queued, held or just pressed or released: a frame would see no
+  // input at all.
+  bool Quiet() const;
+
   // Queries; positions in screen pixels, origin bottom-left, y up.
   Vec2 pointerPosition() const { return pointer_; }
   bool pointerDown() const { return pressed_; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "platform/scene/Scene.h"
@@ -48,6 +49,15 @@ std::suspend_always Routine::promise_type::await_transform(WaitFrames w) {
   return {};
 }
 
+std::suspend_always Routine::promise_type::await_transform(WaitNextRunFrame) {
+  wait = {};
+  wait.kind = Wait::Kind::Frames;
+  wait.since = Now(*this);
+  wait.resumeAt = wait.since + 1;
+  wait.follows = true;
+  return {};
+}
+
 std::suspend_always Routine::promise_type::await_transform(WaitSeconds w) {
   // Whole frames of game time; the small margin absorbs float error in
   // values such as 1.5f * 60.
@@ -87,6 +97,15 @@ bool Routine::promise_type::NestedAwaiter::await_suspend(Handle parent) {
 void Routine::Begin(Handle h, Scene* scene) {
   h.promise().scene = scene;
   h.resume();
+}
+
+std::int64_t Routine::FramesUntilDue(Handle h, std::int64_t frame) {
+  if (!h || h.done()) return 0;
+  const auto& p = h.promise();
+  if (p.child) return FramesUntilDue(p.child, frame);
+  if (p.wait.kind != Wait::Kind::Frames) return 0;
+  if (p.wait.follows) return std::numeric_limits<std::int64_t>::max();
+  return p.wait.resumeAt > frame ? p.wait.resumeAt - frame : 0;
 }
 
 bool Routine::Tick(Handle h, std::int64_t frame, const Object* owner) {

@@ -23,6 +23,12 @@ struct WaitFrames {
   explicit WaitFrames(int n = 1) : frames(n) {}
   int frames;  // resumes in frame F + frames (values below 1 count as 1)
 };
+// The next frame that runs, for a routine that only follows what other
+// code moves: it never asks for a frame itself, so a window that leaves
+// quiet frames out resumes it in the first frame it runs.
+struct WaitNextRunFrame {
+  WaitNextRunFrame() = default;
+};
 struct WaitSeconds {
   explicit WaitSeconds(float s) : seconds(s) {}
   float seconds;  // game time: resumes in frame F + ceil(seconds * 60), at least F + 1
@@ -50,6 +56,7 @@ class Routine {
     Kind kind = Kind::None;
     std::int64_t since = 0;     // the frame the wait began in
     std::int64_t resumeAt = 0;  // Frames: the frame to resume in
+    bool follows = false;       // Frames: asks for no frame of its own
     std::function<bool()> predicate;
     std::shared_ptr<HttpRequest> request;
   };
@@ -73,6 +80,7 @@ class Routine {
     void unhandled_exception();
 
     std::suspend_always await_transform(WaitFrames w);
+    std::suspend_always await_transform(WaitNextRunFrame w);
     std::suspend_always await_transform(WaitSeconds w);
     std::suspend_always await_transform(WaitUntil w);
     std::suspend_always await_transform(WaitForRequest w);
@@ -115,6 +123,11 @@ class Routine {
   // when its wait is over in frame `frame`, unless owner has died. Returns
   // true once it has ended.
   static bool Tick(Handle h, std::int64_t frame, const Object* owner);
+  // How many frames from `frame` on may pass without h (or the routine it
+  // awaits) resuming: 0 when it may resume in `frame` itself, or when its
+  // wait is a condition that has to be checked every frame; the largest
+  // value for a routine that only follows (WaitNextRunFrame).
+  static std::int64_t FramesUntilDue(Handle h, std::int64_t frame);
   // Resumes h for the first time; it runs up to its first wait.
   static void Begin(Handle h, Scene* scene);
 

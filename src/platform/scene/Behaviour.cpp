@@ -4,6 +4,8 @@
 
 namespace platform {
 
+void Behaviour::Update() { noUpdate_ = true; }
+
 bool Behaviour::isActiveAndEnabled() const {
   return enabled_ && gameObject() != nullptr && gameObject()->activeInHierarchy();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/draw/Math.h"
 #include "platform/motion/Routine.h"
 #include "platform/scene/Component.h"
@@ -28,13 +30,30 @@ class Behaviour : public Component {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // A behaviour that does not override Update is never asked for frames
+  // (the scene learns this on the first call and calls it no more).
+  virtual void Update();
   virtual void OnApplicationPause(bool paused) { (void)paused; }
   virtual void OnPress(bool pressed) { (void)pressed; }
   virtual void OnClick() {}
   // Pointer movement while pressed, in screen pixels, y up.
   virtual void OnDrag(Vec2 delta) { (void)delta; }
   virtual void OnDestroy() {}
+
+  // ---- frames a window may leave out ----
+  // A window sleeps while nothing in the scene would change: the scene asks
+  // each behaviour that has its own Update when that Update next does
+  // anything. Seconds of game time: 0 (the default) asks for every frame;
+  // kAtRest says it only follows what other code changes (a label showing
+  // a value), or has nothing left to do until something else happens. The
+  // frames right after anything happened (input, a tween, a routine, a
+  // start) always run, so a follower catches up. Headless runs step every
+  // frame whatever this says.
+  static constexpr double kAtRest = std::numeric_limits<double>::infinity();
+  virtual double NextUpdateIn() const { return 0.0; }
+  // Whether the Update is the engine's empty one (known after the first
+  // frame it would have run in).
+  bool updatesNothing() const { return noUpdate_; }
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -58,6 +77,7 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool live_ = false;  // OnEnable has run and OnDisable not since
   bool started_ = false;
+  bool noUpdate_ = false;  // Update is this class's empty one
 };
 
 }  // namespace platform

@@ -78,6 +78,13 @@ void Engine::Step() {
   scene_->EndFrame();
 }
 
+std::int64_t Engine::QuietFrames(std::int64_t behind) const {
+  if (!input_->Quiet() || http_->Pending() > 0) return 0;
+  return scene_->QuietFrames(behind);
+}
+
+void Engine::SkipFrames(std::int64_t n) { scene_->SkipFrames(n); }
+
 void Engine::SetApplicationPause(bool paused) {
   paused_ = paused;
   input_->NotePause(paused);

@@ -62,6 +62,12 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   void Step();
+  // For a window that sleeps while nothing goes on: how many of the coming
+  // frames are sure to change nothing (Scene::QuietFrames, and 0 while
+  // there is input to deliver or an HTTP request in flight), and counting
+  // such frames without running them.
+  std::int64_t QuietFrames(std::int64_t behind = 0) const;
+  void SkipFrames(std::int64_t n);
   // Calls OnApplicationPause on every active, enabled behaviour.
   void SetApplicationPause(bool paused);
   bool applicationPaused() const { return paused_; }

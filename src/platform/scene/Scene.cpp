@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <typeinfo>
 
@@ -312,7 +313,8 @@ void Scene::RunUpdatePhase() {
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i].get();
-    if (b == nullptr || !b->objectActive_ || !b->started_ || !b->enabled_) continue;
+    if (b == nullptr || !b->objectActive_ || !b->started_ || !b->enabled_ || b->noUpdate_)
+      continue;
     b->Update();
   }
 }
@@ -417,6 +419,39 @@ void Scene::Step() {
   AdvanceTweens();
   RunRoutines();
   EndFrame();
+}
+
+std::int64_t Scene::QuietFrames(std::int64_t behind) const {
+  if (!pendingDestroy_.empty() || tweens_->runningCount() > 0) return 0;
+  std::int64_t quiet = kQuietForever;
+  for (const auto& e : routines_) {
+    if (e->cancelled || !e->owner) continue;
+    quiet = std::min(quiet, Routine::FramesUntilDue(e->handle, frame_));
+    if (quiet == 0) return 0;
+  }
+  for (const auto& r : behaviours_) {
+    const Behaviour* b = r.get();
+    // The cheap flags first: most behaviours have no Update of their own.
+    if (b == nullptr || !b->enabled_ || (b->started_ && b->noUpdate_)) continue;
+    if (!b->gameObject()->activeInHierarchy()) continue;
+    if (!b->started_) return 0;
+    const double seconds = b->NextUpdateIn();
+    if (!(seconds > 0.0)) return 0;
+    if (std::isinf(seconds)) continue;
+    // The frame that starts at or after the moment asked for runs.
+    const double frames = std::floor(seconds * 60.0 + 1e-9) + static_cast<double>(behind);
+    if (frames < 1.0) return 0;
+    quiet = std::min(quiet, frames >= 1e15 ? kQuietForever : static_cast<std::int64_t>(frames));
+  }
+  return quiet;
+}
+
+void Scene::SkipFrames(std::int64_t n) {
+  if (n > 0) frame_ += n;
+}
+
+bool Scene::Seen(const GameObject* object) const {
+  return object != nullptr && object->IsAlive() && (!sight_ || sight_(object));
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {

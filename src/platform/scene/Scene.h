@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,6 +80,29 @@ class Scene {
   void StopRoutines(const Object* owner);
   int runningRoutineCount() const;
 
+  // ---- frames a window may leave out ----
+  static constexpr std::int64_t kQuietForever = std::numeric_limits<std::int64_t>::max();
+  // How many of the coming frames are sure to change nothing, so that a
+  // window may count them without running them: 0 while a behaviour waits
+  // to start, an object to be destroyed, a tween to run, a routine to be
+  // resumed (or its condition checked) or a behaviour with its own Update
+  // asks for frames (Behaviour::NextUpdateIn); kQuietForever when nothing
+  // would ever change by itself. `behind`: how many frames the next one
+  // lags the moment of asking (a loop catching up after a sleep), which
+  // moves a behaviour's due time, given in seconds from now, that much
+  // further off.
+  std::int64_t QuietFrames(std::int64_t behind = 0) const;
+  // Counts n frames as run without running them; only for frames that
+  // QuietFrames() says change nothing.
+  void SkipFrames(std::int64_t n);
+  // Whether what an object and its children draw can be seen at all (not
+  // wholly hidden under something opaque, not transparent, not off the
+  // picture), as far as the backend that shows the scene knows. Without a
+  // test installed, everything counts as seen.
+  using SightTest = std::function<bool(const GameObject*)>;
+  void SetSightTest(SightTest test) { sight_ = std::move(test); }
+  bool Seen(const GameObject* object) const;
+
   // Behaviours in creation order (alive ones), for the engine's dispatch.
   std::vector<Behaviour*> Behaviours() const;
 
@@ -127,6 +152,7 @@ class Scene {
   std::unique_ptr<TweenManager> tweens_;
   std::int64_t frame_ = 0;
   bool destroying_ = false;
+  SightTest sight_;
 };
 
 // Shorthands on the object's own scene.

@@ -18,6 +18,14 @@ int FramePacer::Advance(double elapsedSeconds) {
   return frames;
 }
 
+std::int64_t FramePacer::AdvanceAll(double elapsedSeconds) {
+  if (elapsedSeconds > 0) accumulator_ += elapsedSeconds;
+  constexpr double kSlack = 1e-4;
+  const auto frames = static_cast<std::int64_t>((accumulator_ + kSlack) / kStep);
+  accumulator_ = std::max(0.0, accumulator_ - static_cast<double>(frames) * kStep);
+  return frames;
+}
+
 double FramePacer::UntilNext() const { return std::max(0.0, kStep - accumulator_); }
 
 }  // namespace platform

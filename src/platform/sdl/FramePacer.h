@@ -14,6 +14,9 @@ class FramePacer {
 
   // Adds elapsed seconds and returns how many frames to step now.
   int Advance(double elapsedSeconds);
+  // The same for time the loop chose to sleep through (nothing was going
+  // on): every whole frame of it counts, however long.
+  std::int64_t AdvanceAll(double elapsedSeconds);
   // Seconds until the next frame is due (0 when one is due already).
   double UntilNext() const;
   void Reset() { accumulator_ = 0; }

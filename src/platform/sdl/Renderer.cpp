@@ -342,25 +342,37 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
   // Where the base layer no longer holds what it should.
   std::vector<SDL_Rect> stale;
   if (!full) {
+    // Most drawables sit where they sat before: those are matched by
+    // place, and only the rest are looked up.
     std::unordered_map<std::uint64_t, std::size_t> before;
-    before.reserve(painted_.size() * 2);
-    for (std::size_t j = 0; j < painted_.size() && !full; ++j) {
-      if (!before.emplace(painted_[j].key, j).second) full = true;
-    }
+    bool looked = false;
+    auto find = [&](std::size_t i, std::uint64_t key) -> std::size_t {
+      if (i < painted_.size() && painted_[i].key == key) return i;
+      if (!looked) {
+        looked = true;
+        before.reserve(painted_.size() * 2);
+        for (std::size_t j = 0; j < painted_.size() && !full; ++j) {
+          if (!before.emplace(painted_[j].key, j).second) full = true;
+        }
+      }
+      const auto it = before.find(key);
+      return it != before.end() ? it->second : painted_.size();
+    };
     std::vector<char> kept(painted_.size(), 0);
     std::size_t lastKept = 0;
     bool anyKept = false;
     for (std::size_t i = 0; i < drawables.size() && !full; ++i) {
-      now[i].key = DrawList::HashOf(drawables[i]);
-      const auto it = before.find(now[i].key);
-      if (it != before.end() && !kept[it->second]) {
+      now[i].key = DrawList::KeyOf(drawables[i]);
+      const std::size_t j = find(i, now[i].key);
+      if (full) break;
+      if (j < painted_.size() && !kept[j]) {
         // Unchanged ones must keep their order, or what overlaps them would
         // be stacked differently outside the damage.
-        if (anyKept && it->second < lastKept) full = true;
-        lastKept = it->second;
+        if (anyKept && j < lastKept) full = true;
+        lastKept = j;
         anyKept = true;
-        kept[it->second] = 1;
-        const Painted& was = painted_[it->second];
+        kept[j] = 1;
+        const Painted& was = painted_[j];
         now[i].bounds = was.bounds;
         now[i].age = std::min(was.age + 1, 1 << 20);
         now[i].inBase = was.inBase;
@@ -382,7 +394,7 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
     DropBase();
     Draw(drawables, viewport, camera);
     for (std::size_t i = 0; i < drawables.size(); ++i) {
-      now[i].key = DrawList::HashOf(drawables[i]);
+      now[i].key = DrawList::KeyOf(drawables[i]);
       now[i].bounds = BoundsOf(drawables[i], frame);
     }
     drawnLately_ = drawables.size();
@@ -559,6 +571,33 @@ bool Renderer::ApplyClip(const Drawable& d, const Frame& frame) {
     SDL_RenderSetClipRect(renderer_, &clip);
   }
   return true;
+}
+
+bool Renderer::Shows(const std::vector<Drawable>& drawables, const std::vector<std::size_t>& which,
+                     const Viewport& viewport, const Camera* camera) {
+  if (which.empty()) return false;
+  const Frame frame = MakeFrame(viewport, camera);
+  // What each drawable covers is kept by its key: working it out may draw
+  // the sprite's art.
+  if (coverCache_.size() > 4096) coverCache_.clear();
+  std::vector<Painted> known(drawables.size());
+  for (std::size_t i = 0; i < drawables.size(); ++i) {
+    known[i].key = DrawList::KeyOf(drawables[i]);
+    if (const auto it = coverCache_.find(known[i].key); it != coverCache_.end()) {
+      known[i].cover = it->second.cover;
+      known[i].coverRect = it->second.coverRect;
+    }
+  }
+  const std::vector<char> covered = Covered(drawables, frame, &known);
+  for (const Painted& p : known) {
+    if (p.cover >= 0) coverCache_[p.key] = p;
+  }
+  for (const std::size_t i : which) {
+    if (i >= drawables.size() || covered[i]) continue;
+    const SDL_Rect bounds = BoundsOf(drawables[i], frame);
+    if (!SDL_RectEmpty(&bounds)) return true;
+  }
+  return false;
 }
 
 std::vector<char> Renderer::Covered(const std::vector<Drawable>& drawables, const Frame& frame,

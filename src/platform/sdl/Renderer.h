@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/draw/DrawList.h"
@@ -46,6 +47,12 @@ class Renderer {
   // damage gets the whole output. Does not present.
   void DrawChanges(const std::vector<Drawable>& drawables, const Viewport& viewport,
                    const Camera* camera, bool full, std::vector<SDL_Rect>* damage);
+
+  // Whether anything of the drawables at these indices would show: not
+  // transparent, not off the picture or out of its clip, not wholly under
+  // an opaque sprite above it.
+  bool Shows(const std::vector<Drawable>& drawables, const std::vector<std::size_t>& which,
+             const Viewport& viewport, const Camera* camera);
 
   // Frees the textures the latest picture did not use.
   void ReleaseUnused();
@@ -133,6 +140,7 @@ class Renderer {
   std::size_t drawnLately_ = 0;
   std::size_t baseDrawn_ = 0;
   std::vector<Painted> painted_;
+  std::unordered_map<std::uint64_t, Painted> coverCache_;  // for Shows()
   bool havePainted_ = false;
   Affine2 paintedToPixels_;
   SDL_Rect paintedPicture_{0, 0, 0, 0};

@@ -192,6 +192,8 @@ void SdlWindow::SyncScreenSize(Engine& engine) {
       (engine.input().screenWidth() != ow || engine.input().screenHeight() != oh)) {
     engine.input().SetScreenSize(ow, oh);
     dirty_ = true;
+    // Scripts that fit things to the screen follow it in the next frames.
+    linger_ = kLingerFrames;
   }
 }
 
@@ -199,6 +201,8 @@ void SdlWindow::SetPaused(Engine& engine, bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
   engine.SetApplicationPause(paused);
+  // What the behaviours did about it shows in the next frames.
+  linger_ = kLingerFrames;
 }
 
 void SdlWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
@@ -336,6 +340,48 @@ void SdlWindow::Show(Engine& engine, const std::vector<Drawable>& drawables, boo
     SDL_UpdateWindowSurfaceRects(window_, damage_.data(), static_cast<int>(damage_.size()));
 }
 
+bool SdlWindow::Seen(Engine& engine, const GameObject* o) {
+  if (renderer_ == nullptr) return true;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  auto known = sights_.find(o);
+  if (known != sights_.end() &&
+      static_cast<double>(now - known->second.at) <
+          kSightRefreshSeconds * static_cast<double>(SDL_GetPerformanceFrequency()))
+    return known->second.seen;
+  const std::vector<Drawable> drawables = DrawList::Collect(engine.scene());
+  std::vector<std::size_t> mine;
+  for (std::size_t i = 0; i < drawables.size(); ++i) {
+    for (const GameObject* g = drawables[i].object; g != nullptr; g = g->parent()) {
+      if (g == o) {
+        mine.push_back(i);
+        break;
+      }
+    }
+  }
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+  const Camera* camera = engine.scene().MainCamera();
+  const bool seen = renderer_->Shows(drawables, mine, Viewport::For(camera, ow, oh), camera);
+  // Objects come and go: the answers are kept for a few at most.
+  if (sights_.size() > 64) sights_.clear();
+  sights_[o] = {seen, now};
+  return seen;
+}
+
+std::int64_t SdlWindow::Quiet(Engine& engine, std::int64_t behind) {
+  const std::int64_t frame = engine.frameCount();
+  std::int64_t quiet = engine.QuietFrames(behind);
+  // A frame once said to be due stays due: asked again after its moment, a
+  // clock-driven behaviour would already name the next one.
+  if (due_ >= 0) quiet = std::min(quiet, std::max<std::int64_t>(0, due_ - frame));
+  if (quiet == 0) {
+    due_ = -1;
+  } else if (quiet != Scene::kQuietForever) {
+    due_ = frame + quiet;
+  }
+  return quiet;
+}
+
 void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
                     const std::function<void()>& beforeStep) {
   if (window_ == nullptr) return;
@@ -343,9 +389,14 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
   FramePacer pacer;
   const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
-  std::int64_t stepped = 0;
+  std::int64_t counted = 0;  // frames run or left out
+  bool slept = false;
   SyncScreenSize(engine);
   SetPaused(engine, minimised_ || focusLost_);
+  linger_ = kLingerFrames;
+  due_ = -1;
+  sights_.clear();
+  engine.scene().SetSightTest([this, &engine](const GameObject* o) { return Seen(engine, o); });
 
   while (!quit_) {
     SDL_Event e;
@@ -353,45 +404,101 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
     if (quit_) break;
 
     const Uint64 now = SDL_GetPerformanceCounter();
-    int frames = pacer.Advance(static_cast<double>(now - last) * tick);
+    const double elapsed = static_cast<double>(now - last) * tick;
+    // Time slept through on purpose counts in full; a stall catches up
+    // only a few frames.
+    std::int64_t frames = slept ? pacer.AdvanceAll(elapsed) : pacer.Advance(elapsed);
+    slept = false;
     last = now;
-    if (maxFrames > 0)
-      frames = static_cast<int>(std::min<std::int64_t>(frames, maxFrames - stepped));
-    for (int i = 0; i < frames; ++i) {
+    if (maxFrames > 0) frames = std::min<std::int64_t>(frames, maxFrames - counted);
+    bool ran = false;
+    for (std::int64_t i = 0; i < frames;) {
       if (beforeStep) beforeStep();
+      // The frames of this pass are behind the clock by those still to come.
+      const std::int64_t quiet = Quiet(engine, frames - i - 1);
+      if (quiet == 0) {
+        linger_ = kLingerFrames;
+      } else if (linger_ > 0) {
+        --linger_;
+      } else {
+        // A script fed frame by frame gets each frame.
+        const std::int64_t n = beforeStep ? 1 : std::min(quiet, frames - i);
+        engine.SkipFrames(n);
+        leftOut_ += n;
+        counted += n;
+        i += n;
+        continue;
+      }
       engine.Step();
-      ++stepped;
+      ++run_;
+      ++counted;
+      ++i;
+      ran = true;
     }
-    if (maxFrames > 0 && stepped >= maxFrames) quit_ = true;
+    if (maxFrames > 0 && counted >= maxFrames) quit_ = true;
 
     if (frames > 0 && !minimised_) {
-      SyncScreenSize(engine);
-      std::vector<Drawable> drawables = DrawList::Collect(engine.scene());
-      const std::uint64_t hash = DrawList::Hash(drawables);
-      if (dirty_ || hash != lastHash_) {
-        Show(engine, drawables, dirty_);
-        lastHash_ = hash;
-        dirty_ = false;
-        ++presented_;
-        stillFrames_ = 0;
+      if (ran || dirty_) {
+        SyncScreenSize(engine);
+        std::vector<Drawable> drawables = DrawList::Collect(engine.scene());
+        const std::uint64_t hash = DrawList::Hash(drawables);
+        if (dirty_ || hash != lastHash_) {
+          Show(engine, drawables, dirty_);
+          lastHash_ = hash;
+          dirty_ = false;
+          ++presented_;
+          stillFrames_ = 0;
+        } else if (stillFrames_ < kSettleFrames) {
+          stillFrames_ += frames;
+          if (stillFrames_ >= kSettleFrames) {
+            // Drawing in parts marks only the changed parts' textures as used.
+            if (partial_) Show(engine, drawables, true);
+            renderer_->ReleaseUnused();
+          }
+        }
       } else if (stillFrames_ < kSettleFrames) {
+        // Nothing ran: the picture stands as it was.
         stillFrames_ += frames;
         if (stillFrames_ >= kSettleFrames) {
-          // Drawing in parts marks only the changed parts' textures as used.
-          if (partial_) Show(engine, drawables, true);
+          if (partial_) Show(engine, DrawList::Collect(engine.scene()), true);
           renderer_->ReleaseUnused();
         }
       }
     }
     if (quit_) break;
+
+    const double sinceLast = static_cast<double>(SDL_GetPerformanceCounter() - last) * tick;
+    if (!beforeStep && !dirty_ && linger_ == 0) {
+      const std::int64_t quiet = Quiet(engine, 0);
+      if (quiet > 0) {
+        // Nothing goes on: block until an event, or until the first frame
+        // that something is due in (at most a second, come what may).
+        double wait = pacer.UntilNext() - sinceLast;
+        if (quiet != Scene::kQuietForever)
+          wait += static_cast<double>(std::min<std::int64_t>(quiet, 60)) * FramePacer::kStep;
+        else
+          wait += 1.0;
+        if (maxFrames > 0)
+          wait =
+              std::min(wait, pacer.UntilNext() - sinceLast +
+                                 static_cast<double>(maxFrames - counted - 1) * FramePacer::kStep);
+        wait = std::min(wait, 1.0);
+        const int ms = static_cast<int>(std::ceil(wait * 1000.0));
+        if (ms > 0) {
+          if (SDL_WaitEventTimeout(&e, ms)) HandleEvent(engine, e);
+          slept = true;
+          continue;
+        }
+      }
+    }
     // Sleep until the next frame is due, to the microsecond: whole
     // milliseconds rounded up would make frames late by up to one. Events
     // wait in SDL's queue; the engine takes input once per frame anyway.
-    const double wait =
-        pacer.UntilNext() - static_cast<double>(SDL_GetPerformanceCounter() - last) * tick;
+    const double wait = pacer.UntilNext() - sinceLast;
     if (wait > 0)
       std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long long>(wait * 1e6)));
   }
+  engine.scene().SetSightTest({});
   // Closing behaves as the application leaving the foreground.
   SetPaused(engine, true);
 }

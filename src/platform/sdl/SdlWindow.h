@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace platform {
 
 class Engine;
+class GameObject;
 class Renderer;
 
 // The game's window: the 640 x 960 design area scaled to fit, aspect kept,
@@ -21,7 +23,10 @@ class Renderer;
 // focus pauses the application; closing pauses, then quits.
 //
 // The loop steps the engine once per 1/60 s, draws only when what is drawn
-// changed, and sleeps in between, so an idle game costs next to no CPU.
+// changed, and sleeps in between. While the scene says that nothing would
+// change (Engine::QuietFrames) it runs no frames at all: it counts them,
+// so that game time keeps pace, and blocks until the next input or the
+// first frame something is due in.
 class SdlWindow {
  public:
   struct Options {
@@ -60,6 +65,9 @@ class SdlWindow {
   Renderer* renderer() const { return renderer_.get(); }
   // Frames drawn so far (not engine frames).
   std::int64_t framesPresented() const { return presented_; }
+  // Engine frames run, and frames counted without running them, so far.
+  std::int64_t framesRun() const { return run_; }
+  std::int64_t framesLeftOut() const { return leftOut_; }
 
   // The default window size: the largest of a few sizes of the design
   // aspect that fits the usable area.
@@ -71,6 +79,10 @@ class SdlWindow {
   void HandleEvent(Engine& engine, const SDL_Event& e);
   void SyncScreenSize(Engine& engine);
   void SetPaused(Engine& engine, bool paused);
+  // Engine::QuietFrames, kept to the first frame an earlier answer named.
+  std::int64_t Quiet(Engine& engine, std::int64_t behind);
+  // The scene's sight test: whether anything of o or its children shows.
+  bool Seen(Engine& engine, const GameObject* o);
   SDL_FPoint ToOutputPixels(float windowX, float windowY) const;
   // Draws what changed and shows it; full redraws everything.
   void Show(Engine& engine, const std::vector<Drawable>& drawables, bool full);
@@ -100,7 +112,22 @@ class SdlWindow {
   std::int64_t presented_ = 0;
   // After this many frames without a change, unused textures are freed.
   static constexpr int kSettleFrames = 60;
-  int stillFrames_ = 0;
+  std::int64_t stillFrames_ = 0;
+  // Frames still run after the last one in which something went on, so
+  // that what follows other code's changes (a label showing a count)
+  // catches up before the loop sleeps.
+  static constexpr int kLingerFrames = 2;
+  int linger_ = kLingerFrames;
+  std::int64_t due_ = -1;  // the frame something said it is due in, or -1
+  std::int64_t run_ = 0;
+  std::int64_t leftOut_ = 0;
+  // The sight test's answers, each worked out again at most this often.
+  static constexpr double kSightRefreshSeconds = 0.5;
+  struct Sight {
+    bool seen = true;
+    Uint64 at = 0;
+  };
+  std::map<const GameObject*, Sight> sights_;
 };
 
 }  // namespace platform

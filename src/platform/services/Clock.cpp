@@ -18,6 +18,12 @@ constexpr std::chrono::seconds kFakeStart{1767225600};
 
 }  // namespace
 
+double WallClock::SecondsToNextWholeSecond() const {
+  const auto since = Now().time_since_epoch();
+  const auto into = since - std::chrono::floor<std::chrono::seconds>(since);
+  return 1.0 - std::chrono::duration<double>(into).count();
+}
+
 std::int64_t WallClock::NowMillis() const {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Now().time_since_epoch()).count();
 }

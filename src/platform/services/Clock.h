@@ -16,6 +16,9 @@ class WallClock {
 
   // Milliseconds since the epoch by this clock.
   std::int64_t NowMillis() const;
+  // Seconds until this clock next reads a whole second: when a shown
+  // countdown of whole seconds next changes.
+  double SecondsToNextWholeSecond() const;
 
   // The clock of the running game; a SystemClock until one is installed.
   static WallClock& Current();

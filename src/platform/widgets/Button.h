@@ -28,6 +28,8 @@ class Button : public Behaviour {
   Color disabledColor{0.5f, 0.5f, 0.5f, 1.0f};
 
   void Update() override;
+  // The tint only follows isEnabled.
+  double NextUpdateIn() const override { return kAtRest; }
   void OnPress(bool pressed) override;
   void OnClick() override;
   void OnCloned(const CloneMap& map) override;

@@ -125,6 +125,11 @@ Vec2 DragPanel::Restrict(Vec2 offset) const {
   return {(c.x - next.x) * s.x, (c.y - next.y) * s.y};
 }
 
+double DragPanel::NextUpdateIn() const {
+  const bool gliding = std::fabs(momentum_.x) >= 0.01f || std::fabs(momentum_.y) >= 0.01f;
+  return !pressed_ && gliding ? 0.0 : kAtRest;
+}
+
 void DragPanel::Update() {
   if (pressed_) {
     // Input comes before the updates: this frame's moves are in.

@@ -45,6 +45,8 @@ class DragPanel : public Behaviour {
   Vec2 momentum() const { return momentum_; }
 
   void Update() override;
+  // Frames while it glides on after a drag.
+  double NextUpdateIn() const override;
 
  private:
   Vec2 Restrict(Vec2 offset) const;

@@ -20,6 +20,8 @@ class TextInput : public Behaviour {
 
   void OnClick() override { Focus(); }
   void Update() override;
+  // Typing arrives as input, which runs frames of its own.
+  double NextUpdateIn() const override { return kAtRest; }
   void OnDestroy() override;
 
   void Focus() { focused_ = this; }

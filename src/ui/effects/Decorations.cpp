@@ -1,13 +1,19 @@
 #include "ui/effects/Decorations.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <sstream>
 
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Random.h"
 #include "platform/widgets/ClipPanel.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "ui/views/MyUIRoot.h"
 
 using platform::Vec3;
 
@@ -37,17 +43,49 @@ void CloudFloat::Update() {
 
 void GameBackgroundSpriteMove::Start() { _sprite = GetComponent<platform::Sprite>(); }
 
-void GameBackgroundSpriteMove::Update() {
-  Vec3 p = gameObject()->localPosition();
+void GameBackgroundSpriteMove::Move(float& y, bool& up) {
   const float step = SPRITE_MOVE_SPEED * platform::Time::DeltaTime();
-  if (_spriteMoveFlag) {
-    p.y += step;
-    if (p.y > SPRITE_MOVE_MAX) _spriteMoveFlag = false;
+  if (up) {
+    y += step;
+    if (y > SPRITE_MOVE_MAX) up = false;
   } else {
-    p.y -= step;
-    if (p.y < -SPRITE_MOVE_MAX) _spriteMoveFlag = true;
+    y -= step;
+    if (y < -SPRITE_MOVE_MAX) up = true;
   }
+}
+
+void GameBackgroundSpriteMove::Update() {
+  const std::int64_t now = gameObject()->scene().frameCount();
+  const std::int64_t missed = _lastFrame >= 0 ? now - _lastFrame - 1 : 0;
+  _lastFrame = now;
+  Vec3 p = gameObject()->localPosition();
+  for (std::int64_t i = 0; i <= missed; ++i) Move(p.y, _spriteMoveFlag);
   gameObject()->SetLocalPosition(p);
+}
+
+double GameBackgroundSpriteMove::NextUpdateIn() const {
+  const platform::GameObject* self = gameObject();
+  if (self->scene().Seen(self)) return 0.0;
+  // Half the screen and half the picture, in the parent's units, with room
+  // to spare; the parents' offsets up to the UI root.
+  float parentY = 0.0f;
+  for (const platform::GameObject* o = self->parent(); o != nullptr && o->name() != "UI2DRoot";
+       o = o->parent())
+    parentY += o->localPosition().y;
+  const float height = _sprite ? _sprite->height * std::abs(self->localScale().y) : 0.0f;
+  const float reach = 0.5f * MyUIRoot::UICameraSize() *
+                          static_cast<float>(platform::Input::ScreenHeight()) +
+                      0.5f * height + 64.0f;
+  float y = self->localPosition().y;
+  bool up = _spriteMoveFlag;
+  constexpr int kLookAheadFrames = 3600;
+  int moves = 0;
+  for (; moves < kLookAheadFrames && std::abs(y + parentY) > reach; ++moves) Move(y, up);
+  // The frame of the move that brings it in runs; counted from the last
+  // frame run, as those since then were left out.
+  const std::int64_t since = _lastFrame >= 0 ? self->scene().frameCount() - _lastFrame - 1 : 0;
+  const std::int64_t quiet = std::max(moves - 1, 0) - since;
+  return quiet > 0 ? static_cast<double>(quiet) / 60.0 : 0.0;
 }
 
 // ---- rotations ----

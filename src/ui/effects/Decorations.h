@@ -40,9 +40,19 @@ class GameBackgroundSpriteMove : public platform::Behaviour {
 
   void Start() override;
   void Update() override;
+  void OnDisable() override { _lastFrame = -1; }
+  // Off the picture its course is worked out ahead: it rests until it
+  // would come back in sight, and the frames left out are caught up in
+  // order when it runs again.
+  double NextUpdateIn() const override;
 
   platform::Ref<platform::Sprite> _sprite;
   bool _spriteMoveFlag = true;
+
+ private:
+  // One frame of the course.
+  static void Move(float& y, bool& up);
+  std::int64_t _lastFrame = -1;  // the frame Update last ran in, -1 while off
 };
 
 // Turns clockwise on the screen, speed degrees a second.
@@ -68,6 +78,7 @@ class AutoScrollLabel : public platform::Behaviour {
 
   void Start() override;
   void Update() override;
+  double NextUpdateIn() const override { return scrolling ? 0.0 : kAtRest; }
   void OnDestroy() override;
   void ScrollFromStart();
 

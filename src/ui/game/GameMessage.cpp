@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/services/Random.h"
 #include "platform/widgets/Label.h"
 #include "ui/game/GameTipManager.h"
@@ -14,6 +15,7 @@ GameMessage::~GameMessage() {
 }
 
 void GameMessage::OnEnable() {
+  _lastFrame = -1;
   if (_enabledOnce) return;
   _enabledOnce = true;
   _instance = this;
@@ -34,9 +36,42 @@ void GameMessage::Clear() {
 
 bool GameMessage::HitRandom() { return _random.Range(0, 300) == 5; }
 
+void GameMessage::OnDisable() { _lastFrame = -1; }
+
+namespace {
+// How far ahead the roll for a tip is looked at.
+constexpr int kLookAheadFrames = 600;
+constexpr int kCountFrames = 80;
+}  // namespace
+
+double GameMessage::NextUpdateIn() const {
+  if (!_label) return kAtRest;
+  // Frames counted from the one after the last run; those since then were
+  // left out and are caught up first.
+  int due = 0;
+  if (_frameIndex <= kCountFrames) due = kCountFrames + 1 - _frameIndex;
+  if (_label->alpha() > 0.0f) {
+    // After the count the label fades, frame by frame.
+  } else {
+    platform::Random ahead = _random;
+    while (due < kLookAheadFrames && ahead.Range(0, 300) != 5) ++due;
+  }
+  const std::int64_t left =
+      _lastFrame >= 0 ? gameObject()->scene().frameCount() - _lastFrame - 1 : 0;
+  return left >= due ? 0.0 : static_cast<double>(due - left) / 60.0;
+}
+
 void GameMessage::Update() {
+  const std::int64_t now = gameObject()->scene().frameCount();
+  const std::int64_t missed = _lastFrame >= 0 ? now - _lastFrame - 1 : 0;
+  _lastFrame = now;
+  for (std::int64_t i = 0; i < missed; ++i) Step();
+  Step();
+}
+
+void GameMessage::Step() {
   if (!_label) return;
-  if (_frameIndex <= 80) {
+  if (_frameIndex <= kCountFrames) {
     ++_frameIndex;
     return;
   }

@@ -55,6 +55,11 @@ class GameViewTicker : public platform::Behaviour {
   void Update() override {
     if (GameView* view = GameView::GetInstance()) view->Update();
   }
+  // The view counts frames only while its time-up panel shows.
+  double NextUpdateIn() const override {
+    const GameView* view = GameView::GetInstance();
+    return view != nullptr && view->timeupStart ? 0.0 : kAtRest;
+  }
 };
 
 // The stage clock in the moves' place on a timed stage: the time left as
@@ -73,6 +78,8 @@ class BannerClock : public platform::Behaviour {
     const std::string ss = std::to_string(left % 60);
     label_->text = std::to_string(left / 60) + ":" + (ss.size() < 2 ? "0" : "") + ss;
   }
+  // Follows the stage and its clock, which move only in frames of their own.
+  double NextUpdateIn() const override { return kAtRest; }
 
  private:
   platform::Ref<GameObject> block_;
@@ -249,6 +256,8 @@ class FollowPanel : public platform::Behaviour {
   void Update() override {
     if (panel_) gameObject()->SetLocalPosition(panel_->localPosition());
   }
+  // It only follows the panel, which moves in frames of its own.
+  double NextUpdateIn() const override { return kAtRest; }
 
  private:
   platform::Ref<GameObject> panel_;

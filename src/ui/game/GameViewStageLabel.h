@@ -12,6 +12,7 @@ class GameViewStageLabel : public platform::Behaviour {
  public:
   void OnEnable() override;
   void Update() override;
+  double NextUpdateIn() const override { return kAtRest; }
 
   bool towLineFlag = false;
 

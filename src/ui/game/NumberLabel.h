@@ -13,6 +13,7 @@ class NumberLabel : public platform::Behaviour {
  public:
   void Start() override;
   void Update() override;
+  double NextUpdateIn() const override { return _number == _targetNumber ? kAtRest : 0.0; }
 
   void SetNumber(int n) { _targetNumber = n; }
   void SetNumberIm(int n);

@@ -9,6 +9,8 @@ class CurrentLifeAddTimeLabel : public platform::Behaviour {
  public:
   void Start() override;
   void Update() override;
+  // Follows the lives' clock, which wakes each second while it counts.
+  double NextUpdateIn() const override { return kAtRest; }
   platform::Ref<platform::Label> _label;
   bool magicFlag = false;
 };

@@ -8,6 +8,8 @@ class CurrentLivesLabel : public platform::Behaviour {
  public:
   void Start() override;
   void Update() override;
+  // Shows the lives as they stand; a window may leave it be between changes.
+  double NextUpdateIn() const override { return kAtRest; }
   platform::Ref<platform::Label> _label;
   bool magicFlag = false;
 };

@@ -91,6 +91,10 @@ void FacebookLeaderboardPannel::Start() {
   lastShareTime = ShareManager::ReadTime(LAST_SHARE_TIME_RECORD);
 }
 
+double FacebookLeaderboardPannel::NextUpdateIn() const {
+  return platform::WallClock::Current().SecondsToNextWholeSecond();
+}
+
 void FacebookLeaderboardPannel::Update() { UpdateInviteAndShare(); }
 
 // ---- panel ----

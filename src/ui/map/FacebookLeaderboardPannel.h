@@ -66,6 +66,8 @@ class FacebookLeaderboardPannel : public platform::Behaviour {
   static void ClearInstance() { instance_ = nullptr; }
   void Start() override;
   void Update() override;
+  // The invite countdown changes once a second.
+  double NextUpdateIn() const override;
   void OnDestroy() override;
 
   // --- login and the access token ---

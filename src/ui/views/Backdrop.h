@@ -26,6 +26,8 @@ class Backdrop : public platform::Behaviour {
 
   void Start() override;
   void Update() override;
+  // Follows its camera, the screen and the picture, which other code changes.
+  double NextUpdateIn() const override { return kAtRest; }
 
   std::shared_ptr<const platform::Image> image;
   float distance = 500.0f;

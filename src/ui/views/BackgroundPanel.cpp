@@ -47,6 +47,17 @@ void BackgroundPanel::ShowMapBg() {
   if (_sprite) _sprite->color = platform::Color(0.0f, 0.0f, 0.0f, 0.0f);
 }
 
+double BackgroundPanel::NextUpdateIn() const {
+  if (!_sprite) return kAtRest;
+  const float a0 = _sprite->alpha();
+  float a = a0;
+  if (status == STATUS_MAIN) a = std::min(mainBgAlpha, a0 + gameBgAlphaStep);
+  if (status == STATUS_MAP) a = std::max(mapBgAlpha, a0 - gameBgAlphaStep);
+  if (status == STATUS_GAME) a = std::max(gameBgAlpha, a0 - gameBgAlphaStep);
+  const platform::Color c = _sprite->color;
+  return a == a0 && c.r == 1.0f && c.g == 1.0f && c.b == 1.0f ? kAtRest : 0.0;
+}
+
 void BackgroundPanel::Update() {
   if (!_sprite) return;
   const float a0 = _sprite->alpha();

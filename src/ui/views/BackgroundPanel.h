@@ -16,6 +16,8 @@ class BackgroundPanel : public platform::Behaviour {
 
   void Start() override;
   void Update() override;
+  // Frames while the backdrop fades towards its view's alpha.
+  double NextUpdateIn() const override;
   void OnDestroy() override;
 
   void ShowMainBg();

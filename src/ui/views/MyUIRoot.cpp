@@ -74,6 +74,10 @@ void MyUIRoot::SetAutoScreenParams() {
   }
 }
 
+double MyUIRoot::NextUpdateIn() const {
+  return ScreenWidth() == _fitWidth && ScreenHeight() == _fitHeight ? kAtRest : 0.0;
+}
+
 void MyUIRoot::Update() {
   if (ScreenWidth() == _fitWidth && ScreenHeight() == _fitHeight) return;
   // The whole design area stays in sight at any shape: the camera, the

@@ -27,6 +27,9 @@ class MyUIRoot : public platform::Behaviour {
   void OnDestroy() override;
   // A window resized, or turned fullscreen and back, refits at once.
   void Update() override;
+  // The screen's size changes only with the window, which runs the frames
+  // after it.
+  double NextUpdateIn() const override;
 
   // Spare height of tall screens, in design units, by which views and the
   // game's banners are raised.

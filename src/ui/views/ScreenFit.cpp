@@ -69,11 +69,13 @@ void ScreenEdgePin::Update() {
 
 namespace {
 
-// Resumed after the tweens of each frame, until the cover goes.
+// Resumed after the tweens of each frame that runs, until the cover goes:
+// the parent moves only by tweens or other code, which run frames of their
+// own.
 platform::Routine FollowParent(platform::Ref<ScreenCover> cover) {
   while (cover) {
     cover->Fit();
-    co_await platform::WaitFrames(1);
+    co_await platform::WaitNextRunFrame();
   }
 }
 

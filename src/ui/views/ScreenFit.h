@@ -16,6 +16,8 @@ class SpriteFillScreenSize : public platform::Behaviour {
  public:
   void Start() override;
   void Update() override;
+  // Follows the screen's size, which changes only with the window.
+  double NextUpdateIn() const override { return kAtRest; }
   platform::Ref<platform::Sprite> _sprite;
 };
 
@@ -24,6 +26,7 @@ class UISPriteSizeAutoFill : public platform::Behaviour {
  public:
   void Start() override;
   void Update() override;
+  double NextUpdateIn() const override { return _initFlag ? kAtRest : 0.0; }
   platform::Ref<platform::Sprite> _sprite;
   bool _initFlag = false;
 };
@@ -49,6 +52,8 @@ class ScreenEdgePin : public platform::Behaviour {
   enum class Edge { Top, Bottom };
   ScreenEdgePin(Edge edge, float margin) : edge(edge), margin(margin) {}
   void Update() override;
+  // Follows the screen and its parents, which other code moves.
+  double NextUpdateIn() const override { return kAtRest; }
   Edge edge;
   float margin;
 };

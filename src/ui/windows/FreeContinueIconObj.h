@@ -13,6 +13,8 @@ class FreeContinueIconObj : public platform::Behaviour {
  public:
   void Start() override;
   void Update() override;
+  // Follows the share countdown, whose manager wakes each second.
+  double NextUpdateIn() const override { return kAtRest; }
 
   platform::Ref<platform::Sprite> _sprite;
   platform::Ref<platform::Sprite> _cornsSprite;

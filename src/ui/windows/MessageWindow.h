@@ -46,6 +46,8 @@ class MessageWindow : public platform::Behaviour {
 
   void Start() override;
   void Update() override;
+  // Frames while a banner counts its frames.
+  double NextUpdateIn() const override { return _showBanner || _splashTimeBanner ? 0.0 : kAtRest; }
   void OnDestroy() override;
 
   // --- message and warning dialogs ---

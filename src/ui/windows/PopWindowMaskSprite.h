@@ -13,6 +13,7 @@ class PopWindowMaskSprite : public platform::Behaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
+  double NextUpdateIn() const override { return _showFlag || _hideFlag ? 0.0 : kAtRest; }
 
   bool ShowFlag() const { return _showFlag; }
   bool HideFlag() const { return _hideFlag; }

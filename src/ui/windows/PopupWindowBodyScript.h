@@ -84,6 +84,9 @@ class PopupWindowBodyScript : public platform::Behaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // After the entrance starts, its frame count is all it keeps, and nothing
+  // shown reads it.
+  double NextUpdateIn() const override { return _initFlag ? kAtRest : 0.0; }
 
   void CloseWindow();
   bool ClosingFlag() const { return _closingFlag; }

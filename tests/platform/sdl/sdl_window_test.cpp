@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/services/Clock.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 
 using namespace platform;
@@ -144,6 +147,136 @@ TEST_F(SdlWindowTest, DrawsOnlyWhenThePictureChanges) {
   Tween::MoveTo(button, {100, 0, 0}, 10.0f).SetEase(Ease::Linear);
   window_.Run(engine_, 20);
   EXPECT_GE(window_.framesPresented(), first + 15) << "a moving scene is";
+}
+
+// ---- the loop leaves out the frames in which nothing would change ----
+
+// A click starts a tween on its object, a key starts a routine that waits
+// a quarter of a second.
+class Starter : public Behaviour {
+ public:
+  std::int64_t begun = -1, resumed = -1;
+  void OnClick() override { Tween::MoveTo(gameObject(), {200, 0, 0}, 0.25f).SetEase(Ease::Linear); }
+  void Start() override {}
+  void StartWait(Engine& engine) {
+    begun = engine.frameCount();
+    StartCoroutine(Wait(&engine));
+  }
+
+ private:
+  Routine Wait(Engine* engine) {
+    co_await WaitSeconds(0.25f);
+    resumed = engine->frameCount();
+  }
+};
+
+// A label showing the clock's whole seconds, as a countdown would.
+class ClockLabel : public Behaviour {
+ public:
+  int changes = 0;
+  void Update() override {
+    auto* label = GetComponent<Label>();
+    const std::string now = std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
+                                               WallClock::Current().Now().time_since_epoch())
+                                               .count());
+    if (label->text != now) ++changes;
+    label->text = now;
+  }
+  double NextUpdateIn() const override { return WallClock::Current().SecondsToNextWholeSecond(); }
+};
+
+// Pulses its sprite's alpha for as long as it can be seen.
+class Pulse : public Behaviour {
+ public:
+  int updates = 0;
+  void Update() override {
+    ++updates;
+    auto* sprite = GetComponent<Sprite>();
+    sprite->SetAlpha(sprite->alpha() > 0.5f ? 0.4f : 0.9f);
+  }
+  double NextUpdateIn() const override {
+    return gameObject()->scene().Seen(gameObject()) ? 0.0 : kAtRest;
+  }
+};
+
+class SdlWindowSleepTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_TRUE(window_.Open({320, 480})) << window_.error();
+    button_ = engine_.scene().CreateObject("button");
+    auto* sprite = button_->AddComponent<Sprite>();
+    sprite->spriteName = "button";
+    sprite->width = sprite->height = 100;
+    button_->AddComponent<Button>();
+    starter_ = button_->AddComponent<Starter>();
+    window_.Present(engine_);
+  }
+  static void PushMouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  }
+
+  Engine engine_;
+  SdlWindow window_;
+  GameObject* button_ = nullptr;
+  Starter* starter_ = nullptr;
+};
+
+TEST_F(SdlWindowSleepTest, AStillSceneRunsNoFramesButCountsThem) {
+  window_.Run(engine_, 60);
+  EXPECT_EQ(engine_.frameCount(), 60) << "game time keeps pace";
+  EXPECT_LE(window_.framesRun(), 4) << "the start and the frames after it";
+  EXPECT_GE(window_.framesLeftOut(), 56);
+}
+
+TEST_F(SdlWindowSleepTest, ATweenStartedByAClickRunsToItsEnd) {
+  window_.Run(engine_, 10);
+  const auto ranBefore = window_.framesRun();
+  PushMouse(SDL_MOUSEBUTTONDOWN, 160, 240);
+  PushMouse(SDL_MOUSEBUTTONUP, 160, 240);
+  window_.Run(engine_, 40);
+  EXPECT_FLOAT_EQ(button_->localPosition().x, 200.0f);
+  EXPECT_GE(window_.framesRun() - ranBefore, 15) << "each of the tween's frames ran";
+  EXPECT_LE(window_.framesRun() - ranBefore, 25) << "and not many more";
+}
+
+TEST_F(SdlWindowSleepTest, ARoutineWaitsAsLongInTheWindowAsHeadless) {
+  window_.Run(engine_, 10);
+  starter_->StartWait(engine_);
+  window_.Run(engine_, 40);
+  ASSERT_GE(starter_->resumed, 0);
+  EXPECT_EQ(starter_->resumed - starter_->begun, 15);
+  EXPECT_GE(window_.framesLeftOut(), 30);
+}
+
+TEST_F(SdlWindowSleepTest, AClockDrivenLabelChangesEverySecondAndSleepsBetween) {
+  GameObject* o = engine_.scene().CreateObject("clock");
+  o->AddComponent<Label>()->fontSize = 20;
+  auto* clock = o->AddComponent<ClockLabel>();
+  window_.Run(engine_, 150);  // two and a half seconds
+  EXPECT_GE(clock->changes, 3) << "the first second and at least two more";
+  EXPECT_LE(window_.framesRun(), 20) << "a few frames each second";
+}
+
+TEST_F(SdlWindowSleepTest, AnAnimationRunsWhileSeenAndSleepsOffThePicture) {
+  GameObject* o = engine_.scene().CreateObject("pulse");
+  auto* sprite = o->AddComponent<Sprite>();
+  sprite->spriteName = "button";
+  sprite->width = sprite->height = 50;
+  auto* pulse = o->AddComponent<Pulse>();
+  window_.Run(engine_, 30);
+  EXPECT_GE(pulse->updates, 28) << "seen: every frame";
+
+  o->SetLocalPosition({5000, 0, 0});
+  window_.Run(engine_, 60);  // the sight test is asked again within half a second
+  const int before = pulse->updates;
+  window_.Run(engine_, 60);
+  EXPECT_LE(pulse->updates - before, 2) << "off the picture it stops";
 }
 
 TEST(SdlWindowSize, DefaultFitsTheUsableDisplayAtTheDesignAspect) {
