@@ -244,5 +244,60 @@ TEST(SceneLookupTest, BehavioursThatWaitedStartOnceTheyMayAndNeverTwice) {
   EXPECT_EQ(ready->updates, 6);
 }
 
+// Changes made by one Update reach behaviours later in the same frame.
+TEST(SceneLookupTest, ChangesDuringTheUpdatePhaseCountAtOnce) {
+  class Switcher : public Behaviour {
+   public:
+    void Update() override {
+      if (!act) return;
+      act();
+      act = nullptr;
+    }
+    std::function<void()> act;
+  };
+  class Tally : public Behaviour {
+   public:
+    explicit Tally(int* n) : n_(n) {}
+    void Update() override { ++*n_; }
+    int* n_;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Tally* target, GameObject* holder)> change;
+    bool startEnabled;
+    bool startActive;
+    int updatesThisFrame;
+    int updatesNextFrame;
+  };
+  const std::vector<Case> cases = {
+      {"disabled", [](Tally* t, GameObject*) { t->SetEnabled(false); }, true, true, 0, 0},
+      {"enabled again", [](Tally* t, GameObject*) { t->SetEnabled(true); }, false, true, 1, 1},
+      {"holder deactivated", [](Tally*, GameObject* h) { h->SetActive(false); }, true, true, 0,
+       0},
+      {"holder activated", [](Tally*, GameObject* h) { h->SetActive(true); }, true, false, 1, 1},
+      {"destroyed", [](Tally*, GameObject* h) { DestroyImmediate(h); }, true, true, 0, 0},
+      {"destroyed at the end of the frame", [](Tally*, GameObject* h) { Destroy(h); }, true,
+       true, 1, 0},
+  };
+  for (const Case& c : cases) {
+    Scene scene;
+    auto* switcher = scene.CreateObject("switcher")->AddComponent<Switcher>();
+    GameObject* holder = scene.CreateObject("holder");
+    int updates = 0;
+    Tally* target = scene.CreateObject("target", holder)->AddComponent<Tally>(&updates);
+    scene.Step();  // both started and updated once
+    ASSERT_EQ(updates, 1) << c.what;
+    target->SetEnabled(c.startEnabled);
+    holder->SetActive(c.startActive);
+    scene.Step();
+    const int before = updates;
+    switcher->act = [&] { c.change(target, holder); };
+    scene.Step();
+    EXPECT_EQ(updates - before, c.updatesThisFrame) << c.what;
+    scene.Step();  // and the frame after, once the change has settled
+    EXPECT_EQ(updates - before, c.updatesThisFrame + c.updatesNextFrame) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace platform
