@@ -90,44 +90,41 @@ void GameEngine::InvokePowerGemEx(int x, int y, int type, GameCube* cube, int pi
   CloseTrainingBanner();
 }
 
-void GameEngine::InvokeRowPowerAt(int xCo, int yCo) {
-  if (!_powerPanel) return;
-  GameObject* tmpl = powerPieceTemplate ? powerPieceTemplate.get()
-                                        : PowerTemplates::PowerPiece(_powerPanel->scene());
-  const struct {
-    float turn;
-    int direction;
-  } bolts[] = {{0.0f, CubePowerPieceScript::DIRECT_LFET},
-               {180.0f, CubePowerPieceScript::DIRECT_RIGHT}};
-  for (const auto& b : bolts) {
-    GameObject* bolt = platform::Instantiate(tmpl, _powerPanel.get());
+namespace {
+
+struct Bolt {
+  float turn;
+  int direction;
+};
+
+// Two bolts from the cell, one each way along its row or column.
+void LaunchBolts(GameEngine& e, int xCo, int yCo, const Bolt (&bolts)[2]) {
+  if (!e._powerPanel) return;
+  GameObject* tmpl = e.powerPieceTemplate ? e.powerPieceTemplate.get()
+                                          : PowerTemplates::PowerPiece(e._powerPanel->scene());
+  for (const Bolt& b : bolts) {
+    GameObject* bolt = platform::Instantiate(tmpl, e._powerPanel.get());
     bolt->SetActive(true);
     bolt->SetLocalScale({1, 1, 1});
-    bolt->SetLocalPosition(GetCubePosition(xCo, yCo));
+    bolt->SetLocalPosition(e.GetCubePosition(xCo, yCo));
     bolt->SetLocalEulerAngles({0, 0, b.turn});
     bolt->SetName("powerTag");
     if (auto* script = bolt->GetComponent<CubePowerPieceScript>()) script->direction = b.direction;
   }
 }
 
+}  // namespace
+
+void GameEngine::InvokeRowPowerAt(int xCo, int yCo) {
+  LaunchBolts(
+      *this, xCo, yCo,
+      {{0.0f, CubePowerPieceScript::DIRECT_LFET}, {180.0f, CubePowerPieceScript::DIRECT_RIGHT}});
+}
+
 void GameEngine::InvokeColumPowerAt(int xCo, int yCo) {
-  if (!_powerPanel) return;
-  GameObject* tmpl = powerPieceTemplate ? powerPieceTemplate.get()
-                                        : PowerTemplates::PowerPiece(_powerPanel->scene());
-  const struct {
-    float turn;
-    int direction;
-  } bolts[] = {{90.0f, CubePowerPieceScript::DIRECT_UP},
-               {270.0f, CubePowerPieceScript::DIRECT_DOWN}};
-  for (const auto& b : bolts) {
-    GameObject* bolt = platform::Instantiate(tmpl, _powerPanel.get());
-    bolt->SetActive(true);
-    bolt->SetLocalScale({1, 1, 1});
-    bolt->SetLocalPosition(GetCubePosition(xCo, yCo));
-    bolt->SetLocalEulerAngles({0, 0, b.turn});
-    bolt->SetName("powerTag");
-    if (auto* script = bolt->GetComponent<CubePowerPieceScript>()) script->direction = b.direction;
-  }
+  LaunchBolts(
+      *this, xCo, yCo,
+      {{90.0f, CubePowerPieceScript::DIRECT_UP}, {270.0f, CubePowerPieceScript::DIRECT_DOWN}});
 }
 
 void GameEngine::SuperPowerPieceFlyFromTo(int x1, int y1, int x2, int y2) {
