@@ -98,8 +98,7 @@ void TweenManager::Advance(float dt) {
   advancing_ = true;
   const size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {
-    // The list holds it: nothing leaves tweens_ while advancing.
-    TweenState* t = tweens_[i].get();
+    std::shared_ptr<TweenState> t = tweens_[i];
     if (t->finished) continue;
     if (!t->target) {
       t->finished = true;  // died with its object: no completion
