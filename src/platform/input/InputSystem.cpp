@@ -18,7 +18,7 @@ namespace {
 GameObject* Receiver(GameObject* target) {
   for (GameObject* o = target; o != nullptr; o = o->parent()) {
     for (int i = 0; i < o->componentCount(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(o->GetComponentAt(i));
+      auto* b = CastComponent<Behaviour>(o->GetComponentAt(i));
       if (b != nullptr && b->IsAlive() && b->enabled()) return o;
     }
   }
@@ -32,7 +32,7 @@ void Send(GameObject* target, Fn fn) {
   Ref<GameObject> keep(o);
   std::vector<Ref<Behaviour>> list;
   for (int i = 0; i < o->componentCount(); ++i) {
-    if (auto* b = dynamic_cast<Behaviour*>(o->GetComponentAt(i))) list.emplace_back(b);
+    if (auto* b = CastComponent<Behaviour>(o->GetComponentAt(i))) list.emplace_back(b);
   }
   for (auto& r : list) {
     Behaviour* b = r.get();

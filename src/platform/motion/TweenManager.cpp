@@ -98,7 +98,8 @@ void TweenManager::Advance(float dt) {
   advancing_ = true;
   const size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {
-    std::shared_ptr<TweenState> t = tweens_[i];
+    // The list holds it: nothing leaves tweens_ while advancing.
+    TweenState* t = tweens_[i].get();
     if (t->finished) continue;
     if (!t->target) {
       t->finished = true;  // died with its object: no completion

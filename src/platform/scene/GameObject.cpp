@@ -5,6 +5,7 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Scene.h"
+#include "platform/widgets/Camera.h"
 #include "platform/widgets/ClipPanel.h"
 #include "platform/widgets/Widget.h"
 
@@ -81,17 +82,20 @@ GameObject* GameObject::FindDescendant(std::string_view name) const {
   return nullptr;
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o != nullptr; o = o->parent_) {
-    if (!o->active_) return false;
-  }
-  return true;
+void GameObject::RecomputeActiveInHierarchy() {
+  const bool now = active_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // the subtree already agrees
+  activeInHierarchy_ = now;
+  for (const auto& c : components_) c->objectActive_ = now;
+  for (const auto& c : children_) c->RecomputeActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   bool was = active_;
   active_ = active;
-  if (active != was) scene_->Refresh(this);
+  if (active == was) return;
+  RecomputeActiveInHierarchy();
+  scene_->Refresh(this);
 }
 
 Affine2 GameObject::LocalMatrix() const {
@@ -176,10 +180,14 @@ Component* GameObject::GetComponentAt(int index) const {
 void GameObject::AttachComponent(std::shared_ptr<Component> c, bool awake) {
   c->gameObject_ = this;
   c->self_ = c;
+  if (c->typeId_ < 0) c->typeId_ = ComponentTypeId(typeid(*c));
+  c->objectActive_ = activeInHierarchy_;
   components_.push_back(c);
-  if (auto* w = dynamic_cast<Widget*>(c.get())) widgets_.push_back(w);
-  if (auto* p = dynamic_cast<ClipPanel*>(c.get()); p && clipPanel_ == nullptr) clipPanel_ = p;
-  if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+  if (auto* w = CastComponent<Widget>(c.get())) widgets_.push_back(w);
+  if (auto* p = CastComponent<ClipPanel>(c.get()); p && clipPanel_ == nullptr) clipPanel_ = p;
+  if (auto* cam = CastComponent<Camera>(c.get())) scene_->cameras_.emplace_back(cam);
+  if (auto* b = CastComponent<Behaviour>(c.get())) {
+    c->behaviour_ = true;
     scene_->RegisterBehaviour(b);
     if (awake) scene_->Refresh(b);
   }

@@ -50,7 +50,7 @@ class GameObject final : public Object {
 
   // --- state ---
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Behaviours below get Awake (the first time) and OnEnable when this
   // makes them active, OnDisable when it makes them inactive.
   void SetActive(bool active);
@@ -107,6 +107,9 @@ class GameObject final : public Object {
   void AttachComponent(std::shared_ptr<Component> c, bool awake);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+  // Brings activeInHierarchy_ up to date after this object's flag or parent
+  // changed; the subtree below is walked only where the answer changes.
+  void RecomputeActiveInHierarchy();
 
   Scene* scene_;
   std::string name_;
@@ -117,6 +120,7 @@ class GameObject final : public Object {
   std::vector<Widget*> widgets_;
   ClipPanel* clipPanel_ = nullptr;
   bool active_ = true;
+  bool activeInHierarchy_ = true;  // active_ here and on every ancestor
   Vec3 localPosition_;
   Vec3 localScale_{1.0f, 1.0f, 1.0f};
   Vec3 localEuler_;
@@ -145,6 +149,8 @@ T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
   auto c = std::make_shared<T>(std::forward<Args>(args)...);
   T* raw = c.get();
+  static const int typeId = ComponentTypeId(typeid(T));
+  static_cast<Component*>(raw)->typeId_ = typeId;
   if constexpr (std::is_copy_constructible_v<T>) {
     static_cast<Component*>(raw)->cloner_ = [](const Component& src) -> std::shared_ptr<Component> {
       return std::make_shared<T>(static_cast<const T&>(src));
@@ -158,7 +164,7 @@ template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_) {
     if (!c->IsAlive()) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = CastComponent<T>(c.get())) return t;
   }
   return nullptr;
 }
@@ -168,7 +174,7 @@ std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_) {
     if (!c->IsAlive()) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = CastComponent<T>(c.get())) out.push_back(t);
   }
   return out;
 }
@@ -204,7 +210,7 @@ template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
   for (const auto& c : components_) {
     if (!c->IsAlive()) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = CastComponent<T>(c.get())) out.push_back(t);
   }
   for (const auto& child : children_) {
     if (!includeInactive && !child->active_) continue;
@@ -234,7 +240,7 @@ Ref<T> CloneMap::Remap(const Ref<T>& ref) const {
     GameObject* m = Map(owner);
     if (m == nullptr) return ref;
     for (int i = 0; i < owner->componentCount() && i < m->componentCount(); ++i) {
-      if (owner->GetComponentAt(i) == p) return Ref<T>(dynamic_cast<T*>(m->GetComponentAt(i)));
+      if (owner->GetComponentAt(i) == p) return Ref<T>(CastComponent<T>(m->GetComponentAt(i)));
     }
     return ref;
   }

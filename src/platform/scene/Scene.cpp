@@ -40,6 +40,7 @@ void Scene::Attach(const std::shared_ptr<GameObject>& object, GameObject* parent
   } else {
     list.insert(list.begin() + index, object);
   }
+  object->RecomputeActiveInHierarchy();
 }
 
 std::shared_ptr<GameObject> Scene::Detach(GameObject* object) {
@@ -53,6 +54,7 @@ std::shared_ptr<GameObject> Scene::Detach(GameObject* object) {
     }
   }
   object->parent_ = nullptr;
+  object->RecomputeActiveInHierarchy();
   return keep;
 }
 
@@ -66,6 +68,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
 std::shared_ptr<GameObject> Scene::CloneTree(const GameObject* src, CloneMap& map) {
   auto o = MakeObject(src->name_);
   o->active_ = src->active_;
+  o->activeInHierarchy_ = o->active_;  // a root until it is attached
   o->localPosition_ = src->localPosition_;
   o->localScale_ = src->localScale_;
   o->localEuler_ = src->localEuler_;
@@ -137,9 +140,9 @@ void Scene::DestroyImmediate(GameObject* object) {
   for (const auto& o : subtree) {
     auto comps = o->components_;
     for (const auto& c : comps) {
-      if (c->destroyed_) continue;
-      auto* b = dynamic_cast<Behaviour*>(c.get());
-      if (b == nullptr || !b->awoken_) continue;
+      if (c->destroyed_ || !c->behaviour_) continue;
+      auto* b = static_cast<Behaviour*>(c.get());
+      if (!b->awoken_) continue;
       if (b->live_) {
         b->live_ = false;
         b->OnDisable();
@@ -148,7 +151,10 @@ void Scene::DestroyImmediate(GameObject* object) {
     }
   }
   for (const auto& o : subtree) {
-    for (const auto& c : o->components_) c->destroyed_ = true;
+    for (const auto& c : o->components_) {
+      if (!c->destroyed_) ++deadComponents_;
+      c->destroyed_ = true;
+    }
   }
   StopRoutines(nullptr);
   std::shared_ptr<GameObject> root = Detach(object);
@@ -179,24 +185,63 @@ GameObject* Scene::GetRoot(int index) const {
   return roots_[index].get();
 }
 
-Camera* Scene::MainCamera() const {
-  std::vector<GameObject*> stack;
-  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    if (!o->active_) continue;
-    for (const auto& c : o->components_) {
-      auto* cam = dynamic_cast<Camera*>(c.get());
-      if (cam != nullptr && cam->IsAlive() && cam->enabled) return cam;
+namespace {
+
+// Whether a comes before b in tree order (depth-first, children in order,
+// components in order on one object); both are alive and in the tree.
+bool TreeOrderBefore(const Component* a, const Component* b,
+                     const std::vector<std::shared_ptr<GameObject>>& roots) {
+  const GameObject* oa = a->gameObject();
+  const GameObject* ob = b->gameObject();
+  if (oa == ob) {
+    for (int i = 0; i < oa->componentCount(); ++i) {
+      const Component* c = oa->GetComponentAt(i);
+      if (c == a) return true;
+      if (c == b) return false;
     }
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
-      stack.push_back(it->get());
+    return false;
   }
-  return nullptr;
+  std::vector<const GameObject*> pa, pb;  // root first
+  for (const GameObject* o = oa; o != nullptr; o = o->parent()) pa.insert(pa.begin(), o);
+  for (const GameObject* o = ob; o != nullptr; o = o->parent()) pb.insert(pb.begin(), o);
+  std::size_t i = 0;
+  while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
+  if (i == pa.size()) return true;  // a's object is an ancestor of b's
+  if (i == pb.size()) return false;
+  const GameObject* parent = i == 0 ? nullptr : pa[i - 1];
+  auto at = [&](const GameObject* child) {
+    if (parent == nullptr) {
+      for (std::size_t k = 0; k < roots.size(); ++k)
+        if (roots[k].get() == child) return k;
+      return roots.size();
+    }
+    for (int k = 0; k < parent->childCount(); ++k)
+      if (parent->GetChild(k) == child) return static_cast<std::size_t>(k);
+    return static_cast<std::size_t>(parent->childCount());
+  };
+  return at(pa[i]) < at(pb[i]);
 }
 
-void Scene::RegisterBehaviour(Behaviour* b) { behaviours_.emplace_back(b); }
+}  // namespace
+
+Camera* Scene::MainCamera() const {
+  // Cameras are few: pick the first usable one in tree order from the list
+  // rather than walking the whole tree.
+  Camera* best = nullptr;
+  for (const auto& r : cameras_) {
+    Camera* cam = r.get();
+    if (cam == nullptr || !cam->enabled || !cam->gameObject()->activeInHierarchy()) continue;
+    if (best == nullptr || TreeOrderBefore(cam, best, roots_)) best = cam;
+  }
+  return best;
+}
+
+Behaviour* Scene::BehaviourSlot::get() const { return b != nullptr && b->IsAlive() ? b : nullptr; }
+
+void Scene::RegisterBehaviour(Behaviour* b) {
+  behaviours_.emplace_back(b);
+  unstarted_.emplace_back(b);
+}
 
 void Scene::Wake(Behaviour* b) {
   if (b->awoken_ || !b->IsAlive()) return;
@@ -232,7 +277,7 @@ void Scene::Refresh(GameObject* root) {
     if (o == nullptr) continue;
     std::vector<Ref<Behaviour>> list;
     for (const auto& c : o->components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
+      if (c->behaviour_) list.emplace_back(static_cast<Behaviour*>(c.get()));
     }
     for (auto& r : list) Refresh(r.get());
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
@@ -242,14 +287,25 @@ void Scene::Refresh(GameObject* root) {
 
 void Scene::RunStartPhase() {
   // Index loop: behaviours added by a Start also start this frame.
-  for (size_t i = 0; i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i].get();
-    if (b == nullptr || b->started_ || !b->enabled_) continue;
-    if (!b->gameObject()->activeInHierarchy()) continue;
+  bool anyGone = false;
+  for (size_t i = 0; i < unstarted_.size(); ++i) {
+    Behaviour* b = unstarted_[i].get();
+    if (b == nullptr || b->started_) {
+      anyGone = true;
+      continue;
+    }
+    if (!b->enabled_ || !b->objectActive_) continue;
     Refresh(b);
+    anyGone = true;
     if (!b->IsAlive() || b->started_) continue;
     b->started_ = true;
     b->Start();
+  }
+  if (anyGone) {
+    std::erase_if(unstarted_, [](const BehaviourSlot& r) {
+      const Behaviour* b = r.get();
+      return b == nullptr || b->started_;
+    });
   }
 }
 
@@ -257,8 +313,8 @@ void Scene::RunUpdatePhase() {
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i].get();
-    if (b == nullptr || !b->started_ || !b->enabled_ || b->noUpdate_) continue;
-    if (!b->gameObject()->activeInHierarchy()) continue;
+    if (b == nullptr || !b->objectActive_ || !b->started_ || !b->enabled_ || b->noUpdate_)
+      continue;
     b->Update();
   }
 }
@@ -317,6 +373,10 @@ void Scene::RunRoutines() {
 }
 
 void Scene::CompactRoutines() {
+  const bool anyDone = std::any_of(routines_.begin(), routines_.end(), [](const auto& e) {
+    return !e->running && (e->cancelled || !e->owner);
+  });
+  if (!anyDone) return;
   std::vector<Routine::Handle> dead;
   std::vector<std::unique_ptr<RoutineEntry>> kept;
   kept.reserve(routines_.size());
@@ -342,7 +402,11 @@ void Scene::EndFrame() {
     for (auto& r : list) DestroyImmediate(r.get());
   }
   CompactRoutines();
-  std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+  if (deadComponents_ > 0) {
+    std::erase_if(behaviours_, [](const BehaviourSlot& r) { return !r; });
+    std::erase_if(cameras_, [](const Ref<Camera>& r) { return !r; });
+    deadComponents_ = 0;
+  }
   auto dead = std::move(graveyard_);
   graveyard_.clear();
   dead.clear();

@@ -130,7 +130,22 @@ class Scene {
   void CompactRoutines();
 
   std::vector<std::shared_ptr<GameObject>> roots_;
-  std::vector<Ref<Behaviour>> behaviours_;
+  // A behaviour in the frame's lists. Its memory lasts until the end of the
+  // frame it is destroyed in, and the lists are swept before that, so its
+  // own flag tells a dead one without a look at the shared count.
+  struct BehaviourSlot {
+    BehaviourSlot(Behaviour* behaviour) : b(behaviour) {}
+    Behaviour* get() const;
+    explicit operator bool() const { return get() != nullptr; }
+    Behaviour* b;
+  };
+  std::vector<BehaviourSlot> behaviours_;
+  // Behaviours not started yet, in creation order: the start phase's list.
+  std::vector<BehaviourSlot> unstarted_;
+  // Every camera ever added; dead ones are dropped at the end of a frame.
+  std::vector<Ref<Camera>> cameras_;
+  // Components destroyed since behaviours_ and cameras_ were last swept.
+  std::size_t deadComponents_ = 0;
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<std::shared_ptr<Object>> graveyard_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
