@@ -236,11 +236,10 @@ Camera* Scene::MainCamera() const {
   return best;
 }
 
-Behaviour* Scene::BehaviourSlot::get() const { return b != nullptr && b->IsAlive() ? b : nullptr; }
-
 void Scene::RegisterBehaviour(Behaviour* b) {
   behaviours_.emplace_back(b);
   unstarted_.emplace_back(b);
+  updaters_.emplace_back(b);
 }
 
 void Scene::Wake(Behaviour* b) {
@@ -302,7 +301,7 @@ void Scene::RunStartPhase() {
     b->Start();
   }
   if (anyGone) {
-    std::erase_if(unstarted_, [](const BehaviourSlot& r) {
+    std::erase_if(unstarted_, [](const Ref<Behaviour>& r) {
       const Behaviour* b = r.get();
       return b == nullptr || b->started_;
     });
@@ -310,12 +309,26 @@ void Scene::RunStartPhase() {
 }
 
 void Scene::RunUpdatePhase() {
-  const size_t n = behaviours_.size();
+  // Those added during this phase wait for the next frame.
+  const size_t n = updaters_.size();
+  bool anyIdle = false;
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i].get();
-    if (b == nullptr || !b->objectActive_ || !b->started_ || !b->enabled_ || b->noUpdate_)
+    Behaviour* b = updaters_[i].get();
+    if (b == nullptr) continue;
+    if (b->noUpdate_) {
+      anyIdle = true;
       continue;
+    }
+    if (!b->objectActive_ || !b->started_ || !b->enabled_) continue;
     b->Update();
+  }
+  // Most behaviours have no Update of their own: once that is known they
+  // leave the list for good (a class's Update stays what it is).
+  if (anyIdle) {
+    std::erase_if(updaters_, [](const Ref<Behaviour>& r) {
+      const Behaviour* b = r.get();
+      return b != nullptr && b->noUpdate_;
+    });
   }
 }
 
@@ -403,7 +416,9 @@ void Scene::EndFrame() {
   }
   CompactRoutines();
   if (deadComponents_ > 0) {
-    std::erase_if(behaviours_, [](const BehaviourSlot& r) { return !r; });
+    std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+    std::erase_if(unstarted_, [](const Ref<Behaviour>& r) { return !r; });
+    std::erase_if(updaters_, [](const Ref<Behaviour>& r) { return !r; });
     std::erase_if(cameras_, [](const Ref<Camera>& r) { return !r; });
     deadComponents_ = 0;
   }

@@ -130,18 +130,16 @@ class Scene {
   void CompactRoutines();
 
   std::vector<std::shared_ptr<GameObject>> roots_;
-  // A behaviour in the frame's lists. Its memory lasts until the end of the
-  // frame it is destroyed in, and the lists are swept before that, so its
-  // own flag tells a dead one without a look at the shared count.
-  struct BehaviourSlot {
-    BehaviourSlot(Behaviour* behaviour) : b(behaviour) {}
-    Behaviour* get() const;
-    explicit operator bool() const { return get() != nullptr; }
-    Behaviour* b;
-  };
-  std::vector<BehaviourSlot> behaviours_;
+  // The frame's lists hold handles, not plain pointers: a behaviour's memory
+  // may go before a list is swept (an object freed outside the end-of-frame
+  // sweep, one destroyed before it ever started), and a handle then reads as
+  // absent instead of pointing at freed memory.
+  std::vector<Ref<Behaviour>> behaviours_;
   // Behaviours not started yet, in creation order: the start phase's list.
-  std::vector<BehaviourSlot> unstarted_;
+  std::vector<Ref<Behaviour>> unstarted_;
+  // Behaviours that may have an Update of their own, in creation order: the
+  // update phase's list.
+  std::vector<Ref<Behaviour>> updaters_;
   // Every camera ever added; dead ones are dropped at the end of a frame.
   std::vector<Ref<Camera>> cameras_;
   // Components destroyed since behaviours_ and cameras_ were last swept.
