@@ -128,8 +128,15 @@ int BotBoard::FirstTargetGain(int x, int y, int tx, int ty) const {
     if (cx == tx && cy == ty) return At(x, y).type;
     return At(cx, cy).type;
   };
-  // The lines through either swapped cell, at most two runs each.
-  std::array<std::pair<int, int>, 4 * kMaxRows> cells;
+  // The lines through either swapped cell, at most two runs each. The
+  // lists are left unset until written: this runs for every swap of every
+  // board the bot weighs, and zeroing them each time cost more than the
+  // search itself.
+  struct Spot {
+    int x, y;
+    bool operator==(const Spot&) const = default;
+  };
+  std::array<Spot, 4 * kMaxRows> cells;
   std::size_t n = 0;
   for (const auto& [cx, cy] : {std::pair{x, y}, std::pair{tx, ty}}) {
     const int t = type(cx, cy);
@@ -147,12 +154,12 @@ int BotBoard::FirstTargetGain(int x, int y, int tx, int ty) const {
   if (n == 0) return 0;
   auto marked = [&](int cx, int cy) {
     for (std::size_t i = 0; i < n; ++i)
-      if (cells[i].first == cx && cells[i].second == cy) return true;
+      if (cells[i].x == cx && cells[i].y == cy) return true;
     return false;
   };
   int gain = 0;
   static constexpr int kSides[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
-  std::array<std::pair<int, int>, 16 * kMaxRows> hit;
+  std::array<Spot, 16 * kMaxRows> hit;
   std::size_t hits = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const auto [cx, cy] = cells[i];
@@ -164,7 +171,7 @@ int BotBoard::FirstTargetGain(int x, int y, int tx, int ty) const {
       const int nx = cx + d[0], ny = cy + d[1];
       if (nx < 0 || ny < 0 || nx >= rows_ || ny >= cols_ || marked(nx, ny)) continue;
       bool seen = false;
-      for (std::size_t j = 0; j < hits && !seen; ++j) seen = hit[j] == std::pair{nx, ny};
+      for (std::size_t j = 0; j < hits && !seen; ++j) seen = hit[j] == Spot{nx, ny};
       if (seen) continue;
       hit[hits++] = {nx, ny};
       gain += At(nx, ny).hitGain;

@@ -214,6 +214,12 @@ void GameCube::Update() {
     sparkle->SetLocalEulerAngles(e);
   }
 
+  // A piece at rest with nothing pending: every step below waits on one of
+  // these, and the board's questions before them change nothing.
+  if (!_pendingDiamondGather && !_pendingSlide && !_pendingDestroy && !_pendingFall && !_moving &&
+      _sniff == SNIFF_TYPE_NONE)
+    return;
+
   // 2. Paused.
   if (engine->IsGamePause() && !_fallingClear) return;
 

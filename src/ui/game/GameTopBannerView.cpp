@@ -279,9 +279,10 @@ void GameTopBannerView::UpdateGather() {
   const platform::Ref<GameObject>* slots[] = {&_gatherObj1, &_gatherObj2, &_gatherObj3};
   for (int i = 1; i <= 3; ++i) {
     if (*fruits[i - 1]) (*fruits[i - 1])->spriteName = GetGatherSpriteName(s->GetGatherType(i));
-    SetText(*labels[i - 1], Pair(s->GetGatherNum(i), s->GetGatherTarget(i)));
-    if (*ticks[i - 1])
-      (*ticks[i - 1])->SetAlpha(s->GetGatherNum(i) >= s->GetGatherTarget(i) ? 1.0f : 0.0f);
+    // Both count the board: once each (this runs each frame the score counts).
+    const int num = s->GetGatherNum(i), target = s->GetGatherTarget(i);
+    SetText(*labels[i - 1], Pair(num, target));
+    if (*ticks[i - 1]) (*ticks[i - 1])->SetAlpha(num >= target ? 1.0f : 0.0f);
   }
   if (!s->GetGatherEnabled(2)) {
     if (_gatherObj1) _gatherObj1->SetLocalPosition({0, 0, 0});
