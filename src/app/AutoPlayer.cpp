@@ -652,11 +652,16 @@ namespace {
 // The bot's use of the props bar: with the end of a stage near and its
 // target not met, a bomb (or, short of coins for it, the hammer) on the
 // fullest square of the live window; on a timed stage, the time prop when
-// the clock runs low, and a bomb or the hammer on the golden cells that
-// the lines have long missed or cannot reach. Each use is a click on the
-// prop's button and, for the bomb and the hammer, a tap on the piece (two
-// on an empty cell: the hammer aims, then strikes). Returns the events,
-// none when no prop fits.
+// the clock runs low. Each use is a click on the prop's button and, for
+// the bomb and the hammer, a tap on the piece. Returns the events, none
+// when no prop fits.
+// A cell the stage still wants gilded.
+bool WantsGold(const StageManager& s, int x, int y) {
+  const int code = s.GetBackgroundBlockType(x, y);
+  return code != StageData::BACKGROUND_GOLD && code != StageData::BACKGROUND_GOLDEN && code != 1 &&
+         !StageManager::IsBlockWallCode(code) && !(code >= 55 && code <= 59) &&
+         !(code >= 71 && code <= 82);
+}
 
 // The centre of a cell on screen, whether or not a piece stands there.
 platform::Vec2 ScreenOfCell(const GameEngine& e, int x, int y) {
@@ -693,7 +698,8 @@ bool Ungilded(const StageManager& s, int x, int y) {
          !(code >= 71 && code <= 82);
 }
 
-PropAim AimProp(GameEngine& board, bool bombAffordable, bool late) {
+PropAim AimProp(GameEngine& board, bool bombAffordable, bool late,
+                const std::set<std::pair<int, int>>& tried) {
   const StageManager& s = *StageManager::GetInstance();
   const int bottom = board.CurrentWindowStartRow();
   const int top = std::min(board.CurrentTopRow(), board.row);
@@ -713,7 +719,7 @@ PropAim AimProp(GameEngine& board, bool bombAffordable, bool late) {
     for (int x = bottom; x < top; ++x)
       for (int y = 0; y < board.colum; ++y) {
         GameCube* c = board.CubeAt(x, y);
-        if (c == nullptr || c->IsMoving() || c->Covered()) continue;
+        if (c == nullptr || c->IsMoving() || c->Covered() || tried.count({x, y})) continue;
         int worth = 0;
         for (int dx = -1; dx <= 1; ++dx)
           for (int dy = -1; dy <= 1; ++dy) {
@@ -739,7 +745,7 @@ PropAim AimProp(GameEngine& board, bool bombAffordable, bool late) {
   for (int x = bottom; x < top; ++x)
     for (int y = 0; y < board.colum; ++y) {
       // Walls and mushrooms take no aim.
-      if (!Ungilded(s, x, y) || s.BackgroundBlockWall(x, y)) continue;
+      if (!Ungilded(s, x, y) || s.BackgroundBlockWall(x, y) || tried.count({x, y})) continue;
       GameCube* c = board.CubeAt(x, y);
       int worth = 0;
       if (c == nullptr) {
@@ -758,7 +764,8 @@ PropAim AimProp(GameEngine& board, bool bombAffordable, bool late) {
 
 std::vector<AutoPlayer::PointerEvent> PropEvents(GameEngine& board, std::int64_t now,
                                                  int& lastPropMoves, std::int64_t stuckFrames,
-                                                 bool stalled) {
+                                                 bool stalled,
+                                                 std::set<std::pair<int, int>>& tried) {
   std::vector<AutoPlayer::PointerEvent> out;
   GameBottomViewBanner* banner = GameBottomViewBanner::GetInstance();
   StageManager* stages = StageManager::GetInstance();
@@ -773,20 +780,6 @@ std::vector<AutoPlayer::PointerEvent> PropEvents(GameEngine& board, std::int64_t
   const int coins = banner->AvailableCorns();
   if (board.TimeMode()) {
     const std::int64_t left = board.timeLimit - board.ElapsedMillis() / 1000;
-    auto buyTime = [&] {
-      if (left >= 20 || coins < GameBottomViewBanner::PROP_COINS_4) return false;
-      click(banner->prop4Script, now);
-      return true;
-    };
-    // Golden cells that lines have missed for a good while, or that no line
-    // can reach any more (holes that nothing refills, mushrooms no line
-    // touches): a bomb where a blast gilds several of them, else the hammer
-    // on one. Early on only for the last few cells of a stage; near the end
-    // of the clock the coins go there before they go for time, which does
-    // not gild what no line reaches.
-    const bool late = left < 90;
-    constexpr std::int64_t kStuckFrames = 60 * 20;
-    constexpr std::int64_t kLateStuckFrames = 60 * 4;
     // Coins for the time prop are kept back.
     const int spare = coins - GameBottomViewBanner::PROP_COINS_4;
     bool gold = false;
@@ -794,39 +787,85 @@ std::vector<AutoPlayer::PointerEvent> PropEvents(GameEngine& board, std::int64_t
       gold = gold ||
              (stages->GetGatherType(k) == StageData::BACKGROUND_GOLDEN &&
               stages->GetGatherEnabled(k) && stages->GetGatherNum(k) < stages->GetGatherTarget(k));
-    int wanted = 0;
-    for (int x = board.CurrentWindowStartRow(); x < std::min(board.CurrentTopRow(), board.row); ++x)
-      for (int y = 0; y < board.colum; ++y) wanted += Ungilded(*stages, x, y) ? 1 : 0;
-    // A board that no swap has played for long gets a prop before the bot
-    // gives up on it.
-    const bool stuck = late ? stuckFrames >= kLateStuckFrames
-                            : (stuckFrames >= kStuckFrames && wanted <= 6) || stalled;
-    // Early on, one prop between two moves.
-    if (!gold || !stuck || spare < GameBottomViewBanner::PROP_COINS_1 ||
-        (!late && lastPropMoves == board.movesSpent)) {
-      buyTime();
+    // Golden cells that no line reaches any more (holes that nothing
+    // refills, cells walled in by blockers): a bomb where a blast gilds
+    // several, else the hammer on an empty one. Late in the clock these come
+    // before time, which does not gild them; a cell once aimed at is not
+    // aimed at again, since what a strike there could do, it did.
+    const bool late = left < 90;
+    constexpr std::int64_t kLateStuckFrames = 60 * 4;
+    auto aimAt = [&](bool pieces) {
+      if (!gold || spare < GameBottomViewBanner::PROP_COINS_1) return false;
+      const PropAim aim =
+          AimProp(board, spare >= GameBottomViewBanner::PROP_COINS_3, pieces, tried);
+      if (aim.kind == PropAim::kNone) return false;
+      if (!click(aim.kind == PropAim::kBomb ? banner->prop3Script : banner->prop1Script, now))
+        return false;
+      if (aim.piece != nullptr) {
+        const platform::Vec2 p = ScreenOf(*aim.piece);
+        out.push_back({now + 3, 'd', p.x, p.y});
+        out.push_back({now + 4, 'u', p.x, p.y});
+      } else {
+        // An empty cell: the first press aims the hammer, the second strikes.
+        const platform::Vec2 p = ScreenOfCell(board, aim.x, aim.y);
+        out.push_back({now + 3, 'd', p.x, p.y});
+        out.push_back({now + 4, 'u', p.x, p.y});
+        out.push_back({now + 6, 'd', p.x, p.y});
+        out.push_back({now + 7, 'u', p.x, p.y});
+      }
+      tried.insert({aim.x, aim.y});
+      lastPropMoves = board.movesSpent;
+      return true;
+    };
+    if (late && stuckFrames >= kLateStuckFrames && aimAt(false)) return out;
+    if (left < 20 && coins >= GameBottomViewBanner::PROP_COINS_4) {
+      click(banner->prop4Script, now);
       return out;
     }
-    const PropAim aim = AimProp(board, spare >= GameBottomViewBanner::PROP_COINS_3, late);
-    if (aim.kind == PropAim::kNone) {
-      buyTime();
+    do {
+      // The last few golden cells that lines have missed for a good while:
+      // a bomb (or, short of coins for it, the hammer) where most of them are.
+      constexpr std::int64_t kStuckFrames = 60 * 20;
+      const bool bomb = spare >= GameBottomViewBanner::PROP_COINS_3;
+      if (stuckFrames < kStuckFrames || lastPropMoves == board.movesSpent ||
+          (!bomb && spare < GameBottomViewBanner::PROP_COINS_1))
+        break;
+      if (!gold) break;
+      const int bottom = board.CurrentWindowStartRow();
+      const int top = std::min(board.CurrentTopRow(), board.row);
+      int wanted = 0;
+      for (int x = bottom; x < top; ++x)
+        for (int y = 0; y < board.colum; ++y) wanted += WantsGold(*stages, x, y) ? 1 : 0;
+      if (wanted == 0 || wanted > 6) break;
+      GameCube* best = nullptr;
+      int bestCount = 0;
+      const int reach = bomb ? 1 : 0;
+      for (int x = bottom; x < top; ++x)
+        for (int y = 0; y < board.colum; ++y) {
+          GameCube* c = board.CubeAt(x, y);
+          // The prop takes a plain piece.
+          if (c == nullptr || c->IsMoving() || c->Covered() || !Swappable(*c) || c->_case ||
+              c->_blackHole || c->IsKey())
+            continue;
+          int n = 0;
+          for (int dx = -reach; dx <= reach; ++dx)
+            for (int dy = -reach; dy <= reach; ++dy)
+              if (x + dx >= bottom && x + dx < top && board.OnBoard(x + dx, y + dy) &&
+                  WantsGold(*stages, x + dx, y + dy))
+                ++n;
+          if (n > bestCount) best = c, bestCount = n;
+        }
+      if (best == nullptr) break;
+      if (!click(bomb ? banner->prop3Script : banner->prop1Script, now)) break;
+      const platform::Vec2 p = ScreenOf(*best);
+      out.push_back({now + 3, 'd', p.x, p.y});
+      out.push_back({now + 4, 'u', p.x, p.y});
+      lastPropMoves = board.movesSpent;
       return out;
-    }
-    const bool bomb = aim.kind == PropAim::kBomb;
-    if (!click(bomb ? banner->prop3Script : banner->prop1Script, now)) return out;
-    if (aim.piece != nullptr) {
-      const platform::Vec2 p = ScreenOf(*aim.piece);
-      out.push_back({now + 3, 'd', p.x, p.y});
-      out.push_back({now + 4, 'u', p.x, p.y});
-    } else {
-      // An empty cell: the first press aims the hammer, the second strikes.
-      const platform::Vec2 p = ScreenOfCell(board, aim.x, aim.y);
-      out.push_back({now + 3, 'd', p.x, p.y});
-      out.push_back({now + 4, 'u', p.x, p.y});
-      out.push_back({now + 6, 'd', p.x, p.y});
-      out.push_back({now + 7, 'u', p.x, p.y});
-    }
-    lastPropMoves = board.movesSpent;
+    } while (false);
+    // A board that no swap has played for long, or the clock near its end:
+    // any prop that still gilds, a piece under the hammer too.
+    if (stalled || (late && stuckFrames >= kLateStuckFrames)) aimAt(late);
     return out;
   }
   const int moves = stages->StageMoves();
@@ -908,6 +947,7 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
   int movesSeen = 0;
   std::int64_t lastMoveFrame = 0;
   int lastPropMoves = -1;
+  std::set<std::pair<int, int>> propsTried;
   // Since when nothing the stage gathers has grown: the props' cue.
   int gatheredSeen = -1;
   std::int64_t lastGatherFrame = 0;
@@ -951,7 +991,7 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
       }
       const std::vector<PointerEvent> use =
           PropEvents(*board, now, lastPropMoves, now - lastGatherFrame,
-                     now - lastMoveFrame > kGiveUpFrames);
+                     now - lastMoveFrame > kGiveUpFrames, propsTried);
       if (!use.empty()) {
         for (const PointerEvent& ev : use) {
           Send(runner, ev);
