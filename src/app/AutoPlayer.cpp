@@ -698,7 +698,7 @@ bool Ungilded(const StageManager& s, int x, int y) {
          !(code >= 71 && code <= 82);
 }
 
-PropAim AimProp(GameEngine& board, bool bombAffordable, bool late,
+PropAim AimProp(GameEngine& board, bool bombAffordable, bool late, bool unfreeze,
                 const std::set<std::pair<int, int>>& tried) {
   const StageManager& s = *StageManager::GetInstance();
   const int bottom = board.CurrentWindowStartRow();
@@ -707,8 +707,11 @@ PropAim AimProp(GameEngine& board, bool bombAffordable, bool late,
   // What a strike on the cell does for the gold, in halves: 2 when the cell
   // turns golden, 1 when it frees a piece there for the lines to take.
   auto blastWorth = [&](int x, int y) {
-    if (!inWindow(x, y) || !Ungilded(s, x, y)) return 0;
+    if (!inWindow(x, y)) return 0;
     const GameCube* c = board.CubeAt(x, y);
+    // On a board that no swap plays, freeing iced pieces opens it again.
+    if (unfreeze && c != nullptr && c->IsSpreadIce() && !Ungilded(s, x, y)) return 1;
+    if (!Ungilded(s, x, y)) return 0;
     if (c == nullptr) return s.BackgroundBlockBlank(x, y) ? 2 : 0;
     if (Breakable(*c)) return Mud(s.GetBackgroundBlockType(x, y)) ? 1 : 2;
     return c->IsSpreadIce() || c->IsChained() ? 1 : 0;
@@ -789,27 +792,26 @@ std::vector<AutoPlayer::PointerEvent> PropEvents(GameEngine& board, std::int64_t
               stages->GetGatherEnabled(k) && stages->GetGatherNum(k) < stages->GetGatherTarget(k));
     // Golden cells that no line reaches any more (holes that nothing
     // refills, cells walled in by blockers): a bomb where a blast gilds
-    // several, else the hammer on an empty one. Late in the clock these come
-    // before time, which does not gild them; a cell once aimed at is not
-    // aimed at again, since what a strike there could do, it did.
+    // several, else the hammer on an empty one. With the clock nearly out
+    // these come before time, which does not gild them; a cell once aimed at
+    // is not aimed at again, since what a strike there could do, it did.
     const bool late = left < 90;
     constexpr std::int64_t kLateStuckFrames = 60 * 4;
-    auto aimAt = [&](bool pieces) {
+    auto aimAt = [&](bool pieces, bool unfreeze) {
       if (!gold || spare < GameBottomViewBanner::PROP_COINS_1) return false;
       const PropAim aim =
-          AimProp(board, spare >= GameBottomViewBanner::PROP_COINS_3, pieces, tried);
+          AimProp(board, spare >= GameBottomViewBanner::PROP_COINS_3, pieces, unfreeze, tried);
       if (aim.kind == PropAim::kNone) return false;
       if (!click(aim.kind == PropAim::kBomb ? banner->prop3Script : banner->prop1Script, now))
         return false;
-      if (aim.piece != nullptr) {
-        const platform::Vec2 p = ScreenOf(*aim.piece);
-        out.push_back({now + 3, 'd', p.x, p.y});
-        out.push_back({now + 4, 'u', p.x, p.y});
-      } else {
-        // An empty cell: the first press aims the hammer, the second strikes.
-        const platform::Vec2 p = ScreenOfCell(board, aim.x, aim.y);
-        out.push_back({now + 3, 'd', p.x, p.y});
-        out.push_back({now + 4, 'u', p.x, p.y});
+      const platform::Vec2 p =
+          aim.piece != nullptr ? ScreenOf(*aim.piece) : ScreenOfCell(board, aim.x, aim.y);
+      out.push_back({now + 3, 'd', p.x, p.y});
+      out.push_back({now + 4, 'u', p.x, p.y});
+      if (aim.kind == PropAim::kHammer) {
+        // Where the cell takes the press, the first aims the hammer and the
+        // second strikes; a piece that takes it is struck at once, and the
+        // second tap is a plain touch.
         out.push_back({now + 6, 'd', p.x, p.y});
         out.push_back({now + 7, 'u', p.x, p.y});
       }
@@ -817,7 +819,7 @@ std::vector<AutoPlayer::PointerEvent> PropEvents(GameEngine& board, std::int64_t
       lastPropMoves = board.movesSpent;
       return true;
     };
-    if (late && stuckFrames >= kLateStuckFrames && aimAt(false)) return out;
+    if (left < 20 && stuckFrames >= kLateStuckFrames && aimAt(false, false)) return out;
     if (left < 20 && coins >= GameBottomViewBanner::PROP_COINS_4) {
       click(banner->prop4Script, now);
       return out;
@@ -864,8 +866,13 @@ std::vector<AutoPlayer::PointerEvent> PropEvents(GameEngine& board, std::int64_t
       return out;
     } while (false);
     // A board that no swap has played for long, or the clock near its end:
-    // any prop that still gilds, a piece under the hammer too.
-    if (stalled || (late && stuckFrames >= kLateStuckFrames)) aimAt(late);
+    // a prop where no line reaches; a piece under the hammer too when the
+    // clock is short and only a few cells are left.
+    int missing = 0;
+    for (int k = 1; k <= 3; ++k)
+      if (stages->GetGatherType(k) == StageData::BACKGROUND_GOLDEN && stages->GetGatherEnabled(k))
+        missing += std::max(0, stages->GetGatherTarget(k) - stages->GetGatherNum(k));
+    if (stalled || (late && stuckFrames >= kLateStuckFrames)) aimAt(late && missing <= 4, stalled);
     return out;
   }
   const int moves = stages->StageMoves();
