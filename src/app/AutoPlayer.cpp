@@ -795,7 +795,7 @@ std::vector<AutoPlayer::PointerEvent> PropEvents(GameEngine& board, std::int64_t
     // several, else the hammer on an empty one. With the clock nearly out
     // these come before time, which does not gild them; a cell once aimed at
     // is not aimed at again, since what a strike there could do, it did.
-    const bool late = left < 90;
+    const bool late = left < 60;
     constexpr std::int64_t kLateStuckFrames = 60 * 4;
     auto aimAt = [&](bool pieces, bool unfreeze) {
       if (!gold || spare < GameBottomViewBanner::PROP_COINS_1) return false;
