@@ -16,6 +16,8 @@ class FacebookPlayerRingEffect : public platform::Behaviour {
   void Update() override;
   // The pulse only changes how the ring looks: frames while it can be seen.
   double NextUpdateIn() const override;
+  // It fades and grows its own ring, nothing else.
+  bool DrawsOnlyItsObject() const override { return true; }
 
   platform::Ref<platform::Sprite> sprite;
   float alphaStep = ALPHA_INIT_STEP;

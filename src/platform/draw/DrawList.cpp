@@ -27,10 +27,8 @@ struct Frame {
   Rect clip;
 };
 
-// Visits active objects in tree order with their accumulated state.
-template <class Fn>
-void Walk(const GameObject* o, const Frame& parent, int& order, Fn& fn) {
-  if (!o->activeSelf() || !o->IsAlive()) return;
+// The accumulated state of o, under its parent's.
+Frame Enter(const GameObject* o, const Frame& parent) {
   Frame f;
   f.matrix = parent.matrix * o->LocalMatrix();
   const Vec3& lp = o->localPosition();
@@ -54,6 +52,14 @@ void Walk(const GameObject* o, const Frame& parent, int& order, Fn& fn) {
       f.clipped = true;
     }
   }
+  return f;
+}
+
+// Visits active objects in tree order with their accumulated state.
+template <class Fn>
+void Walk(const GameObject* o, const Frame& parent, int& order, Fn& fn) {
+  if (!o->activeSelf() || !o->IsAlive()) return;
+  const Frame f = Enter(o, parent);
   fn(o, f, order++);
   for (int i = 0; i < o->childCount(); ++i) Walk(o->GetChild(i), f, order, fn);
 }
@@ -85,31 +91,38 @@ const ClipPanel* DrawList::ClipOf(const GameObject* o) {
   return o->clipPanel_ != nullptr && o->clipPanel_->IsAlive() ? o->clipPanel_ : nullptr;
 }
 
+namespace {
+
+// The drawables of one object's widgets, in their order.
+void AddDrawables(const GameObject* o, const Frame& f, std::vector<Drawable>& out) {
+  for (const Widget* w : DrawList::WidgetsOf(o)) {
+    if (!w->IsAlive()) continue;
+    Drawable d;
+    d.widget = w;
+    d.object = o;
+    d.matrix = f.matrix;
+    d.worldPosition = {f.matrix.tx, f.matrix.ty, f.z};
+    d.worldScale = f.scale;
+    d.worldRotation = f.rotation;
+    Color c = f.tint * w->color;
+    c.a *= f.panelAlpha;
+    d.color = c;
+    d.clipped = f.clipped;
+    d.clip = f.clip;
+    d.depth = o->depth();
+    // Worked out once here: both the change hash and the renderer's
+    // matching of drawables read it.
+    d.key = DrawList::HashOf(d);
+    out.push_back(d);
+  }
+}
+
+}  // namespace
+
 std::vector<Drawable> DrawList::Collect(const Scene& scene) {
   std::vector<Drawable> out;
   out.reserve(256);
-  WalkScene(scene, [&out](const GameObject* o, const Frame& f, int) {
-    for (const Widget* w : DrawList::WidgetsOf(o)) {
-      if (!w->IsAlive()) continue;
-      Drawable d;
-      d.widget = w;
-      d.object = o;
-      d.matrix = f.matrix;
-      d.worldPosition = {f.matrix.tx, f.matrix.ty, f.z};
-      d.worldScale = f.scale;
-      d.worldRotation = f.rotation;
-      Color c = f.tint * w->color;
-      c.a *= f.panelAlpha;
-      d.color = c;
-      d.clipped = f.clipped;
-      d.clip = f.clip;
-      d.depth = o->depth();
-      // Worked out once here: both the change hash and the renderer's
-      // matching of drawables read it.
-      d.key = HashOf(d);
-      out.push_back(d);
-    }
-  });
+  WalkScene(scene, [&out](const GameObject* o, const Frame& f, int) { AddDrawables(o, f, out); });
   // By depth, ties in walk order; sorting keys moves less than drawables.
   auto byDepth = [](const Drawable& a, const Drawable& b) { return a.depth < b.depth; };
   if (std::is_sorted(out.begin(), out.end(), byDepth)) return out;
@@ -211,6 +224,67 @@ std::uint64_t DrawList::Hash(const std::vector<Drawable>& drawables) {
   std::size_t n = drawables.size();
   Mix(h, &n, sizeof n);
   return h;
+}
+
+bool DrawList::Refresh(std::vector<Drawable>& drawables,
+                       const std::vector<const GameObject*>& objects,
+                       std::vector<std::size_t>* changed) {
+  changed->clear();
+  std::vector<Drawable> fresh;
+  std::vector<std::size_t> at;
+  std::vector<const GameObject*> subtree;
+  for (const GameObject* o : objects) {
+    if (o == nullptr) return false;
+    // The state o's parent hands down, from the root.
+    std::vector<const GameObject*> chain;
+    for (const GameObject* g = o->parent(); g != nullptr; g = g->parent()) chain.push_back(g);
+    Frame f;
+    bool shown = o->activeSelf() && o->IsAlive();
+    for (std::size_t k = chain.size(); shown && k-- > 0;) {
+      if (!chain[k]->activeSelf() || !chain[k]->IsAlive()) {
+        shown = false;
+        break;
+      }
+      f = Enter(chain[k], f);
+    }
+    fresh.clear();
+    if (shown) {
+      int order = 0;
+      auto add = [&fresh](const GameObject* g, const Frame& gf, int) { AddDrawables(g, gf, fresh); };
+      Walk(o, f, order, add);
+    }
+    std::stable_sort(fresh.begin(), fresh.end(),
+                     [](const Drawable& a, const Drawable& b) { return a.depth < b.depth; });
+    // Where the subtree's drawables stand in the list: the same places, in
+    // the same order, while nothing but how they look has changed.
+    subtree.clear();
+    std::vector<const GameObject*> open{o};
+    while (!open.empty()) {
+      const GameObject* g = open.back();
+      open.pop_back();
+      subtree.push_back(g);
+      for (int c = 0; c < g->childCount(); ++c) open.push_back(g->GetChild(c));
+    }
+    std::sort(subtree.begin(), subtree.end());
+    at.clear();
+    for (std::size_t i = 0; i < drawables.size(); ++i) {
+      if (std::binary_search(subtree.begin(), subtree.end(), drawables[i].object)) at.push_back(i);
+    }
+    if (at.size() != fresh.size()) return false;
+    for (std::size_t k = 0; k < at.size(); ++k) {
+      const Drawable& was = drawables[at[k]];
+      if (was.widget != fresh[k].widget || was.object != fresh[k].object ||
+          was.depth != fresh[k].depth)
+        return false;
+    }
+    for (std::size_t k = 0; k < at.size(); ++k) {
+      if (drawables[at[k]].key != fresh[k].key) changed->push_back(at[k]);
+      drawables[at[k]] = fresh[k];
+    }
+  }
+  std::sort(changed->begin(), changed->end());
+  changed->erase(std::unique(changed->begin(), changed->end()), changed->end());
+  return true;
 }
 
 }  // namespace platform

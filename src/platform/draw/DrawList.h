@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -50,6 +51,15 @@ class DrawList {
   static std::uint64_t HashOf(const Drawable& d);
   // The key Collect worked out, else HashOf.
   static std::uint64_t KeyOf(const Drawable& d) { return d.key != 0 ? d.key : HashOf(d); }
+
+  // Brings a list Collect made up to date where only the objects named and
+  // those under them may have changed, and only in how they look; changed
+  // gets the places of the drawables that differ. False, with the list
+  // left partly updated, when they no longer fit the places they had
+  // (widgets come or gone, depths moved): collect again.
+  static bool Refresh(std::vector<Drawable>& drawables,
+                      const std::vector<const GameObject*>& objects,
+                      std::vector<std::size_t>* changed);
 
   // The widgets and the clip panel of one object, without a search.
   static const std::vector<Widget*>& WidgetsOf(const GameObject* o);

@@ -55,6 +55,14 @@ class Behaviour : public Component {
   // frame it would have run in).
   bool updatesNothing() const { return noUpdate_; }
 
+  // ---- frames that only change how a few objects look ----
+  // True when nothing drawn changes in the Update but how its own object
+  // and the objects under it look (a pulse, a fade: no object made, moved
+  // in the tree, shown or hidden, no depth changed), and nothing else reads
+  // what it changes: a window then looks again only at those objects, not
+  // at the whole scene.
+  virtual bool DrawsOnlyItsObject() const { return false; }
+
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;

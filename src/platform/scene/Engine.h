@@ -7,6 +7,7 @@
 #include <optional>
 #include <variant>
 #include <string>
+#include <vector>
 
 #include "platform/services/Http.h"
 
@@ -14,6 +15,7 @@ namespace platform {
 
 class AudioMixer;
 class CredentialStore;
+class GameObject;
 class InputSystem;
 class LocalAnalyticsLog;
 class ServiceSettings;
@@ -68,6 +70,11 @@ class Engine {
   // such frames without running them.
   std::int64_t QuietFrames(std::int64_t behind = 0) const;
   void SkipFrames(std::int64_t n);
+  // The same, and whether a frame that must run changes only how a few
+  // objects look (Scene::QuietFrames with those objects); never while
+  // there is input to deliver or an HTTP request in flight.
+  std::int64_t QuietFrames(std::int64_t behind, bool* onlyDrawing,
+                           std::vector<const GameObject*>* objects) const;
   // Calls OnApplicationPause on every active, enabled behaviour.
   void SetApplicationPause(bool paused);
   bool applicationPaused() const { return paused_; }

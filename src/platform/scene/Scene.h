@@ -95,6 +95,14 @@ class Scene {
   // Counts n frames as run without running them; only for frames that
   // QuietFrames() says change nothing.
   void SkipFrames(std::int64_t n);
+
+  // ---- frames that only change how a few objects look ----
+  // QuietFrames(behind), and, when that is 0, whether the coming frame is
+  // still sure to change nothing but how the objects of the behaviours
+  // asking for it are drawn (Behaviour::DrawsOnlyItsObject), which are put
+  // in `objects`. Nothing is started, destroyed, tweened or resumed in it.
+  std::int64_t QuietFrames(std::int64_t behind, bool* onlyDrawing,
+                           std::vector<const GameObject*>* objects) const;
   // Whether what an object and its children draw can be seen at all (not
   // wholly hidden under something opaque, not transparent, not off the
   // picture), as far as the backend that shows the scene knows. Without a

@@ -325,7 +325,8 @@ void Renderer::DropBase() {
 }
 
 void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewport& viewport,
-                           const Camera* camera, bool full, std::vector<SDL_Rect>* damage) {
+                           const Camera* camera, bool full, std::vector<SDL_Rect>* damage,
+                           const std::vector<std::size_t>* onlyChanged) {
   const Frame frame = MakeFrame(viewport, camera);
   const SDL_Point output = OutputSize();
   const Affine2& m = frame.toPixels;
@@ -341,7 +342,31 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
   std::vector<SDL_Rect> changed;
   // Where the base layer no longer holds what it should.
   std::vector<SDL_Rect> stale;
-  if (!full) {
+  if (!full && onlyChanged != nullptr && painted_.size() == drawables.size()) {
+    // The list is the previous one but for a few places: those are
+    // compared, the rest kept as they were, a picture older.
+    for (std::size_t i = 0; i < drawables.size(); ++i) {
+      now[i] = painted_[i];
+      now[i].age = std::min(painted_[i].age + 1, 1 << 20);
+    }
+    std::vector<std::size_t> gone;
+    for (const std::size_t i : *onlyChanged) {
+      if (i >= drawables.size()) continue;
+      const std::uint64_t key = DrawList::KeyOf(drawables[i]);
+      if (key == painted_[i].key) continue;
+      now[i] = Painted{};
+      now[i].key = key;
+      clip_ = frame.picture;
+      now[i].bounds = BoundsOf(drawables[i], frame);
+      if (!SDL_RectEmpty(&now[i].bounds)) changed.push_back(now[i].bounds);
+      gone.push_back(i);
+    }
+    for (const std::size_t j : gone) {
+      if (SDL_RectEmpty(&painted_[j].bounds)) continue;
+      changed.push_back(painted_[j].bounds);
+      if (painted_[j].inBase) stale.push_back(painted_[j].bounds);
+    }
+  } else if (!full) {
     // Most drawables sit where they sat before: those are matched by
     // place, and only the rest are looked up.
     std::unordered_map<std::uint64_t, std::size_t> before;
@@ -405,7 +430,7 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
       const std::vector<SDL_Rect> rects = JoinRects(changed, kMaxDamageRects);
       atlas_.BeginFrame();
       text_.BeginFrame();
-      std::vector<char> skip = Covered(drawables, frame, &now);
+      std::vector<char> skip = Covered(drawables, frame, &now, &rects);
       for (std::size_t i = 0; i < now.size(); ++i) skip[i] = skip[i] || now[i].inBase;
       for (const SDL_Rect& r : rects) {
         SDL_RenderSetClipRect(renderer_, &r);
@@ -601,7 +626,8 @@ bool Renderer::Shows(const std::vector<Drawable>& drawables, const std::vector<s
 }
 
 std::vector<char> Renderer::Covered(const std::vector<Drawable>& drawables, const Frame& frame,
-                                    std::vector<Painted>* painted) {
+                                    std::vector<Painted>* painted,
+                                    const std::vector<SDL_Rect>* within) {
   // Walked from the top down: the opaque sprites met so far hide whatever
   // lies wholly beneath one of them, which is then neither drawn nor made.
   constexpr std::size_t kMaxCovers = 16;
@@ -613,9 +639,13 @@ std::vector<char> Renderer::Covered(const std::vector<Drawable>& drawables, cons
     }
     return false;
   };
+  const bool limited = within != nullptr && painted != nullptr;
   for (std::size_t i = drawables.size(); i-- > 0;) {
     const Drawable& d = drawables[i];
     if (d.widget == nullptr || d.color.a <= 0.0f) continue;
+    // What does not reach the rectangles drawn neither shows in them nor
+    // hides anything that does.
+    if (limited && !Overlaps((*painted)[i].bounds, *within)) continue;
     SDL_Rect clip;
     if (!ClipOf(d, frame, &clip)) continue;
     // Nothing is drawn outside its clip, whatever it is.

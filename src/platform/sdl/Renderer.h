@@ -45,8 +45,12 @@ class Renderer {
   // still hold the previous picture). With full set, or when it cannot tell
   // (first picture, view changed, order changed), it draws everything and
   // damage gets the whole output. Does not present.
+  // onlyChanged, when given, names the only places whose drawables may
+  // differ from the previous call's, everything else being the same list;
+  // the rest is then not compared.
   void DrawChanges(const std::vector<Drawable>& drawables, const Viewport& viewport,
-                   const Camera* camera, bool full, std::vector<SDL_Rect>* damage);
+                   const Camera* camera, bool full, std::vector<SDL_Rect>* damage,
+                   const std::vector<std::size_t>* onlyChanged = nullptr);
 
   // Whether anything of the drawables at these indices would show: not
   // transparent, not off the picture or out of its clip, not wholly under
@@ -100,8 +104,11 @@ class Renderer {
   struct Painted;
   // Per drawable, whether an opaque sprite above it hides it wholly.
   // painted, when given, remembers what each drawable covers.
+  // within, when given with painted, limits the walk to the drawables
+  // whose bounds meet one of those rectangles: no other is drawn there.
   std::vector<char> Covered(const std::vector<Drawable>& drawables, const Frame& frame,
-                            std::vector<Painted>* painted = nullptr);
+                            std::vector<Painted>* painted = nullptr,
+                            const std::vector<SDL_Rect>* within = nullptr);
   // The pixels that sprite d fills with a wholly opaque texture, if it does.
   bool OpaqueCover(const Drawable& d, const Sprite& sprite, const Frame& frame, SDL_Rect* cover);
   // False when the local rectangle lands wholly outside the clip: nothing

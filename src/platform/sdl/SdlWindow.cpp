@@ -200,6 +200,7 @@ void SdlWindow::SyncScreenSize(Engine& engine) {
 void SdlWindow::SetPaused(Engine& engine, bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
+  drawnValid_ = false;  // the behaviours may change anything
   engine.SetApplicationPause(paused);
   // What the behaviours did about it shows in the next frames.
   linger_ = kLingerFrames;
@@ -316,14 +317,26 @@ void SdlWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
 void SdlWindow::Present(Engine& engine) {
   if (renderer_ == nullptr) return;
   SyncScreenSize(engine);
-  std::vector<Drawable> drawables = DrawList::Collect(engine.scene());
-  Show(engine, drawables, true);
-  lastHash_ = DrawList::Hash(drawables);
+  drawn_ = DrawList::Collect(engine.scene());
+  drawnValid_ = true;
+  Show(engine, drawn_, true);
+  lastHash_ = DrawList::Hash(drawn_);
   dirty_ = false;
   ++presented_;
 }
 
-void SdlWindow::Show(Engine& engine, const std::vector<Drawable>& drawables, bool full) {
+const std::vector<Drawable>& SdlWindow::Drawables(Engine& engine, bool onlyObjects) {
+  refreshed_.clear();
+  refreshedOnly_ = onlyObjects && drawnValid_ && DrawList::Refresh(drawn_, passObjects_, &refreshed_);
+  if (refreshedOnly_) return drawn_;
+  drawn_ = DrawList::Collect(engine.scene());
+  drawnValid_ = true;
+  refreshed_.clear();
+  return drawn_;
+}
+
+void SdlWindow::Show(Engine& engine, const std::vector<Drawable>& drawables, bool full,
+                     const std::vector<std::size_t>* onlyChanged) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
   const Camera* camera = engine.scene().MainCamera();
@@ -334,7 +347,7 @@ void SdlWindow::Show(Engine& engine, const std::vector<Drawable>& drawables, boo
     return;
   }
   damage_.clear();
-  renderer_->DrawChanges(drawables, viewport, camera, full, &damage_);
+  renderer_->DrawChanges(drawables, viewport, camera, full, &damage_, onlyChanged);
   SDL_RenderFlush(sdlRenderer_);
   if (!damage_.empty())
     SDL_UpdateWindowSurfaceRects(window_, damage_.data(), static_cast<int>(damage_.size()));
@@ -368,9 +381,11 @@ bool SdlWindow::Seen(Engine& engine, const GameObject* o) {
   return seen;
 }
 
-std::int64_t SdlWindow::Quiet(Engine& engine, std::int64_t behind) {
+std::int64_t SdlWindow::Quiet(Engine& engine, std::int64_t behind, bool* onlyDrawing,
+                              std::vector<const GameObject*>* objects) {
   const std::int64_t frame = engine.frameCount();
-  std::int64_t quiet = engine.QuietFrames(behind);
+  std::int64_t quiet = onlyDrawing != nullptr ? engine.QuietFrames(behind, onlyDrawing, objects)
+                                              : engine.QuietFrames(behind);
   // A frame once said to be due stays due: asked again after its moment, a
   // clock-driven behaviour would already name the next one.
   if (due_ >= 0) quiet = std::min(quiet, std::max<std::int64_t>(0, due_ - frame));
@@ -396,6 +411,8 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
   linger_ = kLingerFrames;
   due_ = -1;
   sights_.clear();
+  // Anything may have changed since the last Run.
+  drawnValid_ = false;
   engine.scene().SetSightTest([this, &engine](const GameObject* o) { return Seen(engine, o); });
 
   while (!quit_) {
@@ -412,10 +429,15 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
     last = now;
     if (maxFrames > 0) frames = std::min<std::int64_t>(frames, maxFrames - counted);
     bool ran = false;
+    // Whether every frame run in this pass changed only how its own
+    // objects look (a script fed before each frame may change anything).
+    bool onlyObjects = !beforeStep;
+    passObjects_.clear();
     for (std::int64_t i = 0; i < frames;) {
       if (beforeStep) beforeStep();
       // The frames of this pass are behind the clock by those still to come.
-      const std::int64_t quiet = Quiet(engine, frames - i - 1);
+      bool onlyDrawing = false;
+      const std::int64_t quiet = Quiet(engine, frames - i - 1, &onlyDrawing, &frameObjects_);
       if (quiet == 0) {
         linger_ = kLingerFrames;
       } else if (linger_ > 0) {
@@ -429,6 +451,12 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
         i += n;
         continue;
       }
+      // A frame run although quiet lets followers catch up with anything.
+      if (quiet != 0 || !onlyDrawing) {
+        onlyObjects = false;
+      } else {
+        passObjects_.insert(passObjects_.end(), frameObjects_.begin(), frameObjects_.end());
+      }
       engine.Step();
       ++run_;
       ++counted;
@@ -436,14 +464,16 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
       ran = true;
     }
     if (maxFrames > 0 && counted >= maxFrames) quit_ = true;
+    // Frames run and not drawn leave the kept list behind the scene.
+    if (ran && minimised_) drawnValid_ = false;
 
     if (frames > 0 && !minimised_) {
       if (ran || dirty_) {
         SyncScreenSize(engine);
-        std::vector<Drawable> drawables = DrawList::Collect(engine.scene());
+        const std::vector<Drawable>& drawables = Drawables(engine, onlyObjects && ran && !dirty_);
         const std::uint64_t hash = DrawList::Hash(drawables);
         if (dirty_ || hash != lastHash_) {
-          Show(engine, drawables, dirty_);
+          Show(engine, drawables, dirty_, refreshedOnly_ ? &refreshed_ : nullptr);
           lastHash_ = hash;
           dirty_ = false;
           ++presented_;
@@ -460,7 +490,7 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
         // Nothing ran: the picture stands as it was.
         stillFrames_ += frames;
         if (stillFrames_ >= kSettleFrames) {
-          if (partial_) Show(engine, DrawList::Collect(engine.scene()), true);
+          if (partial_) Show(engine, Drawables(engine, false), true);
           renderer_->ReleaseUnused();
         }
       }

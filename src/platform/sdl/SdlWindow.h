@@ -79,13 +79,16 @@ class SdlWindow {
   void HandleEvent(Engine& engine, const SDL_Event& e);
   void SyncScreenSize(Engine& engine);
   void SetPaused(Engine& engine, bool paused);
-  // Engine::QuietFrames, kept to the first frame an earlier answer named.
-  std::int64_t Quiet(Engine& engine, std::int64_t behind);
+  // Engine::QuietFrames, kept to the first frame an earlier answer named;
+  // onlyDrawing and objects as Engine::QuietFrames gives them, when given.
+  std::int64_t Quiet(Engine& engine, std::int64_t behind, bool* onlyDrawing = nullptr,
+                     std::vector<const GameObject*>* objects = nullptr);
   // The scene's sight test: whether anything of o or its children shows.
   bool Seen(Engine& engine, const GameObject* o);
   SDL_FPoint ToOutputPixels(float windowX, float windowY) const;
   // Draws what changed and shows it; full redraws everything.
-  void Show(Engine& engine, const std::vector<Drawable>& drawables, bool full);
+  void Show(Engine& engine, const std::vector<Drawable>& drawables, bool full,
+            const std::vector<std::size_t>* onlyChanged = nullptr);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
@@ -128,6 +131,19 @@ class SdlWindow {
     Uint64 at = 0;
   };
   std::map<const GameObject*, Sight> sights_;
+
+  // ---- frames that only change how a few objects look ----
+  // The list last drawn from, while it still matches the scene but for
+  // what the frames run since then changed; those frames' own objects
+  // (Behaviour::DrawsOnlyItsObject) are then all that is looked at again.
+  std::vector<Drawable> drawn_;
+  bool drawnValid_ = false;
+  std::vector<const GameObject*> frameObjects_;
+  std::vector<const GameObject*> passObjects_;
+  std::vector<std::size_t> refreshed_;
+  bool refreshedOnly_ = false;  // the latest list was refreshed, not collected
+  // The drawables of the latest picture, collected again or refreshed.
+  const std::vector<Drawable>& Drawables(Engine& engine, bool onlyObjects);
 };
 
 }  // namespace platform

@@ -27,6 +27,8 @@ class GameMessage : public platform::Behaviour {
   // next one that does is worked out ahead, and those left out are caught
   // up in order when it runs, so the tips come as they would frame by frame.
   double NextUpdateIn() const override;
+  // It fades and writes its own label, nothing else.
+  bool DrawsOnlyItsObject() const override { return true; }
 
   void ShowMessage(const std::string& s);
   void Clear();
