@@ -937,9 +937,10 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
                                      const std::string& screenshot,
                                      const std::function<bool(GameEngine&)>& watch,
                                      const std::filesystem::path& dataDir, bool connect,
-                                     bool props) {
+                                     bool props, int coins) {
   FreshGame game(seed, dataDir);
   platform::Engine& engine = *game.engine;
+  if (coins >= 0) UserManager::GetInstance()->SetCorns(coins);
   StageScene::Build(engine.scene(), stage);
   platform::HeadlessRunner runner(engine);
   platform::Random pick(seed ^ 0x9e3779b97f4a7c15ull);

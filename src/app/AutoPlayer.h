@@ -62,11 +62,14 @@ class AutoPlayer {
   // With `props` the bot also buys props from the bar with the player's
   // coins: a bomb (or the hammer) in the last two moves of an unmet target,
   // the time prop when a timed stage's clock runs low.
+  // `coins`, when not negative, is the purse the player starts the stage
+  // with, in place of a new player's: a player who got this far has earned
+  // more than that.
   static Outcome Play(int stage, std::uint64_t seed, std::vector<PointerEvent>* record = nullptr,
                       int maxFrames = kMaxFrames, const std::string& screenshot = {},
                       const std::function<bool(GameEngine&)>& watch = {},
                       const std::filesystem::path& dataDir = {}, bool connect = false,
-                      bool props = false);
+                      bool props = false, int coins = -1);
   // Feeds recorded events to a fresh engine for `frames` frames; a data
   // folder is used as by Play.
   static Outcome Replay(int stage, std::uint64_t seed, const std::vector<PointerEvent>& events,

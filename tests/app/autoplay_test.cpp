@@ -43,6 +43,21 @@ TEST(AutoPlayer, WithPropsTheBotBuysTimeOnATimedStage) {
   EXPECT_GT(props.frames, plain.frames);
 }
 
+// The play-test may start the bot with the purse a player has by a late
+// stage: the bar starts from that purse, not from a new player's.
+TEST(AutoPlayer, AGivenPurseIsWhatTheBarStartsWith) {
+  for (const int coins : {0, 12345}) {
+    int shown = -1;
+    auto watch = [&](GameEngine&) {
+      const GameBottomViewBanner* bar = GameBottomViewBanner::GetInstance();
+      if (bar != nullptr && shown < 0) shown = bar->AvailableCorns();
+      return true;
+    };
+    AutoPlayer::Play(78, 1, nullptr, 120, {}, watch, {}, false, /*props=*/true, coins);
+    EXPECT_EQ(shown, coins);
+  }
+}
+
 TEST(AutoPlayer, ReplayOfARecordReachesTheSameBoard) {
   std::vector<AutoPlayer::PointerEvent> events;
   const AutoPlayer::Outcome played = AutoPlayer::Play(20, 3, &events);

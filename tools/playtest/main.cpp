@@ -1,7 +1,8 @@
 // playtest: plays stages with the autoplay bot over many seeds in parallel
 // processes and writes what it saw.
 //   playtest [--stages A-B[,C...]] [--seeds N] [--first-seed S] [-j N]
-//            [--props] [--out DIR] [--quiet]
+//            [--props] [--coins N] [--out DIR] [--quiet]
+// --coins starts every play with N coins in place of a new player's purse.
 // DIR gets playtest.csv (one line a play), summary.txt (per stage and in
 // all) and playtest.png (win rate and median seconds left by stage).
 #include <fcntl.h>
@@ -31,7 +32,7 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: playtest [--stages A-B[,C...]] [--seeds N] [--first-seed S] [-j N]\n"
-               "                [--props] [--out DIR] [--quiet]\n";
+               "                [--props] [--coins N] [--out DIR] [--quiet]\n";
   return 2;
 }
 
@@ -85,10 +86,10 @@ struct Job {
 
 // A worker plays every j-th job and writes one CSV line a play to `fd`.
 [[noreturn]] void Work(const std::vector<Job>& jobs, std::size_t first, std::size_t step, int fd,
-                       bool props) {
+                       bool props, int coins) {
   for (std::size_t i = first; i < jobs.size(); i += step) {
     const AutoPlayer::Outcome out = AutoPlayer::Play(
-        jobs[i].stage, jobs[i].seed, nullptr, AutoPlayer::kMaxFrames, {}, {}, {}, false, props);
+        jobs[i].stage, jobs[i].seed, nullptr, AutoPlayer::kMaxFrames, {}, {}, {}, false, props, coins);
     playtest::Play p{out.stage, out.seed,        out.won,   out.score,
                      out.moves, out.secondsLeft, out.frames};
     const std::string line = playtest::CsvLine(p) + "\n";
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
   std::vector<int> stages;
   for (int s = 1; s <= StageManager::STAGE_NUM; ++s) stages.push_back(s);
   long long seeds = 20, firstSeed = 1, jobsAtOnce = 1;
+  long long coins = -1;
   bool props = false, quiet = false;
   std::filesystem::path outDir = ".";
   for (int i = 1; i < argc; ++i) {
@@ -134,6 +136,8 @@ int main(int argc, char** argv) {
       ++i;
     } else if (arg == "--out" && hasValue) {
       outDir = argv[++i];
+    } else if (arg == "--coins" && hasValue && ParseInt(argv[i + 1], 0, 100000000, coins)) {
+      ++i;
     } else if (arg == "--props") {
       props = true;
     } else if (arg == "--quiet") {
@@ -179,7 +183,7 @@ int main(int argc, char** argv) {
       close(fds[0]);
       for (const pollfd& p : pipes) close(p.fd);
       Silence();
-      Work(jobs, w, workers, fds[1], props);
+      Work(jobs, w, workers, fds[1], props, static_cast<int>(coins));
     }
     close(fds[1]);
     pipes.push_back({fds[0], POLLIN, 0});
