@@ -91,7 +91,10 @@ int CellGain(const GameEngine& e, const StageManager& s, const Aims& aims, int x
       (code >= StageData::BACKGROUND_MUD_1 && code <= StageData::BACKGROUND_MUD_3))
     gain += aims.mode == StageManager::STAGE_MODE_MUD_CLEAR ? 10 : 3;
   if (const GameCube* c = e.CubeAt(x, y)) {
-    if (c->IsChained() || c->IsSpreadIce()) gain += 3;
+    if (c->IsChained()) gain += 3;
+    // Ice spreads after every move that breaks none: a careful player
+    // breaks it while it is still small.
+    if (c->IsSpreadIce()) gain += 10;
     if (c->_type >= 31 && c->_type <= 33) gain += 2;
     if (c->_trapped) gain += 15 * lineCells;
   }
@@ -122,7 +125,7 @@ int NeighbourGain(const GameEngine& e, const StageManager& s, const Aims& aims, 
     return aims.mode == StageManager::STAGE_MODE_ENEMY ? (c->_type == 15 ? 24 : 16) : 2;
   if (c->IsBugCube()) return 10;
   if (c->IsPigCube()) return aims.pigs ? 25 : 0;
-  if (c->IsSpreadIce()) return 4;
+  if (c->IsSpreadIce()) return 10;
   if (c->_type >= 46 && c->_type <= 48)
     return aims.mode == StageManager::STAGE_MODE_FLOWER ? (c->_type == 48 ? 24 : 14) : 2;
   if (c->_type >= 80 && c->_type <= 82) return 1;
@@ -197,6 +200,31 @@ int DropGain(const GameCube& dragged, const GameCube& target) {
   return 0;
 }
 
+// A free cell that a piece falls through.
+bool FreeCell(const GameEngine& e, int x, int y) {
+  const StageManager& s = *StageManager::GetInstance();
+  return e.OnBoard(x, y) && x >= e._currentWindowStartRow && e._data.Get(x, y) == 0 &&
+         !e._cubeData.At(x, y) && e.cubesTypeReflection.Get(x, y) <= 0 &&
+         !s.BackgroundBlockWall(x, y) && !s.BackgroundBlockChain(x, y) &&
+         !s.BackgroundBlockDChain(x, y) && !s.BackgroundBlockTrappedInMudFruit(x, y);
+}
+
+// A drag into an empty cell costs no move: the piece drops down the free
+// cells below and stands where nothing else would come, a hole under a
+// blocker. Worth it when it lands on a cell still to be gilded, where a
+// line can then take it, and its own cell is gilded already or refilled.
+int SlideGain(const GameEngine& e, int x, int y, int tx, int ty) {
+  const StageManager& s = *StageManager::GetInstance();
+  if (!FreeCell(e, tx, ty)) return 0;
+  int land = tx;
+  while (FreeCell(e, land - 1, ty) && !(land - 1 == x && ty == y)) --land;
+  const int code = s.GetBackgroundBlockType(land, ty);
+  const bool wanted = code != StageData::BACKGROUND_GOLD && !(code >= 71 && code <= 82);
+  if (!wanted) return 0;
+  const bool leaves = s.BackgroundBlockGold(x, y) || (tx != x + 1 && Refilled(e, x, y));
+  return leaves ? 6 : 0;
+}
+
 std::vector<Move> LegalMoves(GameEngine& e) {
   std::vector<Move> moves;
   const StageManager* s = StageManager::GetInstance();
@@ -218,7 +246,12 @@ std::vector<Move> LegalMoves(GameEngine& e) {
         const int tx = x + d[0], ty = y + d[1];
         if (tx < bottom || tx >= top || ty < 0 || ty >= e.colum) continue;
         GameCube* b = at(tx, ty);
-        if (b == nullptr || e._data.Get(tx, ty) <= 0) continue;
+        if (b == nullptr && !a->_trapped) {
+          if (const int slide = SlideGain(e, x, y, tx, ty); slide > 0)
+            moves.push_back({x, y, tx, ty, slide, true});
+          continue;
+        }
+        if (e._data.Get(tx, ty) <= 0) continue;
         if (const int drop = a->_trapped || !Refilled(e, x, y) ? 0 : DropGain(*a, *b); drop > 0) {
           moves.push_back({x, y, tx, ty, drop, true});
           continue;
@@ -630,8 +663,112 @@ bool WantsGold(const StageManager& s, int x, int y) {
          !(code >= 71 && code <= 82);
 }
 
+// The centre of a cell on screen, whether or not a piece stands there.
+platform::Vec2 ScreenOfCell(const GameEngine& e, int x, int y) {
+  const platform::Vec3 local = e.GetCubePosition(x, y);
+  const platform::Vec3 w = e._gamePanel ? e._gamePanel->TransformPoint(local) : local;
+  const platform::Vec2 s = platform::Input::WorldToScreen({w.x, w.y});
+  return {s.x, static_cast<float>(platform::Input::ScreenHeight()) - s.y};
+}
+
+// Where a prop does most for the golden cells still wanted.
+struct PropAim {
+  enum Kind { kNone, kBomb, kHammer } kind = kNone;
+  GameCube* piece = nullptr;  // the piece to tap, none for an empty cell
+  int x = -1, y = -1;
+};
+
+// A piece that a blast or the hammer destroys outright, gilding its cell.
+bool Breakable(const GameCube& c) {
+  return !(c.IsSpreadIce() || c.IsChained() || c._blackHole || c._case || c.IsKey() ||
+           c.IsEnemyCube() || c.IsBugCube() || c.IsPigCube() || c.IsFlowerCube() || c._trapped ||
+           (c._type >= 80 && c._type <= 82));
+}
+
+bool Mud(int code) {
+  return code == StageData::BACKGROUND_MUD ||
+         (code >= StageData::BACKGROUND_MUD_1 && code <= StageData::BACKGROUND_MUD_3);
+}
+
+// A cell that counts for the golden target and is not golden yet. A case's
+// cell turns golden when the case fills.
+bool Ungilded(const StageManager& s, int x, int y) {
+  const int code = s.GetBackgroundBlockType(x, y);
+  return code != StageData::BACKGROUND_GOLD && code != 1 && !(code >= 55 && code <= 60) &&
+         !(code >= 71 && code <= 82);
+}
+
+PropAim AimProp(GameEngine& board, bool bombAffordable, bool late, bool unfreeze,
+                const std::set<std::pair<int, int>>& tried) {
+  const StageManager& s = *StageManager::GetInstance();
+  const int bottom = board.CurrentWindowStartRow();
+  const int top = std::min(board.CurrentTopRow(), board.row);
+  auto inWindow = [&](int x, int y) { return x >= bottom && x < top && board.OnBoard(x, y); };
+  // What a strike on the cell does for the gold, in halves: 2 when the cell
+  // turns golden, 1 when it frees a piece there for the lines to take.
+  auto blastWorth = [&](int x, int y) {
+    if (!inWindow(x, y)) return 0;
+    const GameCube* c = board.CubeAt(x, y);
+    // On a board that no swap plays, freeing iced pieces opens it again.
+    if (unfreeze && c != nullptr && c->IsSpreadIce() && !Ungilded(s, x, y)) return 1;
+    if (!Ungilded(s, x, y)) return 0;
+    if (c == nullptr) return s.BackgroundBlockBlank(x, y) ? 2 : 0;
+    if (Breakable(*c)) return Mud(s.GetBackgroundBlockType(x, y)) ? 1 : 2;
+    return c->IsSpreadIce() || c->IsChained() ? 1 : 0;
+  };
+  PropAim best;
+  if (bombAffordable) {
+    int bestWorth = 0;
+    for (int x = bottom; x < top; ++x)
+      for (int y = 0; y < board.colum; ++y) {
+        GameCube* c = board.CubeAt(x, y);
+        if (c == nullptr || c->IsMoving() || c->Covered() || tried.count({x, y})) continue;
+        int worth = 0;
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int dy = -1; dy <= 1; ++dy) {
+            worth += blastWorth(x + dx, y + dy);
+            // A piece that the blast destroys wears down the mushrooms
+            // beside it, which often no line reaches.
+            const GameCube* d = inWindow(x + dx, y + dy) ? board.CubeAt(x + dx, y + dy) : nullptr;
+            if (d == nullptr || !Breakable(*d)) continue;
+            for (const auto& [mx, my] : {std::pair{x + dx + 1, y + dy}, std::pair{x + dx - 1, y + dy},
+                                         std::pair{x + dx, y + dy + 1}, std::pair{x + dx, y + dy - 1}})
+              if (inWindow(mx, my) && s.BackgroundBlockMushroomAll(mx, my)) ++worth;
+          }
+        if (worth > bestWorth) best = {PropAim::kBomb, c, x, y}, bestWorth = worth;
+      }
+    // Three cells a blast, or near it: dearer than the hammer only when it
+    // does less than two strikes of the hammer would.
+    if (bestWorth >= 5) return best;
+    best = {};
+  }
+  // The hammer: on a cell that no line can gild first (an empty one), else
+  // on a piece in a wanted cell.
+  int bestWorth = 0;
+  for (int x = bottom; x < top; ++x)
+    for (int y = 0; y < board.colum; ++y) {
+      // Walls and mushrooms take no aim.
+      if (!Ungilded(s, x, y) || s.BackgroundBlockWall(x, y) || tried.count({x, y})) continue;
+      GameCube* c = board.CubeAt(x, y);
+      int worth = 0;
+      if (c == nullptr) {
+        // The cell itself takes the strike: mud loses a grade, all else
+        // turns golden.
+        worth = Mud(s.GetBackgroundBlockType(x, y)) ? 1 : 4;
+      } else if (late && !c->IsMoving() && !c->Covered() && Breakable(*c)) {
+        // A piece in a wanted cell: the lines may still take it, so only
+        // when the clock runs short.
+        worth = Mud(s.GetBackgroundBlockType(x, y)) ? 1 : 2;
+      }
+      if (worth > bestWorth) best = {PropAim::kHammer, c, x, y}, bestWorth = worth;
+    }
+  return best;
+}
+
 std::vector<AutoPlayer::PointerEvent> PropEvents(GameEngine& board, std::int64_t now,
-                                                 int& lastPropMoves, std::int64_t stuckFrames) {
+                                                 int& lastPropMoves, std::int64_t stuckFrames,
+                                                 bool stalled,
+                                                 std::set<std::pair<int, int>>& tried) {
   std::vector<AutoPlayer::PointerEvent> out;
   GameBottomViewBanner* banner = GameBottomViewBanner::GetInstance();
   StageManager* stages = StageManager::GetInstance();
@@ -646,55 +783,96 @@ std::vector<AutoPlayer::PointerEvent> PropEvents(GameEngine& board, std::int64_t
   const int coins = banner->AvailableCorns();
   if (board.TimeMode()) {
     const std::int64_t left = board.timeLimit - board.ElapsedMillis() / 1000;
-    if (left < 20 && coins >= GameBottomViewBanner::PROP_COINS_4) {
-      click(banner->prop4Script, now);
-      return out;
-    }
-    // The last few golden cells that lines have missed for a good while:
-    // a bomb (or, short of coins for it, the hammer) where most of them are.
-    constexpr std::int64_t kStuckFrames = 60 * 20;
     // Coins for the time prop are kept back.
     const int spare = coins - GameBottomViewBanner::PROP_COINS_4;
-    const bool bomb = spare >= GameBottomViewBanner::PROP_COINS_3;
-    if (stuckFrames < kStuckFrames || lastPropMoves == board.movesSpent ||
-        (!bomb && spare < GameBottomViewBanner::PROP_COINS_1))
-      return out;
     bool gold = false;
     for (int k = 1; k <= 3; ++k)
       gold = gold ||
              (stages->GetGatherType(k) == StageData::BACKGROUND_GOLDEN &&
               stages->GetGatherEnabled(k) && stages->GetGatherNum(k) < stages->GetGatherTarget(k));
-    if (!gold) return out;
-    const int bottom = board.CurrentWindowStartRow();
-    const int top = std::min(board.CurrentTopRow(), board.row);
-    int wanted = 0;
-    for (int x = bottom; x < top; ++x)
-      for (int y = 0; y < board.colum; ++y) wanted += WantsGold(*stages, x, y) ? 1 : 0;
-    if (wanted == 0 || wanted > 6) return out;
-    GameCube* best = nullptr;
-    int bestCount = 0;
-    const int reach = bomb ? 1 : 0;
-    for (int x = bottom; x < top; ++x)
-      for (int y = 0; y < board.colum; ++y) {
-        GameCube* c = board.CubeAt(x, y);
-        // The prop takes a plain piece.
-        if (c == nullptr || c->IsMoving() || c->Covered() || !Swappable(*c) || c->_case ||
-            c->_blackHole || c->IsKey())
-          continue;
-        int n = 0;
-        for (int dx = -reach; dx <= reach; ++dx)
-          for (int dy = -reach; dy <= reach; ++dy)
-            if (x + dx >= bottom && x + dx < top && board.OnBoard(x + dx, y + dy) &&
-                WantsGold(*stages, x + dx, y + dy))
-              ++n;
-        if (n > bestCount) best = c, bestCount = n;
+    // Golden cells that no line reaches any more (holes that nothing
+    // refills, cells walled in by blockers): a bomb where a blast gilds
+    // several, else the hammer on an empty one. With the clock nearly out
+    // these come before time, which does not gild them; a cell once aimed at
+    // is not aimed at again, since what a strike there could do, it did.
+    const bool late = left < 90;
+    constexpr std::int64_t kLateStuckFrames = 60 * 4;
+    auto aimAt = [&](bool pieces, bool unfreeze) {
+      if (!gold || spare < GameBottomViewBanner::PROP_COINS_1) return false;
+      const PropAim aim =
+          AimProp(board, spare >= GameBottomViewBanner::PROP_COINS_3, pieces, unfreeze, tried);
+      if (aim.kind == PropAim::kNone) return false;
+      if (!click(aim.kind == PropAim::kBomb ? banner->prop3Script : banner->prop1Script, now))
+        return false;
+      const platform::Vec2 p =
+          aim.piece != nullptr ? ScreenOf(*aim.piece) : ScreenOfCell(board, aim.x, aim.y);
+      out.push_back({now + 3, 'd', p.x, p.y});
+      out.push_back({now + 4, 'u', p.x, p.y});
+      if (aim.kind == PropAim::kHammer) {
+        // Where the cell takes the press, the first aims the hammer and the
+        // second strikes; a piece that takes it is struck at once, and the
+        // second tap is a plain touch.
+        out.push_back({now + 6, 'd', p.x, p.y});
+        out.push_back({now + 7, 'u', p.x, p.y});
       }
-    if (best == nullptr) return out;
-    if (!click(bomb ? banner->prop3Script : banner->prop1Script, now)) return out;
-    const platform::Vec2 p = ScreenOf(*best);
-    out.push_back({now + 3, 'd', p.x, p.y});
-    out.push_back({now + 4, 'u', p.x, p.y});
-    lastPropMoves = board.movesSpent;
+      tried.insert({aim.x, aim.y});
+      lastPropMoves = board.movesSpent;
+      return true;
+    };
+    if (left < 20 && stuckFrames >= kLateStuckFrames && aimAt(false, false)) return out;
+    if (left < 20 && coins >= GameBottomViewBanner::PROP_COINS_4) {
+      click(banner->prop4Script, now);
+      return out;
+    }
+    do {
+      // The last few golden cells that lines have missed for a good while:
+      // a bomb (or, short of coins for it, the hammer) where most of them are.
+      constexpr std::int64_t kStuckFrames = 60 * 20;
+      const bool bomb = spare >= GameBottomViewBanner::PROP_COINS_3;
+      if (stuckFrames < kStuckFrames || lastPropMoves == board.movesSpent ||
+          (!bomb && spare < GameBottomViewBanner::PROP_COINS_1))
+        break;
+      if (!gold) break;
+      const int bottom = board.CurrentWindowStartRow();
+      const int top = std::min(board.CurrentTopRow(), board.row);
+      int wanted = 0;
+      for (int x = bottom; x < top; ++x)
+        for (int y = 0; y < board.colum; ++y) wanted += WantsGold(*stages, x, y) ? 1 : 0;
+      if (wanted == 0 || wanted > 6) break;
+      GameCube* best = nullptr;
+      int bestCount = 0;
+      const int reach = bomb ? 1 : 0;
+      for (int x = bottom; x < top; ++x)
+        for (int y = 0; y < board.colum; ++y) {
+          GameCube* c = board.CubeAt(x, y);
+          // The prop takes a plain piece.
+          if (c == nullptr || c->IsMoving() || c->Covered() || !Swappable(*c) || c->_case ||
+              c->_blackHole || c->IsKey())
+            continue;
+          int n = 0;
+          for (int dx = -reach; dx <= reach; ++dx)
+            for (int dy = -reach; dy <= reach; ++dy)
+              if (x + dx >= bottom && x + dx < top && board.OnBoard(x + dx, y + dy) &&
+                  WantsGold(*stages, x + dx, y + dy))
+                ++n;
+          if (n > bestCount) best = c, bestCount = n;
+        }
+      if (best == nullptr) break;
+      if (!click(bomb ? banner->prop3Script : banner->prop1Script, now)) break;
+      const platform::Vec2 p = ScreenOf(*best);
+      out.push_back({now + 3, 'd', p.x, p.y});
+      out.push_back({now + 4, 'u', p.x, p.y});
+      lastPropMoves = board.movesSpent;
+      return out;
+    } while (false);
+    // A board that no swap has played for long, or the clock near its end:
+    // a prop where no line reaches; a piece under the hammer too when the
+    // clock is short and only a few cells are left.
+    int missing = 0;
+    for (int k = 1; k <= 3; ++k)
+      if (stages->GetGatherType(k) == StageData::BACKGROUND_GOLDEN && stages->GetGatherEnabled(k))
+        missing += std::max(0, stages->GetGatherTarget(k) - stages->GetGatherNum(k));
+    if (stalled || (late && stuckFrames >= kLateStuckFrames)) aimAt(late && missing <= 4, stalled);
     return out;
   }
   const int moves = stages->StageMoves();
@@ -776,6 +954,7 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
   int movesSeen = 0;
   std::int64_t lastMoveFrame = 0;
   int lastPropMoves = -1;
+  std::set<std::pair<int, int>> propsTried;
   // Since when nothing the stage gathers has grown: the props' cue.
   int gatheredSeen = -1;
   std::int64_t lastGatherFrame = 0;
@@ -818,13 +997,16 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
         lastGatherFrame = now;
       }
       const std::vector<PointerEvent> use =
-          PropEvents(*board, now, lastPropMoves, now - lastGatherFrame);
+          PropEvents(*board, now, lastPropMoves, now - lastGatherFrame,
+                     now - lastMoveFrame > kGiveUpFrames, propsTried);
       if (!use.empty()) {
         for (const PointerEvent& ev : use) {
           Send(runner, ev);
           if (record != nullptr) record->push_back(ev);
         }
         waitUntil = use.back().frame + 2;
+        // A prop may open a board that no swap could play.
+        lastMoveFrame = now;
         continue;
       }
     }

@@ -68,15 +68,24 @@ class SoakTest : public MovesFixture {
   }
   std::vector<const GameCube*> claims_;
 
-  // On a still board a hole is left only under a blocker: no piece stands
-  // over it and the births reach it.
+  // On a still board a hole is left only where no piece can come: none
+  // stands over it, the column above is not open to the top, and it is not
+  // topped only by blockers that were there when the hole was made (births
+  // come in under those). Ice, bugs and pigs take over standing pieces, so
+  // they may have come after the hole.
   void CheckHoles(const std::string& where) {
     const GameEngine& e = *board_;
     const StageManager* s = StageManager::GetInstance();
     auto blocker = [&](int x, int y) {
       return s->BackgroundBlockWall(x, y) || s->BackgroundBlockChain(x, y) ||
              s->BackgroundBlockDChain(x, y) || s->BackgroundBlockTChain(x, y) ||
-             s->BackgroundBlockTrappedInMudFruit(x, y) || e.IsCubeBug(x, y);
+             s->BackgroundBlockTrappedInMudFruit(x, y) || e.IsCubeBug(x, y) ||
+             e.IsFixedTrappedFruit(x, y);
+    };
+    auto lateBlocker = [&](int x, int y) {
+      const GameCube* c = e.cubesScriptReflection.At(x, y).get();
+      return e.cubesTypeReflection.Get(x, y) > 0 && c != nullptr &&
+             (c->IsSpreadIce() || c->IsBugCube() || c->IsPigCube());
     };
     const int bottom = e.CurrentWindowStartRow();
     const int top = std::min(bottom + GameEngine::CURRENT_WINDOW_HEIGHT, e.row);
@@ -85,10 +94,10 @@ class SoakTest : public MovesFixture {
         if (e._cubeData.At(x, y) || blocker(x, y) || s->BackgroundBlockBlankNoFruit(x, y)) continue;
         int i = x + 1;
         while (i < e.row && !blocker(i, y) && !e._cubeData.At(i, y)) ++i;
-        const bool open = i >= e.row || (!blocker(i, y) && e._cubeData.At(i, y));
-        // Walls that top the column still let births in below them.
-        bool toppedByWalls = i < e.row && blocker(i, y);
-        for (int k = i; k < e.row && toppedByWalls; ++k) toppedByWalls = blocker(k, y);
+        const bool open = i >= e.row || !blocker(i, y);
+        bool toppedByWalls = !open;
+        for (int k = i; k < e.row && toppedByWalls; ++k)
+          toppedByWalls = blocker(k, y) && !lateBlocker(k, y);
         std::string column;
         for (int k = 0; k < e.row; ++k) {
           const GameCube* m = e.cubesScriptReflection.At(k, y).get();

@@ -92,22 +92,39 @@ std::vector<std::string> CheckHoles(const GameEngine& e) {
   auto blocker = [&](int x, int y) {
     return s->BackgroundBlockWall(x, y) || s->BackgroundBlockChain(x, y) ||
            s->BackgroundBlockDChain(x, y) || s->BackgroundBlockTChain(x, y) ||
-           s->BackgroundBlockTrappedInMudFruit(x, y) || e.IsCubeBug(x, y);
+           s->BackgroundBlockTrappedInMudFruit(x, y) || e.IsCubeBug(x, y) ||
+           e.IsFixedTrappedFruit(x, y);
+  };
+  // Ice, bugs and pigs take over pieces that already stand: such a blocker
+  // may have come after the hole, when no fall was left to fill it. Every
+  // other blocker was there from the start or only ever goes.
+  auto lateBlocker = [&](int x, int y) {
+    const GameCube* c = e.cubesScriptReflection.At(x, y).get();
+    return e.cubesTypeReflection.Get(x, y) > 0 && c != nullptr &&
+           (c->IsSpreadIce() || c->IsBugCube() || c->IsPigCube());
   };
   const int bottom = e.CurrentWindowStartRow();
   const int top = std::min(bottom + GameEngine::CURRENT_WINDOW_HEIGHT, e.row);
   for (int y = 0; y < e.colum; ++y)
     for (int x = bottom; x < top; ++x) {
+      // A cell without fruit stays empty until a fall first passes it.
       if (e._cubeData.At(x, y) || blocker(x, y) || s->BackgroundBlockBlankNoFruit(x, y)) continue;
       int i = x + 1;
       while (i < e.row && !blocker(i, y) && !e._cubeData.At(i, y)) ++i;
-      const bool open = i >= e.row || (!blocker(i, y) && e._cubeData.At(i, y));
-      // Walls that top the column still let births in below them.
-      bool toppedByWalls = i < e.row && blocker(i, y);
-      for (int k = i; k < e.row && toppedByWalls; ++k) toppedByWalls = blocker(k, y);
-      if (open || toppedByWalls) {
+      // Nothing above the hole: the births reach it.
+      const bool open = i >= e.row;
+      // A piece that can fall stands over it.
+      const bool overhang = !open && !blocker(i, y);
+      // Only blockers from here to the top: the births come in under them,
+      // unless one of them may have turned into a blocker after the hole.
+      bool topped = !open && !overhang;
+      for (int k = i; k < e.row && topped; ++k) topped = blocker(k, y) && !lateBlocker(k, y);
+      if (open || overhang || topped) {
         faults.push_back("a hole at " + Cell(x, y) + " is never filled (" +
-                         (open ? "open to the top" : "under walls that top the column") + ")");
+                         (open ? "open to the top"
+                               : overhang ? "a piece stands over it"
+                                          : "under walls that top the column") +
+                         ")");
         break;
       }
     }

@@ -15,8 +15,10 @@ std::vector<std::string> CheckClaims(const GameEngine& e);
 // On a still board: the grids, the mirror grids and the list of pieces
 // tell the same story, and each piece stands in its cell.
 std::vector<std::string> CheckAgree(const GameEngine& e);
-// On a still board a hole is left only under a blocker: no piece stands
-// over it and the births reach it.
+// On a still board a hole is left only where no piece can come: none stands
+// over it, the column above is not open to the top, and it is not topped
+// only by blockers that were there when the hole was made (births come in
+// under those).
 std::vector<std::string> CheckHoles(const GameEngine& e);
 
 // A still board, with nothing falling, moving, breaking or scrolling.
