@@ -1106,6 +1106,10 @@ const char* kHeader = R"(# Brimvale stage table: 300 stages, eight to a chapter.
 # black holes and mines must turn gold. Slot 2 adds full cases (kind 60),
 # eggs (33) or pigs (52) when its target is above 0. Moves of -1 show no
 # move count. Check edits with: stagecheck
+#
+# stagegen places the boards on a difficulty curve measured by the bot's
+# plays; "drawn for stage N" marks a board it moved there. A changed bot or
+# plan is measured again with tools/stagegen/measure_needs.py.
 )";
 
 std::string Row(const int* v, int n) {
