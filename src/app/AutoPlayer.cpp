@@ -783,8 +783,13 @@ std::vector<AutoPlayer::PointerEvent> PropEvents(GameEngine& board, std::int64_t
   const int coins = banner->AvailableCorns();
   if (board.TimeMode()) {
     const std::int64_t left = board.timeLimit - board.ElapsedMillis() / 1000;
-    // Coins for the time prop are kept back.
-    const int spare = coins - GameBottomViewBanner::PROP_COINS_4;
+    int missing = 0;
+    for (int k = 1; k <= 3; ++k)
+      if (stages->GetGatherType(k) == StageData::BACKGROUND_GOLDEN && stages->GetGatherEnabled(k))
+        missing += std::max(0, stages->GetGatherTarget(k) - stages->GetGatherNum(k));
+    // Coins for the time prop are kept back, unless a strike or two may
+    // finish the stage.
+    const int spare = coins - (missing <= 2 ? 0 : GameBottomViewBanner::PROP_COINS_4);
     bool gold = false;
     for (int k = 1; k <= 3; ++k)
       gold = gold ||
@@ -795,7 +800,7 @@ std::vector<AutoPlayer::PointerEvent> PropEvents(GameEngine& board, std::int64_t
     // several, else the hammer on an empty one. With the clock nearly out
     // these come before time, which does not gild them; a cell once aimed at
     // is not aimed at again, since what a strike there could do, it did.
-    const bool late = left < 90;
+    const bool late = left < 60;
     constexpr std::int64_t kLateStuckFrames = 60 * 4;
     auto aimAt = [&](bool pieces, bool unfreeze) {
       if (!gold || spare < GameBottomViewBanner::PROP_COINS_1) return false;
@@ -868,10 +873,6 @@ std::vector<AutoPlayer::PointerEvent> PropEvents(GameEngine& board, std::int64_t
     // A board that no swap has played for long, or the clock near its end:
     // a prop where no line reaches; a piece under the hammer too when the
     // clock is short and only a few cells are left.
-    int missing = 0;
-    for (int k = 1; k <= 3; ++k)
-      if (stages->GetGatherType(k) == StageData::BACKGROUND_GOLDEN && stages->GetGatherEnabled(k))
-        missing += std::max(0, stages->GetGatherTarget(k) - stages->GetGatherNum(k));
     if (stalled || (late && stuckFrames >= kLateStuckFrames)) aimAt(late && missing <= 4, stalled);
     return out;
   }
