@@ -250,10 +250,14 @@ std::vector<Plan> MakePlans(std::uint64_t seed) {
   // Pigs are quick and eggs slow: pigs are spread evenly over the last
   // chapters, so none is all pigs. The draw still runs, so that what the
   // plan draws after it stays as it was.
+  // Stage 278, the tallest board, keeps its eggs.
   pick(lastChapters, 28, {});
-  for (std::size_t i = 0; i < lastChapters.size(); ++i)
-    if ((i + 1) * 28 / lastChapters.size() > i * 28 / lastChapters.size())
-      plans[static_cast<std::size_t>(lastChapters[i])].slot = Slot::Pig;
+  std::vector<int> pigChapters;
+  for (int s : lastChapters)
+    if (s != 278) pigChapters.push_back(s);
+  for (std::size_t i = 0; i < pigChapters.size(); ++i)
+    if ((i + 1) * 28 / pigChapters.size() > i * 28 / pigChapters.size())
+      plans[static_cast<std::size_t>(pigChapters[i])].slot = Slot::Pig;
   plans[251].slot = Slot::Pig;
   plans[300].slot = Slot::Pig;
 
