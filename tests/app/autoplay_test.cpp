@@ -24,9 +24,10 @@ TEST(AutoPlayer, SameStageAndSeedGiveTheSameLine) {
   EXPECT_EQ(a.Line().rfind("stage 5 seed 7: ", 0), 0u) << a.Line();
 }
 
-// Stage 78 runs on a five-minute clock that the bot, on this seed, uses up:
-// with props it buys time from the bar as the clock runs low and so plays
-// on past the limit; without, it never touches the bar.
+// Stage 64, where purple cases come in, runs on a five-minute clock that the
+// bot, on this seed, uses up: with props it buys time from the bar as the
+// clock runs low and so plays on past the limit; without, it never touches
+// the bar.
 TEST(AutoPlayer, WithPropsTheBotBuysTimeOnATimedStage) {
   constexpr int kFrames = 60 * 60 * 5 + 600;
   bool bought = false;
@@ -35,10 +36,10 @@ TEST(AutoPlayer, WithPropsTheBotBuysTimeOnATimedStage) {
     bought = bought || (bar != nullptr && bar->ReservedCorns() > 0);
     return true;
   };
-  const AutoPlayer::Outcome plain = AutoPlayer::Play(78, 1, nullptr, kFrames, {}, watch);
+  const AutoPlayer::Outcome plain = AutoPlayer::Play(64, 1, nullptr, kFrames, {}, watch);
   EXPECT_FALSE(bought);
   const AutoPlayer::Outcome props =
-      AutoPlayer::Play(78, 1, nullptr, kFrames, {}, watch, {}, /*connect=*/false, /*props=*/true);
+      AutoPlayer::Play(64, 1, nullptr, kFrames, {}, watch, {}, /*connect=*/false, /*props=*/true);
   EXPECT_TRUE(bought);
   EXPECT_GT(props.frames, plain.frames);
 }

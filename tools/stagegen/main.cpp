@@ -1,5 +1,8 @@
 // stagegen: writes the stage table (assets/stages.txt) from a seed.
-//   stagegen [--seed N] [OUT]
+//   stagegen [--seed N] [--variant V] [--curve FIRST,LAST,SPREAD] [OUT]
+// --variant draws every stage that has no fixed board in variant V, for
+// measure_needs.py to play; without it each stage takes its variant on the
+// difficulty curve.
 // The output is the game's table; designers may edit it by hand afterwards,
 // and stagecheck keeps either honest. The same seed always writes the same
 // table.
@@ -7,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -89,9 +93,75 @@ struct Stage {
 };
 
 int Pos(int s) { return (s - 1) % 8; }  // place in its chapter of eight
+
+// ---- variants and the difficulty curve ---------------------------------------
+//
+// The clock is fixed by the stage number and moves end no stage, so a
+// stage's difficulty is set by its board. Each stage can be drawn in a few
+// variants, the same plan with fewer or more obstacles; measure_needs.py
+// plays every variant with the bot and keeps what each one needed in
+// StageNeeds.inc. A stage then takes the variant whose need comes nearest
+// to its share of the clock on the curve below.
+constexpr int kVariants = 5;
+constexpr double kVariantDensity[kVariants] = {1.0, 0.55, 0.8, 1.35, 1.8};
+double VariantDensity(int v) { return kVariantDensity[v]; }
+
+struct Need {
+  int stage, variant, plays, wins;
+  double used;  // mean seconds of the clock used, a lost play counted as 1.25 clocks
+};
+// The curve: the share of the clock a chapter needs on average, in the
+// first chapter and in the last, and how far a chapter's first and last
+// stage lie below and above that (--curve tries others).
+double curveFirst = 0.28, curveLast = 0.55, curveSpread = 0.08;
+
+const Need kNeeds[] = {
+#include "StageNeeds.inc"
+};
+
 double Progress(int s) { return (s - 1) / double(kStages - 1); }
 
 bool IsTutorialStage(int s) { return TrainingManager::FirstStep(s) != nullptr; }
+
+// The game's clock for stage s, in seconds.
+int Clock(int s) { return s <= 99 ? 300 : s <= 199 ? 360 : s <= 249 ? 420 : 480; }
+
+// The share of its clock a stage should need: a little more from chapter
+// to chapter, and more from the first stage of a chapter to its last.
+double ChapterShare(int s) {
+  const int chapter = (s - 1) / 8, chapters = (kStages + 7) / 8;
+  return curveFirst + (curveLast - curveFirst) * chapter / double(chapters - 1);
+}
+double CurveShare(int s) { return ChapterShare(s) + curveSpread * (Pos(s) - 3.5) / 3.5; }
+
+// Given, tutorial and first-met boards are drawn once, as they are.
+bool IntroStage(int s);
+bool FixedBoard(int s) {
+  if (IntroStage(s)) return true;
+  return s == 1 || s == 61 || s == 101 || kTutorialStages.count(s) || IsTutorialStage(s);
+}
+
+const Need* Measured(int s, int variant) {
+  for (const Need& n : kNeeds)
+    if (n.stage == s && n.variant == variant && n.plays > 0) return &n;
+  return nullptr;
+}
+
+// The variant whose need lies nearest `share` of stage s's clock.
+int ChooseVariant(int s, double share) {
+  if (FixedBoard(s)) return 0;
+  const double want = share * Clock(s);
+  int best = 0;
+  double bestGap = 1e9;
+  for (int v = 0; v < kVariants; ++v) {
+    const Need* n = Measured(s, v);
+    // Every stage must be won: a variant the bot seldom wins is never taken.
+    if (n == nullptr || n->wins * 5 < n->plays) continue;
+    const double gap = std::abs(n->used - want);
+    if (gap < bestGap) bestGap = gap, best = v;
+  }
+  return best;
+}
 
 platform::Random StageRng(std::uint64_t seed, int s, int salt) {
   return platform::Random(seed * 1000003ULL + static_cast<std::uint64_t>(s) * 7919ULL +
@@ -177,7 +247,17 @@ std::vector<Plan> MakePlans(std::uint64_t seed) {
   std::vector<int> lastChapters = range(252, 299);
   lastChapters.pop_back();  // 299 keeps its eggs
   for (int s = 251; s <= kStages; ++s) plans[static_cast<std::size_t>(s)].slot = Slot::Egg;
-  for (int s : pick(lastChapters, 28, {})) plans[static_cast<std::size_t>(s)].slot = Slot::Pig;
+  // Pigs are quick and eggs slow: pigs are spread evenly over the last
+  // chapters, so none is all pigs. The draw still runs, so that what the
+  // plan draws after it stays as it was.
+  // Stage 278, the tallest board, keeps its eggs.
+  pick(lastChapters, 28, {});
+  std::vector<int> pigChapters;
+  for (int s : lastChapters)
+    if (s != 278) pigChapters.push_back(s);
+  for (std::size_t i = 0; i < pigChapters.size(); ++i)
+    if ((i + 1) * 28 / pigChapters.size() > i * 28 / pigChapters.size())
+      plans[static_cast<std::size_t>(pigChapters[i])].slot = Slot::Pig;
   plans[251].slot = Slot::Pig;
   plans[300].slot = Slot::Pig;
 
@@ -226,7 +306,10 @@ std::vector<Plan> MakePlans(std::uint64_t seed) {
     }
   };
   rising(Slot::Egg, 6, 22);
-  rising(Slot::Pig, 12, 80);
+  // Pigs are quick to catch: past the first pig stage, which teaches them,
+  // the count starts high so the last chapters stay a step harder.
+  rising(Slot::Pig, 40, 80);
+  plans[251].slotTarget = 12;
   rising(Slot::CaseOn, 1, 7);
   plans[61].slotTarget = 1;
   plans[62].slotTarget = 2;  // red and white come in together
@@ -276,6 +359,30 @@ std::vector<Plan> MakePlans(std::uint64_t seed) {
     Plan& p = plans[static_cast<std::size_t>(s)];
     if (p.cases)
       p.caseCount = p.slot == Slot::CaseOn ? p.slotTarget : 1 + static_cast<int>(Progress(s) * 3);
+  }
+  // Five kinds make a board easy, and cases to fill and eggs are the
+  // slowest goals: from 151 the five-kind boards go first to the stages
+  // that fill cases, then to the first egg stages, a chapter's first stages
+  // first; the boards of gold alone are quick with six kinds too, and pigs
+  // and the last eggs, the last chapters' goals, keep six.
+  {
+    auto keep = [&](int s) { return IsTutorialStage(s) || kTutorialStages.count(s) > 0; };
+    int fives = 0;
+    std::vector<std::pair<double, int>> order;
+    for (int s = 151; s <= kStages; ++s) {
+      Plan& p = plans[static_cast<std::size_t>(s)];
+      if (keep(s)) continue;
+      fives += p.kinds == 5;
+      p.kinds = 6;
+      const double rank = p.slot == Slot::CaseOn ? 0
+                          : p.slot == Slot::Egg  ? 10
+                          : p.slot == Slot::Pig  ? 30
+                                                 : 20;
+      order.push_back({rank + Pos(s) + 4.0 * (s - 151) / (kStages - 151), s});
+    }
+    std::sort(order.begin(), order.end());
+    for (int i = 0; i < fives && i < static_cast<int>(order.size()); ++i)
+      plans[static_cast<std::size_t>(order[static_cast<std::size_t>(i)].second)].kinds = 5;
   }
   return plans;
 }
@@ -782,8 +889,8 @@ bool ShapeTutorialBoard(Board& b, int s, platform::Random& rng) {
   return walls() < wallsBefore;
 }
 
-Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
-  platform::Random rng = StageRng(seed, s, attempt);
+Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt, int variant) {
+  platform::Random rng = StageRng(seed, s, attempt + 1000 * variant);
   int h = plan.rows - 2;
   Stage st;
   st.board.assign(static_cast<std::size_t>(h), {});
@@ -827,7 +934,9 @@ Stage MakeBoard(std::uint64_t seed, int s, const Plan& plan, int attempt) {
     if (code >= 71 && code <= 79 && intro <= s) holes.push_back(code);
 
   double p = Progress(s);
-  int budget = avail.empty() ? 0 : static_cast<int>(2 + p * 8 + Pos(s) * (0.6 + p));
+  int budget = avail.empty() ? 0
+                              : static_cast<int>((2 + p * 8 + Pos(s) * (0.6 + p)) *
+                                                 VariantDensity(variant));
   // Each code met so far shows up in a share of stages that grows from its
   // first stage to the end of the map; a new code is featured for a few
   // stages first. Harder stages of a chapter draw a little more.
@@ -1001,6 +1110,10 @@ const char* kHeader = R"(# Brimvale stage table: 300 stages, eight to a chapter.
 # black holes and mines must turn gold. Slot 2 adds full cases (kind 60),
 # eggs (33) or pigs (52) when its target is above 0. Moves of -1 show no
 # move count. Check edits with: stagecheck
+#
+# stagegen places the boards on a difficulty curve measured by the bot's
+# plays; "drawn for stage N" marks a board it moved there. A changed bot or
+# plan is measured again with tools/stagegen/measure_needs.py.
 )";
 
 std::string Row(const int* v, int n) {
@@ -1033,17 +1146,187 @@ int SlotKind(Slot slot) {
   return 0;
 }
 
+// A stage as drawn, before it takes its place on the map.
+struct Built {
+  StageData::Definition def;
+  Stage stage;
+  Plan plan;
+  int origin = 0;  // the stage it was drawn for
+  int slotTarget = 0;
+  int variant = 0;
+};
+
+// A stage where a piece or a case colour is first met shows it as drawn.
+bool IntroStage(int s) {
+  for (const auto& [code, intro] : kIntro)
+    if (intro == s) return true;
+  for (const auto& [code, intro] : kCaseIntro)
+    if (intro == s) return true;
+  return false;
+}
+
+// Stages that stay where they are: fixed, tutorial and first-met boards,
+// the first eleven (each has its own moves and scores), the boards of a
+// fixed height, and egg stages, whose counts already rise along the map
+// (and which keep their first draw).
+bool Movable(int s, const Plan& plan) {
+  return !FixedBoard(s) && !IntroStage(s) && s > 11 && s != 87 && s != 278 && s != 299 &&
+         plan.slot != Slot::Egg;
+}
+
+// Whether board b may stand at stage s: nothing on it before it is first
+// met, five fruit kinds from 151, eggs from 201, pigs from 251, cases to
+// fill in 61-242, and case targets only after 60.
+bool AllowedAt(const Built& b, int s) {
+  const StageData::Definition& d = b.def;
+  for (int r = 0; r < d.BoardRows(); ++r)
+    for (int c = 0; c < kCols; ++c) {
+      const int v = d.At(r, c);
+      if (kIntro.count(v) && kIntro.at(v) > s) return false;
+      if (kCaseIntro.count(v) && kCaseIntro.at(v) > s) return false;
+      if (v == 62 && kIntro.at(61) > s) return false;
+    }
+  if ((b.origin <= 60) != (s <= 60)) return false;
+  if (d.Info(7) == 5 && s < 151) return false;
+  if (b.plan.slot == Slot::Egg && (s < 201 || s > 299)) return false;
+  if (b.plan.slot == Slot::Pig && s < 251) return false;
+  if (b.plan.slot == Slot::CaseOn && (s < 61 || s > 242)) return false;
+  return true;
+}
+
+// A variant the bot wins in at least a fifth of its plays; every stage
+// must be won.
+bool Usable(int s, int v) {
+  const Need* n = Measured(s, v);
+  return n != nullptr && n->wins * 5 >= n->plays;
+}
+
+// How far board b at stage s misses the curve, squared, with a little
+// more for standing far from where it was drawn.
+double Miss(const Built& b, int s) {
+  if (!AllowedAt(b, s) || !Usable(b.origin, b.variant)) return 1e6;
+  const double d = Measured(b.origin, b.variant)->used / Clock(s) - CurveShare(s);
+  return d * d + 2e-5 * std::abs(b.origin - s);
+}
+
+// The assignment of rows to columns of least total cost (Hungarian method):
+// returns, for each row, its column.
+std::vector<int> LeastCostAssignment(const std::vector<std::vector<double>>& cost) {
+  const int n = static_cast<int>(cost.size());
+  const double inf = 1e18;
+  std::vector<double> u(n + 1), v(n + 1);
+  std::vector<int> p(n + 1), way(n + 1);
+  for (int i = 1; i <= n; ++i) {
+    p[0] = i;
+    int j0 = 0;
+    std::vector<double> minv(n + 1, inf);
+    std::vector<char> used(n + 1, 0);
+    do {
+      used[j0] = 1;
+      const int i0 = p[j0];
+      double delta = inf;
+      int j1 = 0;
+      for (int j = 1; j <= n; ++j) {
+        if (used[j]) continue;
+        const double cur = cost[i0 - 1][j - 1] - u[i0] - v[j];
+        if (cur < minv[j]) minv[j] = cur, way[j] = j0;
+        if (minv[j] < delta) delta = minv[j], j1 = j;
+      }
+      for (int j = 0; j <= n; ++j) {
+        if (used[j])
+          u[p[j]] += delta, v[j] -= delta;
+        else
+          minv[j] -= delta;
+      }
+      j0 = j1;
+    } while (p[j0] != 0);
+    do {
+      const int j1 = way[j0];
+      p[j0] = p[j1];
+      j0 = j1;
+    } while (j0);
+  }
+  std::vector<int> col(n);
+  for (int j = 1; j <= n; ++j) col[p[j] - 1] = j - 1;
+  return col;
+}
+
+// Puts the boards on the curve. A stage fixed in place takes the variant
+// nearest its place. The others share out the boards of every movable
+// stage, each in one variant, so that the misses are least in all; then
+// each board takes the variant nearest where it landed, and again.
+std::vector<Built> Arrange(const std::vector<std::vector<Built>>& drawn) {
+  std::vector<Built> table(kStages + 1);
+  std::vector<int> slots;
+  std::vector<int> variantOf(kStages + 1, 0);
+  for (int s = 1; s <= kStages; ++s) {
+    bool any = false;
+    for (int v = 0; v < kVariants; ++v) any = any || Usable(s, v);
+    if (Movable(s, drawn[0][static_cast<std::size_t>(s)].plan) && any) {
+      slots.push_back(s);
+      variantOf[static_cast<std::size_t>(s)] = ChooseVariant(s, ChapterShare(s));
+    } else {
+      // Egg boards keep their first draw: on some of the others the first
+      // board scores before the player's first move.
+      const bool eggs = drawn[0][static_cast<std::size_t>(s)].plan.slot == Slot::Egg;
+      table[static_cast<std::size_t>(s)] =
+          drawn[static_cast<std::size_t>(eggs ? 0 : ChooseVariant(s, CurveShare(s)))]
+               [static_cast<std::size_t>(s)];
+    }
+  }
+  const std::size_t n = slots.size();
+  std::vector<int> at(n);  // at[i]: the stage whose board stands at slots[i]
+  for (std::size_t i = 0; i < n; ++i) at[i] = slots[i];
+  for (int round = 0; round < 4; ++round) {
+    std::vector<std::vector<double>> cost(n, std::vector<double>(n));
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = 0; j < n; ++j) {
+        const int o = slots[j];
+        cost[i][j] = Miss(drawn[static_cast<std::size_t>(variantOf[static_cast<std::size_t>(o)])]
+                               [static_cast<std::size_t>(o)],
+                          slots[i]);
+      }
+    const std::vector<int> col = LeastCostAssignment(cost);
+    for (std::size_t i = 0; i < n; ++i) at[i] = slots[static_cast<std::size_t>(col[i])];
+    for (std::size_t i = 0; i < n; ++i) {
+      const int o = at[i], s = slots[i];
+      double best = 1e9;
+      for (int v = 0; v < kVariants; ++v) {
+        const double m = Miss(drawn[static_cast<std::size_t>(v)][static_cast<std::size_t>(o)], s);
+        if (m < best) best = m, variantOf[static_cast<std::size_t>(o)] = v;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    table[static_cast<std::size_t>(slots[i])] =
+        drawn[static_cast<std::size_t>(variantOf[static_cast<std::size_t>(at[i])])]
+             [static_cast<std::size_t>(at[i])];
+  return table;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::uint64_t seed = 20261231;
+  int forcedVariant = -1;  // every drawn board in this variant, for measuring
   std::string out = StageData::TablePath().string();
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--seed" && i + 1 < argc) {
       seed = std::strtoull(argv[++i], nullptr, 10);
+    } else if (a == "--variant" && i + 1 < argc) {
+      forcedVariant = std::atoi(argv[++i]);
+      if (forcedVariant < 0 || forcedVariant >= kVariants) {
+        std::cerr << "stagegen: variant must be 0 to " << kVariants - 1 << "\n";
+        return 2;
+      }
+    } else if (a == "--curve" && i + 1 < argc) {
+      if (std::sscanf(argv[++i], "%lf,%lf,%lf", &curveFirst, &curveLast, &curveSpread) != 3) {
+        std::cerr << "stagegen: --curve wants FIRST,LAST,SPREAD\n";
+        return 2;
+      }
     } else if (a == "--help") {
-      std::cout << "usage: stagegen [--seed N] [OUT]\n";
+      std::cout << "usage: stagegen [--seed N] [--variant V] [--curve FIRST,LAST,SPREAD] [OUT]\n";
       return 0;
     } else {
       out = a;
@@ -1062,41 +1345,66 @@ int main(int argc, char** argv) {
                            {18, 16000, 50000}, {18, 16000, 50000}, {24, 18000, 60000},
                            {14, 16000, 54000}, {18, 20000, 64000}};
 
+  // Every stage drawn in one variant, just as measure_needs.py plays it.
+  auto drawAll = [&](int variant) {
+    std::vector<Built> built(kStages + 1);
+    std::set<std::vector<int>> seen;
+    for (int s = 1; s <= kStages; ++s) {
+      const Plan& plan = plans[static_cast<std::size_t>(s)];
+      std::array<int, 8> info{3,
+                              14,
+                              12000,
+                              40000,
+                              53,
+                              SlotKind(plan.slot),
+                              plan.slot == Slot::CaseOn || plan.slot == Slot::CaseOff ? 18 : 0,
+                              plan.kinds};
+      if (s <= 11)
+        info[1] = early[s - 1].moves, info[2] = early[s - 1].target, info[3] = early[s - 1].full;
+      int slotTarget =
+          (plan.slot == Slot::CaseOn || plan.slot == Slot::Egg || plan.slot == Slot::Pig)
+              ? plan.slotTarget
+              : 0;
+      std::array<int, 8> extra{
+          s == 1 ? 100 : 1, slotTarget, 0, 0, 0, 0, 0, s <= 60 ? 0 : plan.caseTarget};
+
+      StageData::Definition def;
+      Stage st;
+      const int v = FixedBoard(s) ? 0 : variant;
+      if (given.count(s)) {
+        def = given[s];
+        st.shape = "fixed layout";
+      } else {
+        for (int attempt = 0;; ++attempt) {
+          st = MakeBoard(seed, s, plan, attempt, v);
+          def = ToDefinition(st.board, info, extra);
+          std::vector<int> board(def.cells.begin(), def.cells.end() - 16);
+          if (!seen.count(board)) break;
+        }
+      }
+      seen.insert(std::vector<int>(def.cells.begin(), def.cells.end() - 16));
+      built[static_cast<std::size_t>(s)] = Built{def, st, plan, s, slotTarget, v};
+    }
+    return built;
+  };
+
+  std::vector<Built> table;
+  if (forcedVariant >= 0) {
+    table = drawAll(forcedVariant);
+  } else {
+    std::vector<std::vector<Built>> drawn;
+    for (int v = 0; v < kVariants; ++v) drawn.push_back(drawAll(v));
+    table = Arrange(drawn);
+  }
+
   std::ostringstream text;
   text << kHeader;
-  std::set<std::vector<int>> seen;
   for (int s = 1; s <= kStages; ++s) {
-    const Plan& plan = plans[static_cast<std::size_t>(s)];
-    std::array<int, 8> info{3,
-                            14,
-                            12000,
-                            40000,
-                            53,
-                            SlotKind(plan.slot),
-                            plan.slot == Slot::CaseOn || plan.slot == Slot::CaseOff ? 18 : 0,
-                            plan.kinds};
-    if (s <= 11)
-      info[1] = early[s - 1].moves, info[2] = early[s - 1].target, info[3] = early[s - 1].full;
-    int slotTarget = (plan.slot == Slot::CaseOn || plan.slot == Slot::Egg || plan.slot == Slot::Pig)
-                         ? plan.slotTarget
-                         : 0;
-    std::array<int, 8> extra{
-        s == 1 ? 100 : 1, slotTarget, 0, 0, 0, 0, 0, s <= 60 ? 0 : plan.caseTarget};
-
-    StageData::Definition def;
-    Stage st;
-    if (given.count(s)) {
-      def = given[s];
-      st.shape = "fixed layout";
-    } else {
-      for (int attempt = 0;; ++attempt) {
-        st = MakeBoard(seed, s, plan, attempt);
-        def = ToDefinition(st.board, info, extra);
-        std::vector<int> board(def.cells.begin(), def.cells.end() - 16);
-        if (!seen.count(board)) break;
-      }
-    }
-    seen.insert(std::vector<int>(def.cells.begin(), def.cells.end() - 16));
+    const Built& b = table[static_cast<std::size_t>(s)];
+    const StageData::Definition& def = b.def;
+    const Stage& st = b.stage;
+    const Plan& plan = b.plan;
+    const int slotTarget = b.slotTarget;
 
     int chapter = (s - 1) / 8 + 1;
     if (Pos(s) == 0) {
@@ -1120,6 +1428,8 @@ int main(int argc, char** argv) {
     }
     text << "\nstage " << s << "  # " << st.shape << ", " << def.BoardRows() << " rows";
     for (const auto& n : st.notes) text << "; " << n;
+    if (b.origin != s) text << "; drawn for stage " << b.origin;
+    if (b.variant != 0) text << "; variant " << b.variant;
     if (plan.slot == Slot::Egg) text << "; " << slotTarget << " eggs";
     if (plan.slot == Slot::Pig) text << "; " << slotTarget << " pigs";
     if (plan.slot == Slot::CaseOn) text << "; fill every case";
