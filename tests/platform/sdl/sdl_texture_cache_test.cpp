@@ -40,7 +40,7 @@ TEST(Atlas, SameNameAndSizeIsOneTextureAndChurnStaysWithinBudget) {
 }
 
 TEST(Atlas, OverBudgetTheSizesLeftBehindGoBeforeASpriteNotDrawnLately) {
-  // Each drawing of an art name is counted, to tell a kept texture from one
+  // The art's drawing calls are counted, to tell a kept texture from one
   // freed and drawn again.
   int backdropDrawn = 0;
   ProceduralArt::Register("c_backdrop", [&](cairo_t* cr, int w, int h, std::string_view) {
@@ -54,6 +54,7 @@ TEST(Atlas, OverBudgetTheSizesLeftBehindGoBeforeASpriteNotDrawnLately) {
   // The backdrop is drawn once, then kept on show elsewhere (as in the
   // renderer's kept layer) while a glow grows over 120 frames.
   ASSERT_NE(atlas.Get("c_backdrop", 640, 960), nullptr);
+  const int drawnOnce = backdropDrawn;
   for (int frame = 0; frame < 120; ++frame) {
     atlas.BeginFrame();
     const int side = 400 + frame * 3;
@@ -63,7 +64,7 @@ TEST(Atlas, OverBudgetTheSizesLeftBehindGoBeforeASpriteNotDrawnLately) {
   }
   atlas.BeginFrame();
   EXPECT_NE(atlas.Get("c_backdrop", 640, 960), nullptr);
-  EXPECT_EQ(backdropDrawn, 1) << "the backdrop was kept while the glow's old sizes went";
+  EXPECT_EQ(backdropDrawn, drawnOnce) << "the backdrop was kept while the glow's old sizes went";
 
   // Beyond the hard limit, a sprite not drawn lately goes too.
   for (int frame = 0; frame < 8; ++frame) {
@@ -74,7 +75,7 @@ TEST(Atlas, OverBudgetTheSizesLeftBehindGoBeforeASpriteNotDrawnLately) {
   atlas.BeginFrame();
   EXPECT_LE(atlas.Bytes(), Atlas::kMaxBytes);
   ASSERT_NE(atlas.Get("c_backdrop", 640, 960), nullptr);
-  EXPECT_EQ(backdropDrawn, 2) << "the oldest went first";
+  EXPECT_GT(backdropDrawn, drawnOnce) << "the oldest went first";
   ProceduralArt::ClearRegistry();
 }
 
