@@ -1,7 +1,6 @@
 #include "platform/sdl/Atlas.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -40,71 +39,39 @@ SDL_Texture* Atlas::GetRegion(const std::string& name, int width, int height, SD
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
+  // Drawn and converted in one buffer: a full-screen sprite is megabytes.
   // Coarse art is drawn smaller, to be stretched when drawn.
   const int coarse = ProceduralArt::Coarseness(name);
   const int tw = (region.w + coarse - 1) / coarse, th = (region.h + coarse - 1) / coarse;
-  // Drawn in bands of rows, each converted and uploaded in turn: a
-  // full-screen sprite is megabytes, and a whole second buffer beside its
-  // texture would double them while it is made. Small art is one band.
-  const int band = static_cast<std::size_t>(tw) * th * 4 > kBandBytes ? kBandRows : th;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, band);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, th);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     return nullptr;
   }
+  cairo_t* cr = cairo_create(surface);
+  if (coarse > 1)
+    cairo_scale(cr, static_cast<double>(tw) / region.w, static_cast<double>(th) / region.h);
+  cairo_translate(cr, -region.x, -region.y);
+  ProceduralArt::Draw(cr, name, width, height);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
   std::uint8_t* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  // The texture's layout is chosen before its pixels are known: opaque art
-  // is kept in the output's own layout, copied without conversion. It is
-  // first taken as drawn last time (or as opaque); when the pixels say
-  // otherwise, it is drawn again in the layout they need.
-  const auto known = opaqueArt_.find(name);
-  bool opaque = known == opaqueArt_.end() || known->second;
-  SDL_Texture* texture = nullptr;
-  for (int attempt = 0; attempt < 2 && texture == nullptr; ++attempt) {
-    const Uint32 format = opaque ? opaqueFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
-    texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, tw, th);
-    if (texture == nullptr) break;
-    bool allOpaque = true;
-    for (int y0 = 0; y0 < th; y0 += band) {
-      const int rows = std::min(band, th - y0);
-      if (y0 > 0) {
-        std::memset(data, 0, static_cast<std::size_t>(stride) * band);
-        cairo_surface_mark_dirty(surface);
-      }
-      cairo_t* cr = cairo_create(surface);
-      cairo_translate(cr, 0, -y0);
-      if (coarse > 1)
-        cairo_scale(cr, static_cast<double>(tw) / region.w, static_cast<double>(th) / region.h);
-      cairo_translate(cr, -region.x, -region.y);
-      ProceduralArt::Draw(cr, name, width, height);
-      cairo_destroy(cr);
-      cairo_surface_flush(surface);
-      for (int y = 0; y < rows; ++y) {
-        std::uint8_t* row = data + static_cast<std::size_t>(y) * stride;
-        if (allOpaque) {
-          const auto* px = reinterpret_cast<const std::uint32_t*>(row);
-          for (int x = 0; x < tw && allOpaque; ++x) allOpaque = (px[x] >> 24) == 255;
-        }
-        UnpremultiplyInto(row, stride, tw, 1, reinterpret_cast<std::uint32_t*>(row));
-      }
-      // Taken as opaque but not: no use drawing the rest in that layout.
-      if (opaque && !allOpaque && format != SDL_PIXELFORMAT_ARGB8888) break;
-      const SDL_Rect rect{0, y0, tw, rows};
-      SDL_UpdateTexture(texture, &rect, data, stride);
+  bool opaque = true;
+  for (int y = 0; y < th; ++y) {
+    std::uint8_t* row = data + static_cast<std::size_t>(y) * stride;
+    if (opaque) {
+      const auto* px = reinterpret_cast<const std::uint32_t*>(row);
+      for (int x = 0; x < tw && opaque; ++x) opaque = (px[x] >> 24) == 255;
     }
-    const bool fits = allOpaque == opaque || opaqueFormat_ == SDL_PIXELFORMAT_ARGB8888;
-    opaque = allOpaque;
-    if (!fits) {
-      SDL_DestroyTexture(texture);
-      texture = nullptr;
-      std::memset(data, 0, static_cast<std::size_t>(stride) * band);
-      cairo_surface_mark_dirty(surface);
-    }
+    UnpremultiplyInto(row, stride, tw, 1, reinterpret_cast<std::uint32_t*>(row));
   }
+  // Opaque art in the output's own layout is copied without conversion.
+  const Uint32 format = opaque ? opaqueFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, tw, th);
+  if (texture != nullptr) SDL_UpdateTexture(texture, nullptr, data, stride);
   cairo_surface_destroy(surface);
   if (texture == nullptr) return nullptr;
-  opaqueArt_[name] = opaque;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   const std::size_t bytes = static_cast<std::size_t>(tw) * th * 4;
   cache_[key] = Entry{texture, frame_, bytes};

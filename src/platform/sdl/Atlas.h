@@ -48,10 +48,7 @@ class Atlas {
   static constexpr int kMaxSide = 4096;  // of one texture
   static constexpr int kMaxDrawnSide = 1 << 16;
   static constexpr std::size_t kBudgetBytes = 4u << 20;
-  static constexpr std::size_t kMaxBytes = 10u << 20;
-  // Art larger than this is drawn kBandRows rows at a time.
-  static constexpr std::size_t kBandBytes = 256u << 10;
-  static constexpr int kBandRows = 64;
+  static constexpr std::size_t kMaxBytes = 6u << 20;
 
  private:
   struct Entry {
@@ -65,9 +62,6 @@ class Atlas {
   std::uint64_t frame_ = 0;
   std::size_t bytes_ = 0;
   Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
-  // Whether each name's art came out wholly opaque when last drawn (kept
-  // through Clear: it tells the layout to make its next texture in).
-  std::map<std::string, bool, std::less<>> opaqueArt_;
 };
 
 }  // namespace platform
