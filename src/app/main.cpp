@@ -125,6 +125,10 @@ int main(int argc, char** argv) {
   // fixed threshold keeps them mapped on their own so that freeing one gives
   // the memory back instead of growing the heap.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // What a frame allocates and frees again stays in the heap rather than
+  // going back to the system and faulting in anew next frame; a settled
+  // picture trims the heap (Renderer::ReleaseUnused).
+  mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
 #endif
   const CommandLine::Result parsed = CommandLine::Parse(argc, argv);
   if (!parsed.ok) {

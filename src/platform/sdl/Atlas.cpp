@@ -1,6 +1,7 @@
 #include "platform/sdl/Atlas.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "platform/sdl/ProceduralArt.h"
@@ -82,18 +83,40 @@ SDL_Texture* Atlas::GetRegion(const std::string& name, int width, int height, SD
 void Atlas::BeginFrame() {
   ++frame_;
   if (bytes_ <= kBudgetBytes) return;
-  std::vector<decltype(cache_)::iterator> stale;
-  for (auto it = cache_.begin(); it != cache_.end(); ++it) {
-    if (it->second.lastUsed + 1 < frame_) stale.push_back(it);
+  // Over the budget, the sizes a sprite has left behind go first (a scale
+  // tween's in-between sizes), oldest first. A sprite not drawn lately at
+  // its one size is most likely still on show in the renderer's kept layer:
+  // freeing it would only have it drawn again, megabytes at a time, when
+  // that layer is mended. Those go only beyond kMaxBytes, or when the
+  // picture settles.
+  std::map<std::string_view, std::uint64_t> latest;  // per name, its latest use
+  for (const auto& [key, entry] : cache_) {
+    std::uint64_t& last = latest[std::get<0>(key)];
+    last = std::max(last, entry.lastUsed);
   }
-  std::sort(stale.begin(), stale.end(),
-            [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
-  for (auto it : stale) {
-    if (bytes_ <= kBudgetBytes) break;
+  std::vector<decltype(cache_)::iterator> left, alone;
+  for (auto it = cache_.begin(); it != cache_.end(); ++it) {
+    if (it->second.lastUsed + 1 >= frame_) continue;
+    (latest[std::get<0>(it->first)] > it->second.lastUsed ? left : alone).push_back(it);
+  }
+  auto oldestFirst = [](const auto& a, const auto& b) {
+    return a->second.lastUsed < b->second.lastUsed;
+  };
+  std::sort(left.begin(), left.end(), oldestFirst);
+  std::sort(alone.begin(), alone.end(), oldestFirst);
+  auto evict = [this](decltype(cache_)::iterator it) {
     opaque_.erase(it->second.texture);
     SDL_DestroyTexture(it->second.texture);
     bytes_ -= it->second.bytes;
     cache_.erase(it);
+  };
+  for (auto it : left) {
+    if (bytes_ <= kBudgetBytes) return;
+    evict(it);
+  }
+  for (auto it : alone) {
+    if (bytes_ <= kMaxBytes) return;
+    evict(it);
   }
 }
 

@@ -29,7 +29,8 @@ class Atlas {
 
   // Marks the start of a frame. Over the memory budget, textures not drawn
   // in the last frame are freed, oldest first, so the many sizes a scale
-  // tween passes through do not pile up.
+  // tween passes through do not pile up: first the sizes a sprite has left
+  // behind, then, beyond kMaxBytes, any.
   void BeginFrame();
   // The pixel format drawing lands in; wholly opaque art is kept in it when
   // it can be.
@@ -47,6 +48,7 @@ class Atlas {
   static constexpr int kMaxSide = 4096;  // of one texture
   static constexpr int kMaxDrawnSide = 1 << 16;
   static constexpr std::size_t kBudgetBytes = 4u << 20;
+  static constexpr std::size_t kMaxBytes = 6u << 20;
 
  private:
   struct Entry {

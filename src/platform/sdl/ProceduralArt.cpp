@@ -86,7 +86,7 @@ void ProceduralArt::ClearRegistry() {
 }
 
 void ProceduralArt::SetCoarse(const std::string& name, int factor) {
-  TheRegistry().coarse[name] = std::clamp(factor, 1, 8);
+  TheRegistry().coarse[name] = std::clamp(factor, 1, kMaxCoarse);
 }
 
 int ProceduralArt::Coarseness(std::string_view name) {

@@ -47,6 +47,9 @@ class ProceduralArt {
   // of its size and stretched: a full-screen backdrop then costs a quarter
   // or less of the memory. 1 by default.
   static void SetCoarse(const std::string& name, int factor);
+  // Flat fills take the coarsest: a screen-sized black cover is a few
+  // thousand texels.
+  static constexpr int kMaxCoarse = 32;
   static int Coarseness(std::string_view name);
 
   // Draws name into cr (width x height at the origin).

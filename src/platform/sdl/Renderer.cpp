@@ -125,7 +125,8 @@ SDL_Rect AroundTurned(const SDL_FRect& r, float angle, const SDL_Rect& clip) {
 }  // namespace
 
 struct Renderer::LabelLayout {
-  TextCache::Text text;
+  TextCache::Text text;  // its sizes; the textures are made when drawn
+  TextStyle style;
   SDL_FRect dst{0, 0, 0, 0};
   float angle = 0;
   bool shadow = false, outline = false;
@@ -993,8 +994,8 @@ bool Renderer::LayOutLabel(const Drawable& d, const Label& label, const Frame& f
       effectTint = {255, 255, 255, effectTint.a};
     }
   }
-  const TextCache::Text text = text_.Get(label.text, style);
-  if (text.glyphs == nullptr) return false;
+  TextCache::Text text;
+  if (!text_.Size(label.text, style, &text)) return false;
 
   // The text block in local units, placed on the object by the pivot and
   // the lines within it by the alignment.
@@ -1015,6 +1016,7 @@ bool Renderer::LayOutLabel(const Drawable& d, const Label& label, const Frame& f
                       std::round(p.centre.y - text.height / 2.0f), static_cast<float>(text.width),
                       static_cast<float>(text.height)};
   out->text = text;
+  out->style = style;
   out->dst = dst;
   out->angle = p.angle;
   out->effectTint = effectTint;
@@ -1025,9 +1027,8 @@ bool Renderer::LayOutLabel(const Drawable& d, const Label& label, const Frame& f
     // A positive y moves the shadow down the screen.
     const Vec2 offset = m.ApplyVector({label.effectDistance.x, -label.effectDistance.y});
     out->shadowDst = {dst.x + std::round(offset.x), dst.y + std::round(offset.y), dst.w, dst.h};
-  } else if (label.effect == Label::Effect::Outline && text.outline != nullptr) {
-    int ow = 0, oh = 0;
-    SDL_QueryTexture(text.outline, nullptr, nullptr, &ow, &oh);
+  } else if (label.effect == Label::Effect::Outline && text.outlineWidth > 0) {
+    const int ow = text.outlineWidth, oh = text.outlineHeight;
     out->outline = true;
     out->outlineDst = {dst.x - (ow - dst.w) / 2, dst.y - (oh - dst.h) / 2, static_cast<float>(ow),
                        static_cast<float>(oh)};
@@ -1038,11 +1039,13 @@ bool Renderer::LayOutLabel(const Drawable& d, const Label& label, const Frame& f
 void Renderer::DrawLabel(const Drawable& d, const Label& label, const Frame& frame) {
   LabelLayout l;
   if (!LayOutLabel(d, label, frame, &l)) return;
+  l.text = text_.Get(label.text, l.style);
+  if (l.text.glyphs == nullptr) return;
   if (l.shadow) {
     Tint(l.text.glyphs, l.effectTint);
     SDL_RenderCopyExF(renderer_, l.text.glyphs, nullptr, &l.shadowDst, l.angle, nullptr,
                       SDL_FLIP_NONE);
-  } else if (l.outline) {
+  } else if (l.outline && l.text.outline != nullptr) {
     Tint(l.text.outline, l.effectTint);
     SDL_RenderCopyExF(renderer_, l.text.outline, nullptr, &l.outlineDst, l.angle, nullptr,
                       SDL_FLIP_NONE);

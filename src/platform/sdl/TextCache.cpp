@@ -126,16 +126,14 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   return font;
 }
 
-TextCache::Text TextCache::Get(const std::string& text, const TextStyle& style) {
-  if (!ready_ || text.empty()) return {};
-  auto key = std::make_tuple(text, style.pixelSize, style.bold, style.wrapWidth, style.align,
-                             style.outline, style.glyphRgb, style.outlineRgb);
-  if (auto it = cache_.find(key); it != cache_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.text;
-  }
+TextCache::Key TextCache::KeyOf(const std::string& text, const TextStyle& style) {
+  return std::make_tuple(text, style.pixelSize, style.bold, style.wrapWidth, style.align,
+                         style.outline, style.glyphRgb, style.outlineRgb);
+}
+
+SDL_Surface* TextCache::Render(const std::string& text, const TextStyle& style) {
   TTF_Font* font = Font(style.pixelSize, style.bold);
-  if (font == nullptr) return {};
+  if (font == nullptr) return nullptr;
   const SDL_Color colour{static_cast<Uint8>(style.glyphRgb >> 16),
                          static_cast<Uint8>(style.glyphRgb >> 8),
                          static_cast<Uint8>(style.glyphRgb), 255};
@@ -144,31 +142,124 @@ TextCache::Text TextCache::Get(const std::string& text, const TextStyle& style) 
                                        : TTF_WRAPPED_ALIGN_LEFT;
   TTF_SetFontWrappedAlign(font, align);
   const Uint32 wrap = static_cast<Uint32>(std::max(0, style.wrapWidth));
-  SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, wrap);
-  if (glyphs == nullptr) return {};
-  Text out;
+  return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, wrap);
+}
+
+namespace {
+// Whether the text is one line as SDL_ttf sets it, so that its plain size
+// is the size of the rendered block: no line breaks, and no spaces at the
+// ends that wrapping might trim.
+bool OneLine(const std::string& text) {
+  if (text.find_first_of("\r\n") != std::string::npos) return false;
+  auto space = [](char c) { return c == ' ' || c == '\t'; };
+  return !space(text.front()) && !space(text.back());
+}
+}  // namespace
+
+bool TextCache::SizeOf(const std::string& text, const TextStyle& style, Text* out) {
+  int w = 0, h = 0;
+  bool sized = false;
+  if (OneLine(text)) {
+    TTF_Font* font = Font(style.pixelSize, style.bold);
+    if (font == nullptr) return false;
+    sized = TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w > 0 && h > 0 &&
+            (style.wrapWidth <= 0 || w <= style.wrapWidth);
+    // A wrapped block is as wide as its wrapping, however short its line.
+    if (sized && style.wrapWidth > 0) w = style.wrapWidth;
+  }
+  if (!sized) {
+    // Wrapped blocks are set by SDL_ttf itself; their pixels go at once.
+    SDL_Surface* glyphs = Render(text, style);
+    if (glyphs == nullptr) return false;
+    w = glyphs->w;
+    h = glyphs->h;
+    SDL_FreeSurface(glyphs);
+  }
+  *out = Text{};
+  out->width = w;
+  out->height = h;
+  if (style.outline > 0) {
+    const int radius = std::min(style.outline, kMaxOutline);
+    out->outlineWidth = w + 2 * radius;
+    out->outlineHeight = h + 2 * radius;
+  }
+  return true;
+}
+
+bool TextCache::MakeTextures(const std::string& text, const TextStyle& style, Entry* entry) {
+  SDL_Surface* glyphs = Render(text, style);
+  if (glyphs == nullptr) return false;
+  Text& t = entry->text;
   if (style.outline > 0)
-    out.outline = Upload(renderer_, Outline(glyphs, std::min(style.outline, 16), style.outlineRgb));
-  out.glyphs = Upload(renderer_, glyphs);
-  if (out.glyphs == nullptr) {
-    if (out.outline != nullptr) SDL_DestroyTexture(out.outline);
+    t.outline =
+        Upload(renderer_, Outline(glyphs, std::min(style.outline, kMaxOutline), style.outlineRgb));
+  t.glyphs = Upload(renderer_, glyphs);
+  if (t.glyphs == nullptr) {
+    if (t.outline != nullptr) SDL_DestroyTexture(t.outline);
+    t.outline = nullptr;
+    return false;
+  }
+  // The sizes come from the pixels made, should they ever differ from the
+  // measure.
+  SDL_QueryTexture(t.glyphs, nullptr, nullptr, &t.width, &t.height);
+  std::size_t bytes = static_cast<std::size_t>(t.width) * t.height * 4;
+  if (t.outline != nullptr) {
+    SDL_QueryTexture(t.outline, nullptr, nullptr, &t.outlineWidth, &t.outlineHeight);
+    bytes += static_cast<std::size_t>(t.outlineWidth) * t.outlineHeight * 4;
+  } else {
+    t.outlineWidth = t.outlineHeight = 0;
+  }
+  entry->bytes = bytes;
+  bytes_ += bytes;
+  return true;
+}
+
+void TextCache::FreeTextures(Entry* entry) {
+  if (entry->text.glyphs != nullptr) SDL_DestroyTexture(entry->text.glyphs);
+  if (entry->text.outline != nullptr) SDL_DestroyTexture(entry->text.outline);
+  entry->text.glyphs = entry->text.outline = nullptr;
+  bytes_ -= entry->bytes;
+  entry->bytes = 0;
+}
+
+bool TextCache::Size(const std::string& text, const TextStyle& style, Text* out) {
+  if (!ready_ || text.empty()) return false;
+  auto key = KeyOf(text, style);
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    it->second.lastUsed = frame_;
+    *out = it->second.text;
+    return true;
+  }
+  Entry entry;
+  if (!SizeOf(text, style, &entry.text)) return false;
+  entry.lastUsed = frame_;
+  *out = entry.text;
+  cache_.emplace(std::move(key), entry);
+  return true;
+}
+
+TextCache::Text TextCache::Get(const std::string& text, const TextStyle& style) {
+  if (!ready_ || text.empty()) return {};
+  auto key = KeyOf(text, style);
+  auto it = cache_.find(key);
+  if (it == cache_.end()) {
+    it = cache_.emplace(std::move(key), Entry{}).first;
+  } else if (it->second.text.glyphs != nullptr) {
+    it->second.lastUsed = it->second.lastDrawn = frame_;
+    return it->second.text;
+  }
+  Entry& entry = it->second;
+  if (!MakeTextures(text, style, &entry)) {
+    cache_.erase(it);
     return {};
   }
-  SDL_QueryTexture(out.glyphs, nullptr, nullptr, &out.width, &out.height);
-  std::size_t bytes = static_cast<std::size_t>(out.width) * out.height * 4;
-  if (out.outline != nullptr) {
-    int ow = 0, oh = 0;
-    SDL_QueryTexture(out.outline, nullptr, nullptr, &ow, &oh);
-    bytes += static_cast<std::size_t>(ow) * oh * 4;
-  }
-  cache_[key] = Entry{out, frame_, bytes};
-  bytes_ += bytes;
-  return out;
+  entry.lastUsed = entry.lastDrawn = frame_;
+  return entry.text;
 }
 
 bool TextCache::Measure(const std::string& text, const TextStyle& style, int* width, int* height) {
-  Text t = Get(text, style);
-  if (t.glyphs == nullptr) return false;
+  Text t;
+  if (!Size(text, style, &t)) return false;
   if (width) *width = t.width;
   if (height) *height = t.height;
   return true;
@@ -176,19 +267,26 @@ bool TextCache::Measure(const std::string& text, const TextStyle& style, int* wi
 
 void TextCache::BeginFrame() {
   ++frame_;
-  if (bytes_ <= kBudgetBytes) return;
-  std::vector<decltype(cache_)::iterator> stale;
-  for (auto it = cache_.begin(); it != cache_.end(); ++it) {
-    if (it->second.lastUsed + 1 < frame_) stale.push_back(it);
+  if (bytes_ > kBudgetBytes) {
+    std::vector<decltype(cache_)::iterator> stale;
+    for (auto it = cache_.begin(); it != cache_.end(); ++it) {
+      if (it->second.bytes > 0 && it->second.lastDrawn + 1 < frame_) stale.push_back(it);
+    }
+    std::sort(stale.begin(), stale.end(), [](const auto& a, const auto& b) {
+      return a->second.lastDrawn < b->second.lastDrawn;
+    });
+    for (auto it : stale) {
+      if (bytes_ <= kBudgetBytes) break;
+      FreeTextures(&it->second);
+    }
   }
-  std::sort(stale.begin(), stale.end(),
-            [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
-  for (auto it : stale) {
-    if (bytes_ <= kBudgetBytes) break;
-    SDL_DestroyTexture(it->second.text.glyphs);
-    if (it->second.text.outline) SDL_DestroyTexture(it->second.text.outline);
-    bytes_ -= it->second.bytes;
-    cache_.erase(it);
+  if (cache_.size() > kMaxSized) {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+      if (it->second.bytes == 0 && it->second.lastUsed + 1 < frame_)
+        it = cache_.erase(it);
+      else
+        ++it;
+    }
   }
 }
 
@@ -203,23 +301,19 @@ void TextCache::ReleaseUnused() {
       ++it;
     }
   }
+  // Pixels go for what the latest picture did not draw; sizes for what it
+  // did not lay out either.
   for (auto it = cache_.begin(); it != cache_.end();) {
-    if (it->second.lastUsed < frame_) {
-      SDL_DestroyTexture(it->second.text.glyphs);
-      if (it->second.text.outline) SDL_DestroyTexture(it->second.text.outline);
-      bytes_ -= it->second.bytes;
+    if (it->second.lastDrawn < frame_) FreeTextures(&it->second);
+    if (it->second.lastUsed < frame_)
       it = cache_.erase(it);
-    } else {
+    else
       ++it;
-    }
   }
 }
 
 void TextCache::Clear() {
-  for (auto& [key, entry] : cache_) {
-    SDL_DestroyTexture(entry.text.glyphs);
-    if (entry.text.outline) SDL_DestroyTexture(entry.text.outline);
-  }
+  for (auto& [key, entry] : cache_) FreeTextures(&entry);
   cache_.clear();
   bytes_ = 0;
 }

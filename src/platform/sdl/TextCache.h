@@ -33,6 +33,8 @@ class TextCache {
     SDL_Texture* outline = nullptr;  // white outline, `outline` px larger on every side
     int width = 0;                   // of the glyphs
     int height = 0;
+    int outlineWidth = 0;  // of the outline, when the style has one
+    int outlineHeight = 0;
   };
 
   explicit TextCache(SDL_Renderer* renderer);
@@ -45,6 +47,10 @@ class TextCache {
 
   // An empty Text for empty strings or when the fonts are missing.
   Text Get(const std::string& text, const TextStyle& style);
+  // The sizes Get would give, without making textures: a label that is
+  // laid out but hidden, covered or not drawn yet costs no pixels. The
+  // textures in the result are those already made, if any.
+  bool Size(const std::string& text, const TextStyle& style, Text* out);
   // The size the text would take, without drawing it.
   bool Measure(const std::string& text, const TextStyle& style, int* width, int* height);
 
@@ -56,7 +62,12 @@ class TextCache {
   void ReleaseUnused();
   void Clear();
   std::size_t Bytes() const { return bytes_; }
+  // Texts known (sized or drawn), with or without textures.
+  std::size_t Known() const { return cache_.size(); }
   static constexpr std::size_t kBudgetBytes = 192u << 10;
+  // Sized texts kept without textures, beyond which those not used lately go.
+  static constexpr std::size_t kMaxSized = 2048;
+  static constexpr int kMaxOutline = 16;  // pixels
 
   static const char* RegularFontPath();
   static const char* BoldFontPath();
@@ -70,9 +81,18 @@ class TextCache {
 
   struct Entry {
     Text text;
-    std::uint64_t lastUsed = 0;
-    std::size_t bytes = 0;
+    std::uint64_t lastUsed = 0;  // sized or drawn
+    std::uint64_t lastDrawn = 0;
+    std::size_t bytes = 0;  // of its textures
   };
+  using Key = std::tuple<std::string, int, bool, int, int, int, std::uint32_t, std::uint32_t>;
+  static Key KeyOf(const std::string& text, const TextStyle& style);
+  // The glyphs as SDL_ttf renders them (nullptr on failure).
+  SDL_Surface* Render(const std::string& text, const TextStyle& style);
+  // Sizes a text without keeping pixels; false when it cannot be set.
+  bool SizeOf(const std::string& text, const TextStyle& style, Text* out);
+  bool MakeTextures(const std::string& text, const TextStyle& style, Entry* entry);
+  void FreeTextures(Entry* entry);
   SDL_Renderer* renderer_;
   bool ready_ = false;
   bool ttfInit_ = false;
@@ -84,8 +104,7 @@ class TextCache {
   // open.
   static constexpr std::size_t kMaxOpenFonts = 6;
   std::map<std::pair<int, bool>, OpenFont> fonts_;
-  std::map<std::tuple<std::string, int, bool, int, int, int, std::uint32_t, std::uint32_t>, Entry>
-      cache_;
+  std::map<Key, Entry> cache_;
   std::uint64_t frame_ = 0;
   std::size_t bytes_ = 0;
 };

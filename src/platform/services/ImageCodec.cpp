@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 
 #include <cstdint>
 #include <cstring>
@@ -70,6 +71,40 @@ void SetWhy(std::string* why, const std::string& text) {
   if (why != nullptr) *why = text;
 }
 
+// SDL_image and its codecs (JPEG, TIFF, WebP and theirs) are opened when the
+// first picture is decoded or encoded: most sessions never show one, and
+// loading them all at start costs resident memory for nothing.
+struct ImageLibrary {
+  decltype(&IMG_LoadTyped_RW) loadTyped = nullptr;
+  decltype(&IMG_SavePNG_RW) savePng = nullptr;
+  std::string error;  // why it could not be opened; empty when it was
+};
+
+const ImageLibrary& Images() {
+  static const ImageLibrary images = [] {
+    ImageLibrary lib;
+    void* handle = nullptr;
+    for (const char* name : {"libSDL2_image-2.0.so.0", "libSDL2_image.so"}) {
+      handle = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+      if (handle != nullptr) break;
+    }
+    if (handle == nullptr) {
+      const char* why = dlerror();
+      lib.error = std::string("no picture library (libSDL2_image-2.0.so.0)") +
+                  (why ? ": " + std::string(why) : "");
+      return lib;
+    }
+    lib.loadTyped = reinterpret_cast<decltype(lib.loadTyped)>(dlsym(handle, "IMG_LoadTyped_RW"));
+    lib.savePng = reinterpret_cast<decltype(lib.savePng)>(dlsym(handle, "IMG_SavePNG_RW"));
+    if (lib.loadTyped == nullptr || lib.savePng == nullptr) {
+      lib = ImageLibrary{};
+      lib.error = "the picture library lacks IMG_LoadTyped_RW or IMG_SavePNG_RW";
+    }
+    return lib;
+  }();
+  return images;
+}
+
 // SDL_RWops that appends what is written to a string.
 Sint64 GrowSize(SDL_RWops* ctx) {
   return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
@@ -116,14 +151,19 @@ std::shared_ptr<const Image> ImageCodec::Decode(std::string_view bytes, const Li
                     std::to_string(limits.maxHeight));
     return nullptr;
   }
+  const ImageLibrary& images = Images();
+  if (images.loadTyped == nullptr) {
+    SetWhy(why, images.error);
+    return nullptr;
+  }
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (in == nullptr) {
     SetWhy(why, "cannot read the picture");
     return nullptr;
   }
-  SDL_Surface* decoded = IMG_LoadTyped_RW(in, 1, png ? "PNG" : "JPG");
+  SDL_Surface* decoded = images.loadTyped(in, 1, png ? "PNG" : "JPG");
   if (decoded == nullptr) {
-    SetWhy(why, std::string("picture does not decode: ") + IMG_GetError());
+    SetWhy(why, std::string("picture does not decode: ") + SDL_GetError());
     return nullptr;
   }
   // The decoder must agree with the header that was checked.
@@ -158,6 +198,8 @@ std::string ImageCodec::EncodePng(const Image& image) {
   if (image.width < 1 || image.height < 1 ||
       image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
     return {};
+  const ImageLibrary& images = Images();
+  if (images.savePng == nullptr) return {};
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
                                          image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -175,7 +217,7 @@ std::string ImageCodec::EncodePng(const Image& image) {
   rw->close = GrowClose;
   rw->type = SDL_RWOPS_UNKNOWN;
   rw->hidden.unknown.data1 = &out;
-  const int rc = IMG_SavePNG_RW(surface, rw, 1);
+  const int rc = images.savePng(surface, rw, 1);
   SDL_FreeSurface(surface);
   if (rc != 0) return {};
   return out;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/sdl/Atlas.h"
+#include "platform/sdl/ProceduralArt.h"
 #include "platform/sdl/SoftwareTarget.h"
 #include "platform/sdl/TextCache.h"
 
@@ -36,6 +37,46 @@ TEST(Atlas, SameNameAndSizeIsOneTextureAndChurnStaysWithinBudget) {
   atlas.Clear();
   EXPECT_EQ(atlas.Bytes(), 0u);
   EXPECT_EQ(atlas.Size(), 0u);
+}
+
+TEST(Atlas, OverBudgetTheSizesLeftBehindGoBeforeASpriteNotDrawnLately) {
+  // The art's drawing calls are counted, to tell a kept texture from one
+  // freed and drawn again.
+  int backdropDrawn = 0;
+  ProceduralArt::Register("c_backdrop", [&](cairo_t* cr, int w, int h, std::string_view) {
+    ++backdropDrawn;
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source_rgb(cr, 0.2, 0.4, 0.6);
+    cairo_fill(cr);
+  });
+  SoftwareTarget target(64, 64);
+  Atlas atlas(target.renderer());
+  // The backdrop is drawn once, then kept on show elsewhere (as in the
+  // renderer's kept layer) while a glow grows over 120 frames.
+  ASSERT_NE(atlas.Get("c_backdrop", 640, 960), nullptr);
+  const int drawnOnce = backdropDrawn;
+  for (int frame = 0; frame < 120; ++frame) {
+    atlas.BeginFrame();
+    const int side = 400 + frame * 3;
+    ASSERT_NE(atlas.Get("c_glow", side, side), nullptr);
+    EXPECT_LE(atlas.Bytes(), Atlas::kBudgetBytes + 4u * side * side + 640u * 960 * 4)
+        << "frame " << frame;
+  }
+  atlas.BeginFrame();
+  EXPECT_NE(atlas.Get("c_backdrop", 640, 960), nullptr);
+  EXPECT_EQ(backdropDrawn, drawnOnce) << "the backdrop was kept while the glow's old sizes went";
+
+  // Beyond the hard limit, a sprite not drawn lately goes too.
+  for (int frame = 0; frame < 8; ++frame) {
+    atlas.BeginFrame();
+    ASSERT_NE(atlas.Get("c_panel" + std::to_string(frame), 1000, 1000), nullptr);
+    EXPECT_LE(atlas.Bytes(), Atlas::kMaxBytes + 4u * 1000 * 1000) << "frame " << frame;
+  }
+  atlas.BeginFrame();
+  EXPECT_LE(atlas.Bytes(), Atlas::kMaxBytes);
+  ASSERT_NE(atlas.Get("c_backdrop", 640, 960), nullptr);
+  EXPECT_GT(backdropDrawn, drawnOnce) << "the oldest went first";
+  ProceduralArt::ClearRegistry();
 }
 
 TEST(TextCache, TextsAreCachedPerStyleAndChurnStaysWithinBudget) {
