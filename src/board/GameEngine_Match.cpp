@@ -59,6 +59,10 @@ bool GameEngine::CheckDisappear(int xCo, int yCo) {
   if (origin == nullptr || origin->IsPowerSuperBomb()) return false;
   const int t = _data.Get(xCo, yCo);
   if (!((t >= GAME_CUBE_TYPE1 && t <= GAME_CUBE_TYPE6) || origin->IsEggCube())) return false;
+  // An egg still held by a cell whose kind was cleared (its column waits to
+  // fall under a blocker) names no kind: matched on 0, it would take every
+  // emptied cell of the column for one line.
+  if (t <= 0) return false;
 
   const int bottom = _currentWindowStartRow, top = WindowTop(*this);
   int down = 0, up = 0;
