@@ -71,7 +71,9 @@ void GameEngine::SetChuiMode(bool on) {
           "ChuiTarget" + std::to_string(x) + "_" + std::to_string(y), targets);
       cell->SetLocalPosition(
           {tileWidth * static_cast<float>(y), tileHeight * static_cast<float>(x), 0});
-      cell->SetDepth(1);
+      // Behind the pieces, which take their own taps (a piece under the
+      // hammer is struck at once); only a cell without one is aimed at.
+      cell->SetDepth(-1);
       auto* box = cell->AddComponent<platform::BoxCollider>();
       box->center = {tileWidth / 2.0f, tileHeight / 2.0f};
       box->size = {tileWidth, tileHeight};

@@ -5,6 +5,9 @@
 
 #include "board/GameCubeBackground.h"
 #include "board/MovesFixture.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "ui/game/GameBottomViewBanner.h"
 
@@ -212,6 +215,62 @@ TEST_F(PropsTest, AWallPressNeitherAimsNorStrikes) {
   EXPECT_TRUE(board_->ChuiMode());
   EXPECT_EQ(Corns(), 300);
 }
+
+// Taps through the real input path with the hammer armed: a tap lands on
+// whatever lies on top at the cell's centre, as the player's finger does.
+struct HammerTap {
+  const char* name;
+  bool emptyCell;  // the cell's piece is taken away first
+  int taps;        // taps on the same cell
+  bool struck;     // the cell's piece is hit, or the empty cell gilded
+};
+
+void PrintTo(const HammerTap& t, std::ostream* os) { *os << t.name; }
+
+class HammerTapTable : public PropsTest, public ::testing::WithParamInterface<HammerTap> {
+ protected:
+  // Window pixels (y down) of the centre of the cell.
+  platform::Vec2 WindowPoint(int x, int y) {
+    const platform::Vec3 local = board_->GetCubePosition(x, y);
+    const platform::Vec3 w = board_->_gamePanel->TransformPoint(local);
+    const platform::Vec2 s = platform::Input::WorldToScreen({w.x, w.y});
+    return {s.x, static_cast<float>(platform::Input::ScreenHeight()) - s.y};
+  }
+  void Tap(int x, int y) {
+    const platform::Vec2 p = WindowPoint(x, y);
+    engine_->input().QueuePointerDown(p);
+    Step(1);
+    engine_->input().QueuePointerUp(p);
+    Step(1);
+  }
+};
+
+TEST_P(HammerTapTable, APieceIsStruckAtOnceAnEmptyCellAimedFirst) {
+  const HammerTap& t = GetParam();
+  constexpr int kX = 4, kY = 4;
+  SetCorns(300);
+  if (t.emptyCell) Remove(kX, kY);
+  platform::Ref<GameCube> piece(board_->CubeAt(kX, kY));
+  banner_->NotifyPropClicked(Banner::PROP_CHUI);
+  ASSERT_TRUE(banner_->ChuiPressed());
+  for (int i = 0; i < t.taps; ++i) Tap(kX, kY);
+  Step(kLandFrames);
+  if (t.emptyCell)
+    EXPECT_EQ(StageManager::GetInstance()->BackgroundBlockGold(kX, kY), t.struck);
+  else
+    EXPECT_EQ(!piece || piece->IsDestroying() || piece->_destroying, t.struck);
+  EXPECT_EQ(Corns(), t.struck ? 0 : 300);
+  // A strike ends hammer mode; an aim keeps it.
+  EXPECT_EQ(banner_->ChuiPressed(), !t.struck);
+  EXPECT_EQ(board_->ChuiMode(), !t.struck);
+  EXPECT_EQ(board_->ChuiX(), t.struck ? -1 : kX);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hammer, HammerTapTable,
+                         ::testing::Values(HammerTap{"OneTapOnAPiece", false, 1, true},
+                                           HammerTap{"OneTapOnAnEmptyCell", true, 1, false},
+                                           HammerTap{"TwoTapsOnAnEmptyCell", true, 2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A tall stage: the rows below the live window are no target.
 TEST_F(BoardFixture, AHammerPressOutsideTheLiveWindowIsIgnored) {
