@@ -1,7 +1,6 @@
 #include "platform/sdl/Atlas.h"
 
 #include <algorithm>
-#include <string_view>
 #include <vector>
 
 #include "platform/sdl/ProceduralArt.h"
@@ -89,21 +88,25 @@ void Atlas::BeginFrame() {
   // freeing it would only have it drawn again, megabytes at a time, when
   // that layer is mended. Those go only beyond kMaxBytes, or when the
   // picture settles.
-  std::map<std::string_view, std::uint64_t> latest;  // per name, its latest use
-  for (const auto& [key, entry] : cache_) {
-    std::uint64_t& last = latest[std::get<0>(key)];
-    last = std::max(last, entry.lastUsed);
-  }
+  // The cache is ordered by name first, so one sprite's sizes stand
+  // together: one pass finds each name's latest use, with no lookups.
   std::vector<decltype(cache_)::iterator> left, alone;
-  for (auto it = cache_.begin(); it != cache_.end(); ++it) {
-    if (it->second.lastUsed + 1 >= frame_) continue;
-    (latest[std::get<0>(it->first)] > it->second.lastUsed ? left : alone).push_back(it);
+  for (auto run = cache_.begin(); run != cache_.end();) {
+    const std::string& name = std::get<0>(run->first);
+    std::uint64_t latest = 0;
+    auto end = run;
+    for (; end != cache_.end() && std::get<0>(end->first) == name; ++end)
+      latest = std::max(latest, end->second.lastUsed);
+    for (auto it = run; it != end; ++it) {
+      if (it->second.lastUsed + 1 >= frame_) continue;
+      (latest > it->second.lastUsed ? left : alone).push_back(it);
+    }
+    run = end;
   }
   auto oldestFirst = [](const auto& a, const auto& b) {
     return a->second.lastUsed < b->second.lastUsed;
   };
   std::sort(left.begin(), left.end(), oldestFirst);
-  std::sort(alone.begin(), alone.end(), oldestFirst);
   auto evict = [this](decltype(cache_)::iterator it) {
     opaque_.erase(it->second.texture);
     SDL_DestroyTexture(it->second.texture);
@@ -114,6 +117,8 @@ void Atlas::BeginFrame() {
     if (bytes_ <= kBudgetBytes) return;
     evict(it);
   }
+  if (bytes_ <= kMaxBytes) return;
+  std::sort(alone.begin(), alone.end(), oldestFirst);
   for (auto it : alone) {
     if (bytes_ <= kMaxBytes) return;
     evict(it);
