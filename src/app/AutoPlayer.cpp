@@ -18,6 +18,7 @@
 #include <sstream>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "app/BotBoard.h"
 #include "app/Game.h"
@@ -145,24 +146,33 @@ int LineGain(const GameEngine& e, int x, int y, int t) {
   while (x1 + 1 <= top && e.IsCubeOfType(x1 + 1, y, t)) ++x1;
   while (y0 - 1 >= 0 && e.IsCubeOfType(x, y0 - 1, t)) --y0;
   while (y1 + 1 < e.colum && e.IsCubeOfType(x, y1 + 1, t)) ++y1;
-  std::set<std::pair<int, int>> cells;
+  // Asked for every candidate swap: kept in reused buffers, not sets. The
+  // gains are sums, so the order of the cells does not matter.
+  thread_local std::vector<std::pair<int, int>> cells, hit;
+  cells.clear();
+  hit.clear();
   if (x1 - x0 + 1 >= 3)
-    for (int i = x0; i <= x1; ++i) cells.insert({i, y});
+    for (int i = x0; i <= x1; ++i) cells.push_back({i, y});
   if (y1 - y0 + 1 >= 3)
-    for (int j = y0; j <= y1; ++j) cells.insert({x, j});
+    for (int j = y0; j <= y1; ++j)
+      if (j != y || x1 - x0 + 1 < 3) cells.push_back({x, j});  // (x, y) once
   if (cells.empty()) return 0;
+  auto inLine = [&](int cx, int cy) {
+    return std::find(cells.begin(), cells.end(), std::pair{cx, cy}) != cells.end();
+  };
   int gain = 0;
-  std::set<std::pair<int, int>> hit;
   static constexpr int kSides[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
   const int n = static_cast<int>(cells.size());
   for (const auto& [cx, cy] : cells) {
     gain += CellGain(e, s, aims, cx, cy, n);
     for (const auto& d : kSides) {
       const int nx = cx + d[0], ny = cy + d[1];
-      if (!e.OnBoard(nx, ny) || cells.count({nx, ny})) continue;
-      hit.insert({nx, ny});
+      if (!e.OnBoard(nx, ny) || inLine(nx, ny)) continue;
+      hit.push_back({nx, ny});
     }
   }
+  std::sort(hit.begin(), hit.end());
+  hit.erase(std::unique(hit.begin(), hit.end()), hit.end());
   for (const auto& [hx, hy] : hit) gain += NeighbourGain(e, s, aims, hx, hy);
   return gain;
 }
@@ -348,12 +358,15 @@ int BestNextTarget(const BotBoard& b) {
 // next one: the last golden cell of a stage often needs two moves.
 void LookAhead(const GameEngine& e, std::vector<Move>& moves) {
   const BotBoard board = Snapshot(e);
-  std::vector<BotBoard> after(moves.size(), board);
+  // One board to play each swap out on, set back before each: a copy of the
+  // board for every candidate costs more than the swaps themselves.
+  BotBoard after = board;
   int bestTarget = 0;
   for (std::size_t i = 0; i < moves.size(); ++i) {
     Move& m = moves[i];
     if (m.drop) continue;
-    const BotBoard::Result r = after[i].Swap(m.x, m.y, m.tx, m.ty, 2);
+    after.Assign(board);
+    const BotBoard::Result r = after.Swap(m.x, m.y, m.tx, m.ty, 2);
     if (r.gain == 0) continue;  // the model sees no line; the board may
     m.gain = r.gain;
     bestTarget = std::max(bestTarget, r.targetGain);
@@ -370,7 +383,13 @@ void LookAhead(const GameEngine& e, std::vector<Move>& moves) {
                     [&](std::size_t a, std::size_t b) {
                       return moves[a].gain != moves[b].gain ? moves[a].gain > moves[b].gain : a < b;
                     });
-  for (std::size_t k = 0; k < n; ++k) moves[order[k]].gain += BestNextTarget(after[order[k]]);
+  // The few are played out again: the same swap on the same board ends the same.
+  for (std::size_t k = 0; k < n; ++k) {
+    Move& m = moves[order[k]];
+    after.Assign(board);
+    after.Swap(m.x, m.y, m.tx, m.ty, 2);
+    m.gain += BestNextTarget(after);
+  }
 }
 
 // The game's own hint (a swap or a slide into an empty cell), when it names

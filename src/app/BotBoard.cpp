@@ -1,6 +1,7 @@
 #include "app/BotBoard.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 BotBoard::BotBoard(int rows, int cols, int windowStart, int windowRows)
@@ -8,6 +9,15 @@ BotBoard::BotBoard(int rows, int cols, int windowStart, int windowRows)
       cols_(std::clamp(cols, 0, kMaxCols)),
       windowStart_(std::max(windowStart, 0)),
       windowRows_(windowRows) {}
+
+void BotBoard::Assign(const BotBoard& other) {
+  rows_ = other.rows_;
+  cols_ = other.cols_;
+  windowStart_ = other.windowStart_;
+  windowRows_ = other.windowRows_;
+  const auto used = static_cast<std::ptrdiff_t>(rows_ * cols_);
+  std::copy(other.cells_.begin(), other.cells_.begin() + used, cells_.begin());
+}
 
 bool BotBoard::Lines(Marks& marked) const {
   marked.fill(0);

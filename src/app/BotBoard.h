@@ -45,6 +45,9 @@ class BotBoard {
   // `settles` rounds of lines and falls. A swap that makes no line changes
   // nothing and gains nothing.
   Result Swap(int x, int y, int tx, int ty, int settles = 2);
+  // Makes this board the same as `other`, copying only the cells in use
+  // (a whole board is several kilobytes, a 9 by 9 one a fifth of that).
+  void Assign(const BotBoard& other);
 
  private:
   // Cells in lines of three or more within the live window.

@@ -789,6 +789,12 @@ class GameEngine : public platform::Behaviour {
     bool answer = false;
   };
   mutable DestroyingScan destroyingScan_;
+  // The same for pieces in motion, kept apart: motion changes far more often.
+  struct MovingScan {
+    DestroyingScan scan;
+    std::uint64_t motionChanges = 0;
+  };
+  mutable MovingScan movingScan_;
   void SplashTimeVolley();
   void PlaceViewWindow(float y);
   int CurrentStageNumber() const;

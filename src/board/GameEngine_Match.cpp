@@ -46,11 +46,13 @@ void MarkTrapped(GameEngine& e, int x, int y) {
 
 bool GameEngine::IsCubeOfType(int xCo, int yCo, int type) const {
   if (!OnBoard(xCo, yCo)) return false;
+  // The kind first: most cells asked about in a run's scan end it, and the
+  // kind is read without reaching the piece.
+  if (_data.Get(xCo, yCo) != type) return false;
   if (cubesTypeReflection.Get(xCo, yCo) <= 0) return false;
   const GameCube* c = cubesScriptReflection.At(xCo, yCo).get();
   if (c == nullptr) return false;
-  if (c->_moving || c->IsChainLock() || c->IsPowerSuperBomb()) return false;
-  return _data.Get(xCo, yCo) == type;
+  return !(c->_moving || c->IsChainLock() || c->IsPowerSuperBomb());
 }
 
 bool GameEngine::CheckDisappear(int xCo, int yCo) {

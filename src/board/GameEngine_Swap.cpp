@@ -13,15 +13,38 @@ void GameEngine::NotifyCubeDragSwipeFinished(int /*xCo*/, int /*yCo*/, GameCube*
 
 bool GameEngine::HaveMovingCubes() const {
   if (destroyingCubesFlag || _superPowerFlag || _gameReinitFlaging) return true;
+  // Asked many times a frame; the scan is kept until a piece's motion, a
+  // pending destruction, the mirror grids or the live rows change.
+  MovingScan& cache = movingScan_;
+  const DestroyingScan& k = cache.scan;
+  if (k.valid && cache.motionChanges == MotionCountedFlag::Changes() &&
+      k.flagChanges == ChangeCountedFlag::Changes() &&
+      k.scriptVersion == cubesScriptReflection.version() &&
+      k.typeVersion == cubesTypeReflection.version() && k.row == row && k.colum == colum &&
+      k.startRow == _currentWindowStartRow)
+    return k.answer;
+  bool answer = false;
   const int start = std::max(_currentWindowStartRow, 0);
-  for (int x = start; x < row; ++x) {
+  for (int x = start; x < row && !answer; ++x) {
     for (int y = 0; y < colum; ++y) {
       if (cubesTypeReflection.Get(x, y) <= 0) continue;
       const GameCube* c = cubesScriptReflection.At(x, y).get();
-      if (c != nullptr && (c->_moving || c->_pendingDestroy || c->IsFalling())) return true;
+      if (c != nullptr && (c->_moving || c->_pendingDestroy || c->IsFalling())) {
+        answer = true;
+        break;
+      }
     }
   }
-  return false;
+  cache.scan = {true,
+                ChangeCountedFlag::Changes(),
+                cubesScriptReflection.version(),
+                cubesTypeReflection.version(),
+                row,
+                colum,
+                _currentWindowStartRow,
+                answer};
+  cache.motionChanges = MotionCountedFlag::Changes();
+  return answer;
 }
 
 bool GameEngine::HaveDestroyingCubes() const {

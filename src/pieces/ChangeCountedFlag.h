@@ -4,12 +4,15 @@
 
 // A bool that counts its every change in one process-wide counter, so that
 // an answer computed from many such flags can be kept until one changes.
-class ChangeCountedFlag {
+// Each Tag has a counter of its own, so flags that change often do not
+// spoil answers kept from flags that change seldom.
+template <class Tag>
+class CountedFlag {
  public:
-  ChangeCountedFlag(bool value = false) : value_(value) { Touch(); }
-  ChangeCountedFlag(const ChangeCountedFlag& other) : value_(other.value_) { Touch(); }
-  ChangeCountedFlag& operator=(const ChangeCountedFlag& other) { return *this = other.value_; }
-  ChangeCountedFlag& operator=(bool value) {
+  CountedFlag(bool value = false) : value_(value) { Touch(); }
+  CountedFlag(const CountedFlag& other) : value_(other.value_) { Touch(); }
+  CountedFlag& operator=(const CountedFlag& other) { return *this = other.value_; }
+  CountedFlag& operator=(bool value) {
     if (value != value_) {
       value_ = value;
       Touch();
@@ -26,3 +29,8 @@ class ChangeCountedFlag {
   bool value_;
   static inline std::uint64_t changes_ = 0;
 };
+
+// Pending destructions.
+using ChangeCountedFlag = CountedFlag<struct PendingDestroyTag>;
+// A piece's motion: moving, falling or waiting to fall.
+using MotionCountedFlag = CountedFlag<struct MotionTag>;

@@ -111,6 +111,7 @@ void GameCube::Start() {
 void GameCube::OnDestroy() {
   // A piece that waited for destruction no longer counts once it is gone.
   if (_pendingDestroy) ChangeCountedFlag::Touch();
+  if (_moving || _falling || _pendingFall) MotionCountedFlag::Touch();
 }
 
 // ---- pictures ----

@@ -274,13 +274,13 @@ class GameCube : public platform::Behaviour {
   // Press and movement.
   bool _press = false;
   platform::Vec3 _touchStartPosition;
-  bool _moving = false;
-  bool _falling = false;
+  MotionCountedFlag _moving = false;
+  MotionCountedFlag _falling = false;
   bool _falled = false;
   bool _fruitsDragFlag = false;
   bool _fruitsMoveFlag = false;
   bool _fallingClear = false;
-  bool _pendingFall = false;
+  MotionCountedFlag _pendingFall = false;
   int _pendingFallFrameCount = 0;
   bool _pendingSlide = false;
   int _pendingSlideFrameIndex = 0;

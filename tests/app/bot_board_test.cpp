@@ -81,6 +81,34 @@ TEST(BotBoard, ASwapWithoutALineLeavesTheBoardAsItWas) {
 // The quick reading of a swap's first lines agrees with playing it out,
 // for every neighbouring pair of a board of four kinds with targets and
 // obstacles strewn over it.
+// The bot plays every candidate swap out on one scratch board, set back
+// from the still board before each: what was cleared, fallen or swapped
+// before must not show through, whatever size the scratch board had.
+TEST(BotBoard, AnAssignedBoardPlaysLikeAFreshOne) {
+  const BotBoard still = Make(kCascade, {"     ", "  h  ", "   * "});
+  const std::vector<BotBoard> scratches = {
+      Make(kCascade),                                          // played the same swap before
+      Make({"111111", "222222", "333333", "444444"}),          // bigger, full of lines
+      Make({"12", "21"}),                                      // smaller
+  };
+  for (std::size_t i = 0; i < scratches.size(); ++i) {
+    BotBoard scratch = scratches[i];
+    scratch.Swap(0, 0, 0, 1);
+    scratch.Assign(still);
+    ASSERT_EQ(scratch.rows(), still.rows()) << i;
+    ASSERT_EQ(scratch.cols(), still.cols()) << i;
+    BotBoard fresh = still;
+    const BotBoard::Result want = fresh.Swap(0, 2, 0, 3, 2);
+    const BotBoard::Result got = scratch.Swap(0, 2, 0, 3, 2);
+    EXPECT_EQ(got.gain, want.gain) << i;
+    EXPECT_EQ(got.targetGain, want.targetGain) << i;
+    EXPECT_EQ(got.cascades, want.cascades) << i;
+    for (int x = 0; x < still.rows(); ++x)
+      for (int y = 0; y < still.cols(); ++y)
+        EXPECT_EQ(scratch.At(x, y).type, fresh.At(x, y).type) << i << ": " << x << "," << y;
+  }
+}
+
 TEST(BotBoard, FirstTargetGainAgreesWithThePlayedSwap) {
   platform::Random rng(11);
   for (int board = 0; board < 20; ++board) {
