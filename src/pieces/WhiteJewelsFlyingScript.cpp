@@ -46,7 +46,11 @@ void WhiteJewelsFlyingScript::FLyTweenCompleteHandle() {
   _inFlight = false;
   GameEngine* engine = GameEngine::GetInstance();
   GameCube* target = targetCube.get();
-  if (target == nullptr || target->gameObject() == nullptr || !target->gameObject()->IsAlive()) {
+  // A piece whose death the board has taken in this frame is gone too, though
+  // its object lasts to the frame's end: turning it would write its kind over
+  // the claim of the piece now falling into its cell.
+  if (target == nullptr || target->_destroying || target->gameObject() == nullptr ||
+      !target->gameObject()->IsAlive()) {
     // The aimed piece is gone: the one that has come into its cell instead.
     target = engine != nullptr ? engine->GetCubeWithTarget(_xCo, _yCo) : nullptr;
     targetCube = target;

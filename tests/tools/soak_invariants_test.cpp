@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/AutoPlayer.h"
 #include "board/MovesFixture.h"
 #include "soak/Invariants.h"
 
@@ -48,3 +49,17 @@ TEST_F(SoakHolesTest, AHoleIsAFaultOnlyWhereAPieceWouldStillComeToIt) {
 }
 
 }  // namespace
+
+// A white-jewel bullet landing on a piece destroyed earlier in the same frame
+// turned the dying piece and so overwrote the claim of the piece falling into
+// its cell; a later fall then sent two pieces to one cell. Stage 284, seed 7
+// met it at frame 9330 of the bot's play.
+TEST(SoakClaims, ABulletOnADyingPieceLeavesTheFallingPiecesClaim) {
+  std::vector<std::string> faults;
+  auto watch = [&faults](GameEngine& board) {
+    for (std::string& f : soak::CheckClaims(board)) faults.push_back(std::move(f));
+    return faults.empty();
+  };
+  AutoPlayer::Play(284, 7, nullptr, 9600, {}, watch);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
