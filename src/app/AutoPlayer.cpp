@@ -268,6 +268,13 @@ int SlideGain(GameEngine& e, int x, int y, int tx, int ty, bool* setup = nullptr
       *setup = true;
       return 5;
     }
+    // Else it still fills a hole and lets its own column fall, which brings
+    // new pieces: on a board where no swap makes a line, that is how a
+    // player who will not pay for a reshuffle opens it.
+    if (tx != x + 1 && Refilled(e, x, y)) {
+      *setup = true;
+      return 1;
+    }
   }
   return 0;
 }
