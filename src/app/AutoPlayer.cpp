@@ -46,8 +46,9 @@ struct Move {
   int x, y, tx, ty;
   int gain;
   bool drop = false;
-  // A slide that only sets a line up; made once between two swaps, so two
-  // such slides never undo each other for ever.
+  // A slide that gilds nothing itself: it sets a line up or opens a board
+  // that no swap plays. Each is made once between two swaps, so two of them
+  // never undo each other for ever.
   bool setup = false;
   bool operator<(const Move& o) const {
     return std::tie(x, y, tx, ty) < std::tie(o.x, o.y, o.tx, o.ty);
@@ -222,6 +223,8 @@ bool FreeCell(const GameEngine& e, int x, int y) {
          !s.BackgroundBlockDChain(x, y) && !s.BackgroundBlockTrappedInMudFruit(x, y);
 }
 
+bool Ungilded(const StageManager& s, int x, int y);
+
 // A drag into an empty cell costs no move: the piece drops down the free
 // cells below and stands where nothing else would come, a hole under a
 // blocker. Worth it when it lands on a cell still to be gilded, where a
@@ -229,9 +232,7 @@ bool FreeCell(const GameEngine& e, int x, int y) {
 // worth the line's gain when it completes a line where it stops, which is
 // how the holes that no column refills are cleared for free. A piece moved
 // up into an empty cell falls back into its own cell unless it completes a
-// line there.
-bool Ungilded(const StageManager& s, int x, int y);
-
+// line there. `setup` is set for a slide worth only what it prepares.
 int SlideGain(GameEngine& e, int x, int y, int tx, int ty, bool* setup = nullptr) {
   const StageManager& s = *StageManager::GetInstance();
   if (!FreeCell(e, tx, ty)) return 0;
@@ -250,7 +251,7 @@ int SlideGain(GameEngine& e, int x, int y, int tx, int ty, bool* setup = nullptr
   e._data.Set(x, y, t);
   if (land == x && ty == y) return 0;  // back where it stood
   // A cell left empty where nothing falls stays ungilded: the line must
-  // pay for it.
+  // pay for it, what a gilded cell is worth.
   if (line > 0) return leaves ? line : std::max(0, line - 9);
   if (!leaves) return 0;
   const int code = s.GetBackgroundBlockType(land, ty);
@@ -260,8 +261,8 @@ int SlideGain(GameEngine& e, int x, int y, int tx, int ty, bool* setup = nullptr
   // columns bring nothing: the next piece of that kind slid in beside them
   // completes the line.
   if (setup != nullptr) {
-    for (const auto& [nx, ny] : {std::pair{land - 1, ty}, std::pair{land, ty - 1},
-                                 std::pair{land, ty + 1}}) {
+    for (const auto& [nx, ny] :
+         {std::pair{land - 1, ty}, std::pair{land, ty - 1}, std::pair{land, ty + 1}}) {
       if (!e.OnBoard(nx, ny) || nx < e._currentWindowStartRow || (nx == x && ny == y) ||
           !e.IsCubeOfType(nx, ny, t) || !Ungilded(s, nx, ny) || Refilled(e, nx, ny))
         continue;
@@ -1000,8 +1001,8 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
                                      std::vector<PointerEvent>* record, int maxFrames,
                                      const std::string& screenshot,
                                      const std::function<bool(GameEngine&)>& watch,
-                                     const std::filesystem::path& dataDir, bool connect,
-                                     bool props, int coins) {
+                                     const std::filesystem::path& dataDir, bool connect, bool props,
+                                     int coins) {
   FreshGame game(seed, dataDir);
   platform::Engine& engine = *game.engine;
   if (coins >= 0) UserManager::GetInstance()->SetCorns(coins);

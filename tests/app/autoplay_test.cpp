@@ -55,8 +55,8 @@ TEST(AutoPlayer, WithPropsANewPlayerWinsTheGivenStage101) {
   bool won = false;
   std::string lines;
   for (std::uint64_t seed = 1; seed <= 10 && !won; ++seed) {
-    const AutoPlayer::Outcome out = AutoPlayer::Play(101, seed, nullptr, AutoPlayer::kMaxFrames,
-                                                     {}, {}, {}, /*connect=*/false, /*props=*/true);
+    const AutoPlayer::Outcome out = AutoPlayer::Play(101, seed, nullptr, AutoPlayer::kMaxFrames, {},
+                                                     {}, {}, /*connect=*/false, /*props=*/true);
     won = out.won;
     lines += out.Line() + "\n";
   }
