@@ -46,6 +46,10 @@ struct Move {
   int x, y, tx, ty;
   int gain;
   bool drop = false;
+  // A slide that gilds nothing itself: it sets a line up or opens a board
+  // that no swap plays. Each is made once between two swaps, so two of them
+  // never undo each other for ever.
+  bool setup = false;
   bool operator<(const Move& o) const {
     return std::tie(x, y, tx, ty) < std::tie(o.x, o.y, o.tx, o.ty);
   }
@@ -219,20 +223,61 @@ bool FreeCell(const GameEngine& e, int x, int y) {
          !s.BackgroundBlockDChain(x, y) && !s.BackgroundBlockTrappedInMudFruit(x, y);
 }
 
+bool Ungilded(const StageManager& s, int x, int y);
+
 // A drag into an empty cell costs no move: the piece drops down the free
 // cells below and stands where nothing else would come, a hole under a
 // blocker. Worth it when it lands on a cell still to be gilded, where a
-// line can then take it, and its own cell is gilded already or refilled.
-int SlideGain(const GameEngine& e, int x, int y, int tx, int ty) {
+// line can then take it, and its own cell is gilded already or refilled;
+// worth the line's gain when it completes a line where it stops, which is
+// how the holes that no column refills are cleared for free. A piece moved
+// up into an empty cell falls back into its own cell unless it completes a
+// line there. `setup` is set for a slide worth only what it prepares.
+int SlideGain(GameEngine& e, int x, int y, int tx, int ty, bool* setup = nullptr) {
   const StageManager& s = *StageManager::GetInstance();
   if (!FreeCell(e, tx, ty)) return 0;
+  const int t = e._data.Get(x, y);
+  const bool leaves = s.BackgroundBlockGold(x, y) || (tx != x + 1 && Refilled(e, x, y));
+  // The piece's own cell is empty once it leaves.
+  e._data.Set(x, y, 0);
+  int line = LineGain(e, tx, ty, t);
   int land = tx;
-  while (FreeCell(e, land - 1, ty) && !(land - 1 == x && ty == y)) --land;
+  if (line == 0) {
+    while ((FreeCell(e, land - 1, ty) || (land - 1 == x && ty == y)) &&
+           land - 1 >= e._currentWindowStartRow)
+      --land;
+    if (land != x || ty != y) line = LineGain(e, land, ty, t);
+  }
+  e._data.Set(x, y, t);
+  if (land == x && ty == y) return 0;  // back where it stood
+  // A cell left empty where nothing falls stays ungilded: the line must
+  // pay for it, what a gilded cell is worth.
+  if (line > 0) return leaves ? line : std::max(0, line - 9);
+  if (!leaves) return 0;
   const int code = s.GetBackgroundBlockType(land, ty);
   const bool wanted = code != StageData::BACKGROUND_GOLD && !(code >= 71 && code <= 82);
-  if (!wanted) return 0;
-  const bool leaves = s.BackgroundBlockGold(x, y) || (tx != x + 1 && Refilled(e, x, y));
-  return leaves ? 6 : 0;
+  if (wanted) return 6;
+  // Beside a piece of its kind on a cell still to be gilded, where the
+  // columns bring nothing: the next piece of that kind slid in beside them
+  // completes the line.
+  if (setup != nullptr) {
+    for (const auto& [nx, ny] :
+         {std::pair{land - 1, ty}, std::pair{land, ty - 1}, std::pair{land, ty + 1}}) {
+      if (!e.OnBoard(nx, ny) || nx < e._currentWindowStartRow || (nx == x && ny == y) ||
+          !e.IsCubeOfType(nx, ny, t) || !Ungilded(s, nx, ny) || Refilled(e, nx, ny))
+        continue;
+      *setup = true;
+      return 5;
+    }
+    // Else it still fills a hole and lets its own column fall, which brings
+    // new pieces: on a board where no swap makes a line, that is how a
+    // player who will not pay for a reshuffle opens it.
+    if (tx != x + 1 && Refilled(e, x, y)) {
+      *setup = true;
+      return 1;
+    }
+  }
+  return 0;
 }
 
 std::vector<Move> LegalMoves(GameEngine& e) {
@@ -257,8 +302,9 @@ std::vector<Move> LegalMoves(GameEngine& e) {
         if (tx < bottom || tx >= top || ty < 0 || ty >= e.colum) continue;
         GameCube* b = at(tx, ty);
         if (b == nullptr && !a->_trapped) {
-          if (const int slide = SlideGain(e, x, y, tx, ty); slide > 0)
-            moves.push_back({x, y, tx, ty, slide, true});
+          bool setup = false;
+          if (const int slide = SlideGain(e, x, y, tx, ty, &setup); slide > 0)
+            moves.push_back({x, y, tx, ty, slide, true, setup});
           continue;
         }
         if (e._data.Get(tx, ty) <= 0) continue;
@@ -955,8 +1001,8 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
                                      std::vector<PointerEvent>* record, int maxFrames,
                                      const std::string& screenshot,
                                      const std::function<bool(GameEngine&)>& watch,
-                                     const std::filesystem::path& dataDir, bool connect,
-                                     bool props, int coins) {
+                                     const std::filesystem::path& dataDir, bool connect, bool props,
+                                     int coins) {
   FreshGame game(seed, dataDir);
   platform::Engine& engine = *game.engine;
   if (coins >= 0) UserManager::GetInstance()->SetCorns(coins);
@@ -964,6 +1010,8 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
   platform::HeadlessRunner runner(engine);
   platform::Random pick(seed ^ 0x9e3779b97f4a7c15ull);
   std::set<Move> refused;
+  std::set<Move> setupsMade;
+  int setupMoves = -1;
   std::set<Path> refusedLines;
   int swapsSeen = 0;
   std::uint64_t cellsSeen = 0;
@@ -1074,8 +1122,15 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
     }
     // Moves only count down: a stage is lost when its time runs out.
     std::vector<Move> moves = LegalMoves(*board);
+    if (board->movesSpent != setupMoves) {
+      setupMoves = board->movesSpent;
+      setupsMade.clear();
+    }
     moves.erase(std::remove_if(moves.begin(), moves.end(),
-                               [&](const Move& m) { return m.gain <= 0 || refused.count(m); }),
+                               [&](const Move& m) {
+                                 return m.gain <= 0 || refused.count(m) ||
+                                        (m.setup && setupsMade.count(m));
+                               }),
                 moves.end());
     LookAhead(*board, moves);
     Move m{};
@@ -1103,6 +1158,7 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
     }
     idleFrames = 0;
     refused.insert(m);
+    if (m.setup) setupsMade.insert(m);
     // Towards the partner's cell, far enough to read as a drag.
     const platform::Vec2 from = ScreenOf(*board->CubeAt(m.x, m.y));
     const platform::Vec2 to{from.x + 40.0f * static_cast<float>(m.ty - m.y),

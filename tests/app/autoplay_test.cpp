@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,6 +43,24 @@ TEST(AutoPlayer, WithPropsTheBotBuysTimeOnATimedStage) {
       AutoPlayer::Play(64, 1, nullptr, kFrames, {}, watch, {}, /*connect=*/false, /*props=*/true);
   EXPECT_TRUE(bought);
   EXPECT_GT(props.frames, plain.frames);
+}
+
+// Stage 101 is given cell for cell: the row under its black holes and
+// mushrooms and the columns under its case and walls never refill, so
+// those cells are gilded only by pieces slid into them, the lines those
+// slides complete, and props. With a new player's purse the bot wins it
+// within the first seeds (it did on none of twenty when it bought its way
+// through and took no slide that completes a line).
+TEST(AutoPlayer, WithPropsANewPlayerWinsTheGivenStage101) {
+  bool won = false;
+  std::string lines;
+  for (std::uint64_t seed = 1; seed <= 10 && !won; ++seed) {
+    const AutoPlayer::Outcome out = AutoPlayer::Play(101, seed, nullptr, AutoPlayer::kMaxFrames, {},
+                                                     {}, {}, /*connect=*/false, /*props=*/true);
+    won = out.won;
+    lines += out.Line() + "\n";
+  }
+  EXPECT_TRUE(won) << lines;
 }
 
 // The play-test may start the bot with the purse a player has by a late
