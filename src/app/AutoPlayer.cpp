@@ -375,12 +375,15 @@ void LookAhead(const GameEngine& e, std::vector<Move>& moves) {
   // One board to play each swap out on, set back before each: a copy of the
   // board for every candidate costs more than the swaps themselves.
   BotBoard after = board;
+  // A still board seldom has a line the model sees; when it has none, the
+  // swaps' first lines are looked for at the swapped cells alone.
+  const bool still = !board.HasLines();
   int bestTarget = 0;
   for (std::size_t i = 0; i < moves.size(); ++i) {
     Move& m = moves[i];
     if (m.drop) continue;
     after.Assign(board);
-    const BotBoard::Result r = after.Swap(m.x, m.y, m.tx, m.ty, 2);
+    const BotBoard::Result r = after.Swap(m.x, m.y, m.tx, m.ty, 2, still);
     if (r.gain == 0) continue;  // the model sees no line; the board may
     m.gain = r.gain;
     bestTarget = std::max(bestTarget, r.targetGain);
@@ -401,7 +404,7 @@ void LookAhead(const GameEngine& e, std::vector<Move>& moves) {
   for (std::size_t k = 0; k < n; ++k) {
     Move& m = moves[order[k]];
     after.Assign(board);
-    after.Swap(m.x, m.y, m.tx, m.ty, 2);
+    after.Swap(m.x, m.y, m.tx, m.ty, 2, still);
     m.gain += BestNextTarget(after);
   }
 }
