@@ -435,7 +435,13 @@ void Scene::EndFrame() {
   }
   CompactRoutines();
   if (deadComponents_ > 0) {
-    std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+    // The list of every behaviour is long, and its loops pass dead entries
+    // by: it is swept once they could be a quarter of it.
+    deadSinceSweep_ += deadComponents_;
+    if (deadSinceSweep_ * 4 >= behaviours_.size()) {
+      std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+      deadSinceSweep_ = 0;
+    }
     std::erase_if(unstarted_, [](const Ref<Behaviour>& r) { return !r; });
     std::erase_if(updaters_, [](const Updater& u) { return !u.behaviour; });
     std::erase_if(cameras_, [](const Ref<Camera>& r) { return !r; });

@@ -166,6 +166,7 @@ class Scene {
   std::vector<Ref<Camera>> cameras_;
   // Components destroyed since behaviours_ and cameras_ were last swept.
   std::size_t deadComponents_ = 0;
+  std::size_t deadSinceSweep_ = 0;  // components destroyed since behaviours_ was swept
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<std::shared_ptr<Object>> graveyard_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
