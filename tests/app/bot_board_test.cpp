@@ -169,7 +169,8 @@ TEST(BotBoard, AStillBoardsSwapsEndAsTheWholeSearchEnds) {
           BotBoard whole = b, through = b;
           const BotBoard::Result want = whole.Swap(x, y, tx, ty, 2);
           const BotBoard::Result got = through.Swap(x, y, tx, ty, 2, true);
-          ASSERT_EQ(got.gain, want.gain) << board << ": " << x << "," << y << "-" << tx << "," << ty;
+          ASSERT_EQ(got.gain, want.gain)
+              << board << ": " << x << "," << y << "-" << tx << "," << ty;
           ASSERT_EQ(got.targetGain, want.targetGain) << board;
           ASSERT_EQ(got.cascades, want.cascades) << board;
           for (int cx = 0; cx < rows; ++cx)

@@ -74,8 +74,7 @@ float Easing::Evaluate(Ease ease, float t) {
       return t == 1.0f ? 1.0f : 1.0f - Pow2(-10.0f * t);
     case Ease::EaseInOutExpo:
       if (t == 0.0f || t == 1.0f) return t;
-      return t < 0.5f ? 0.5f * Pow2(20.0f * t - 10.0f)
-                      : 1.0f - 0.5f * Pow2(-20.0f * t + 10.0f);
+      return t < 0.5f ? 0.5f * Pow2(20.0f * t - 10.0f) : 1.0f - 0.5f * Pow2(-20.0f * t + 10.0f);
     case Ease::EaseInBack:
       return t * t * ((kBack + 1.0f) * t - kBack);
     case Ease::EaseOutBack: {

@@ -35,11 +35,7 @@ class WakeOnChange {
   }
   operator const T&() const { return value_; }
   // A wrapped flag class reads as its bool.
-  operator bool() const
-    requires std::is_class_v<T>
-  {
-    return static_cast<bool>(value_);
-  }
+  operator bool() const requires std::is_class_v<T> { return static_cast<bool>(value_); }
   const T& get() const { return value_; }
 
  private:

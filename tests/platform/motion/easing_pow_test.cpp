@@ -38,7 +38,7 @@ float Reference(Ease ease, float t) {
 }
 
 TEST(EasingPowTest, ExponentialCurvesGiveTheSameFloatsAsPowf) {
-  const Ease eases[] = {Ease::EaseInExpo,    Ease::EaseOutExpo,     Ease::EaseInOutExpo,
+  const Ease eases[] = {Ease::EaseInExpo,    Ease::EaseOutExpo,    Ease::EaseInOutExpo,
                         Ease::EaseInElastic, Ease::EaseOutElastic, Ease::EaseInOutElastic};
   for (Ease ease : eases) {
     // Every 1/60 s step of tweens up to two seconds long, and a dense sweep.
