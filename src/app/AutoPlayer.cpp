@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -139,17 +140,23 @@ int NeighbourGain(const GameEngine& e, const StageManager& s, const Aims& aims, 
 
 // What the lines that a piece of type t at (x, y) would complete give:
 // their cells and the obstacles beside them.
-int LineGain(const GameEngine& e, int x, int y, int t) {
+// `standing`: per cell (x * colum + y), whether its piece may make a line
+// whatever its kind (IsCubeOfType but for the kind), read once a board.
+int LineGain(const GameEngine& e, const std::vector<std::uint8_t>& standing, int x, int y, int t) {
   if (!Lineable(t)) return 0;
   const StageManager& s = *StageManager::GetInstance();
   const Aims aims = AimsOf(s);
   const int bottom = e._currentWindowStartRow;
   const int top = bottom + GameEngine::CURRENT_WINDOW_HEIGHT - 1;
   int x0 = x, x1 = x, y0 = y, y1 = y;
-  while (x0 - 1 >= bottom && e.IsCubeOfType(x0 - 1, y, t)) --x0;
-  while (x1 + 1 <= top && e.IsCubeOfType(x1 + 1, y, t)) ++x1;
-  while (y0 - 1 >= 0 && e.IsCubeOfType(x, y0 - 1, t)) --y0;
-  while (y1 + 1 < e.colum && e.IsCubeOfType(x, y1 + 1, t)) ++y1;
+  auto of = [&](int cx, int cy) {
+    return e.OnBoard(cx, cy) && e._data.Get(cx, cy) == t &&
+           standing[static_cast<std::size_t>(cx * e.colum + cy)] != 0;
+  };
+  while (x0 - 1 >= bottom && of(x0 - 1, y)) --x0;
+  while (x1 + 1 <= top && of(x1 + 1, y)) ++x1;
+  while (y0 - 1 >= 0 && of(x, y0 - 1)) --y0;
+  while (y1 + 1 < e.colum && of(x, y1 + 1)) ++y1;
   // Asked for every candidate swap: kept in reused buffers, not sets. The
   // gains are sums, so the order of the cells does not matter.
   thread_local std::vector<std::pair<int, int>> cells, hit;
@@ -293,6 +300,13 @@ std::vector<Move> LegalMoves(GameEngine& e) {
   auto at = [&](int x, int y) -> GameCube* {
     return e._cubeData.At(x, y) ? e.cubesScriptReflection.At(x, y).get() : nullptr;
   };
+  // Only the kinds change while the swaps are tried: what else makes a
+  // piece fit a line is read once.
+  thread_local std::vector<std::uint8_t> standing;
+  standing.assign(static_cast<std::size_t>(std::max(e.row, 0) * std::max(e.colum, 0)), 0);
+  for (int x = 0; x < e.row; ++x)
+    for (int y = 0; y < e.colum; ++y)
+      standing[static_cast<std::size_t>(x * e.colum + y)] = e.IsCubeOfType(x, y, e._data.Get(x, y));
   for (int x = bottom; x < top; ++x) {
     for (int y = 0; y < e.colum; ++y) {
       GameCube* a = at(x, y);
@@ -316,7 +330,7 @@ std::vector<Move> LegalMoves(GameEngine& e) {
         const int ta = e._data.Get(x, y), tb = e._data.Get(tx, ty);
         e._data.Set(x, y, tb);
         e._data.Set(tx, ty, ta);
-        const int gain = LineGain(e, x, y, tb) + LineGain(e, tx, ty, ta);
+        const int gain = LineGain(e, standing, x, y, tb) + LineGain(e, standing, tx, ty, ta);
         e._data.Set(x, y, ta);
         e._data.Set(tx, ty, tb);
         moves.push_back({x, y, tx, ty, gain});
@@ -407,12 +421,15 @@ void LookAhead(const GameEngine& e, std::vector<Move>& moves) {
   // One board to play each swap out on, set back before each: a copy of the
   // board for every candidate costs more than the swaps themselves.
   BotBoard after = board;
+  // A still board seldom has a line the model sees; when it has none, the
+  // swaps' first lines are looked for at the swapped cells alone.
+  const bool still = !board.HasLines();
   int bestTarget = 0;
   for (std::size_t i = 0; i < moves.size(); ++i) {
     Move& m = moves[i];
     if (m.drop) continue;
     after.Assign(board);
-    const BotBoard::Result r = after.Swap(m.x, m.y, m.tx, m.ty, 2);
+    const BotBoard::Result r = after.Swap(m.x, m.y, m.tx, m.ty, 2, still);
     if (r.gain == 0) continue;  // the model sees no line; the board may
     m.gain = r.gain;
     bestTarget = std::max(bestTarget, r.targetGain);
@@ -433,7 +450,7 @@ void LookAhead(const GameEngine& e, std::vector<Move>& moves) {
   for (std::size_t k = 0; k < n; ++k) {
     Move& m = moves[order[k]];
     after.Assign(board);
-    after.Swap(m.x, m.y, m.tx, m.ty, 2);
+    after.Swap(m.x, m.y, m.tx, m.ty, 2, still);
     m.gain += BestNextTarget(after);
   }
 }

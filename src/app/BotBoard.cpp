@@ -50,6 +50,37 @@ bool BotBoard::Lines(Marks& marked) const {
   return any;
 }
 
+bool BotBoard::HasLines() const {
+  Marks marked;
+  return Lines(marked);
+}
+
+bool BotBoard::LinesThrough(int x, int y, int tx, int ty, Marks& marked) const {
+  marked.fill(0);
+  bool any = false;
+  const int top = std::min(windowStart_ + windowRows_, rows_);
+  for (const auto& [cx, cy] : {std::pair{x, y}, std::pair{tx, ty}}) {
+    // Lines looks for lines within the live window only.
+    if (cx < windowStart_ || cx >= top || cy < 0 || cy >= cols_) continue;
+    const int t = At(cx, cy).type;
+    if (t < 0) continue;
+    int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+    while (x0 - 1 >= windowStart_ && At(x0 - 1, cy).type == t) --x0;
+    while (x1 + 1 < top && At(x1 + 1, cy).type == t) ++x1;
+    while (y0 - 1 >= 0 && At(cx, y0 - 1).type == t) --y0;
+    while (y1 + 1 < cols_ && At(cx, y1 + 1).type == t) ++y1;
+    if (x1 - x0 >= 2) {
+      any = true;
+      for (int k = x0; k <= x1; ++k) marked[static_cast<std::size_t>(k * cols_ + cy)] = 1;
+    }
+    if (y1 - y0 >= 2) {
+      any = true;
+      for (int k = y0; k <= y1; ++k) marked[static_cast<std::size_t>(cx * cols_ + k)] = 1;
+    }
+  }
+  return any;
+}
+
 void BotBoard::Clear(const Marks& marked, Result& r, bool first) {
   static constexpr int kSides[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
   Marks hit{};
@@ -118,12 +149,13 @@ void BotBoard::Fall() {
   }
 }
 
-BotBoard::Result BotBoard::Swap(int x, int y, int tx, int ty, int settles) {
+BotBoard::Result BotBoard::Swap(int x, int y, int tx, int ty, int settles, bool still) {
   Result r;
   std::swap(At(x, y).type, At(tx, ty).type);
   Marks marked;
   for (int round = 0; round < settles; ++round) {
-    if (!Lines(marked)) break;
+    const bool any = round == 0 && still ? LinesThrough(x, y, tx, ty, marked) : Lines(marked);
+    if (!any) break;
     Clear(marked, r, round == 0);
     Fall();
   }

@@ -44,7 +44,12 @@ class BotBoard {
   // Swaps (x, y) with (tx, ty) and plays it out on this board, at most
   // `settles` rounds of lines and falls. A swap that makes no line changes
   // nothing and gains nothing.
-  Result Swap(int x, int y, int tx, int ty, int settles = 2);
+  // `still`: the board has no line of its own (HasLines() is false), so the
+  // first lines can only run through the two swapped cells and are looked
+  // for there alone; the outcome is the same.
+  Result Swap(int x, int y, int tx, int ty, int settles = 2, bool still = false);
+  // Whether a line of three or more stands on the board as it is.
+  bool HasLines() const;
   // Makes this board the same as `other`, copying only the cells in use
   // (a whole board is several kilobytes, a 9 by 9 one a fifth of that).
   void Assign(const BotBoard& other);
@@ -54,6 +59,9 @@ class BotBoard {
   using Marks = std::array<std::uint8_t, kMaxRows * kMaxCols>;
   // Marks cells in lines of three or more; false when there are none.
   bool Lines(Marks& marked) const;
+  // The same marks on a board that had none before (x, y) and (tx, ty)
+  // changed: only lines through those cells can stand.
+  bool LinesThrough(int x, int y, int tx, int ty, Marks& marked) const;
   // Clears the marked cells and adds what it is worth.
   void Clear(const Marks& marked, Result& r, bool first);
   void Fall();

@@ -100,6 +100,7 @@ void GameCube::Start() {
   if (GameObject* object = gameObject()) {
     if (GameObject* background = object->FindChild("Background"))
       _cubeBackgroundSprite = background->GetComponent<platform::Sprite>();
+    WakeUp();
     _cubeImageButton = object->GetComponent<CubeImageButton>();
     _sniffOriPosition = object->localPosition();
   }
@@ -126,6 +127,7 @@ void GameCube::ShowPicture(const std::string& name, int depth, bool nativeSize, 
       sprite = background->GetComponent<platform::Sprite>();
       if (sprite == nullptr) sprite = background->AddComponent<platform::Sprite>();
       _cubeBackgroundSprite = sprite;
+      WakeUp();
       background->SetActive(true);
     }
   }
@@ -309,7 +311,10 @@ void GameCube::SetTrapped(int trappedType, int targetCredit) {
   Trapped(true);
 }
 
-void GameCube::SetChained(int chain) { chainType = chain; }
+void GameCube::SetChained(int chain) {
+  chainType = chain;
+  WakeUp();
+}
 void GameCube::SetIce(int ice) { iceType = ice; }
 
 void GameCube::SetCase(int caseType, int targetCredit) {
@@ -323,6 +328,7 @@ void GameCube::SetCase(int caseType, int targetCredit) {
 void GameCube::SetBlackHole(int size) {
   _blackHole = true;
   _blackHoleSize = size;
+  WakeUp();
   SetCubeType(63, false);
 }
 

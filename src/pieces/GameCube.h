@@ -7,6 +7,7 @@
 #include "platform/draw/Math.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/WakeOnChange.h"
 
 namespace platform {
 class GameObject;
@@ -274,26 +275,26 @@ class GameCube : public platform::Behaviour {
   // Press and movement.
   bool _press = false;
   platform::Vec3 _touchStartPosition;
-  MotionCountedFlag _moving = false;
+  platform::WakeOnChange<MotionCountedFlag> _moving{this, false};
   MotionCountedFlag _falling = false;
   bool _falled = false;
   bool _fruitsDragFlag = false;
   bool _fruitsMoveFlag = false;
   bool _fallingClear = false;
-  MotionCountedFlag _pendingFall = false;
+  platform::WakeOnChange<MotionCountedFlag> _pendingFall{this, false};
   int _pendingFallFrameCount = 0;
-  bool _pendingSlide = false;
+  platform::WakeOnChange<bool> _pendingSlide{this, false};
   int _pendingSlideFrameIndex = 0;
   int _pendingSlideX = 0;
   int _pendingSlideY = 0;
   // Counted, so the engine's scan for pending destructions can be kept.
-  ChangeCountedFlag _pendingDestroy;
+  platform::WakeOnChange<ChangeCountedFlag> _pendingDestroy{this, false};
   int _pendingDestroyFrameCount = 0;
   int _delayFrames = 0;
   bool _destroying = false;
   platform::Vec3 lastPosition;
   float destroyingShakeFactor = 0.6f;
-  bool _pendingDiamondGather = false;
+  platform::WakeOnChange<bool> _pendingDiamondGather{this, false};
   int _pendingDiamondFrameIndex = 0;
 
   // Animation state kept for the animations.
@@ -343,7 +344,7 @@ class GameCube : public platform::Behaviour {
   bool _eggGrowFlag = false;
   // The death has been reported to the engine (and scored).
   bool _deathReported = false;
-  int _sniff = SNIFF_TYPE_NONE;
+  platform::WakeOnChange<int> _sniff{this, SNIFF_TYPE_NONE};
   bool _backupedPos = false;
   platform::Vec3 _sniffOriRotate;
   platform::Vec3 _sniffOriScale{1, 1, 1};
@@ -390,6 +391,9 @@ class GameCube : public platform::Behaviour {
   void Trace(const std::string& text) const;
   // One movement step; true when the piece arrived.
   bool MoveStep();
+  // A spinning obstacle (black hole, three links, a mine's sparkles) turns
+  // every frame. What can start a spin wakes the piece.
+  bool Spins() const;
   static platform::Vec3 TouchPosition();
 
   std::string _pictureName;

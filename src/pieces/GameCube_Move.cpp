@@ -216,9 +216,13 @@ void GameCube::Update() {
 
   // A piece at rest with nothing pending: every step below waits on one of
   // these, and the board's questions before them change nothing.
+  // Until one of them changes (each wakes the piece), nor does this Update,
+  // unless the piece spins.
   if (!_pendingDiamondGather && !_pendingSlide && !_pendingDestroy && !_pendingFall && !_moving &&
-      _sniff == SNIFF_TYPE_NONE)
+      _sniff == SNIFF_TYPE_NONE) {
+    if (!Spins()) Sleep();
     return;
+  }
 
   // 2. Paused.
   if (engine->IsGamePause() && !_fallingClear) return;

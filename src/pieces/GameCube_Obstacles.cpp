@@ -157,11 +157,13 @@ platform::Sprite* GameCube::ChainChild() {
     auto* sprite = child->GetComponent<platform::Sprite>();
     if (sprite == nullptr) sprite = child->AddComponent<platform::Sprite>();
     chainSprite = sprite;
+    WakeUp();
     return sprite;
   }
   platform::Sprite* sprite =
       MakeSpriteChild(object, "Chain", "", {0, 0, 0}, {TileW(), TileH(), 1}, kChainDepth);
   chainSprite = sprite;
+  WakeUp();
   return sprite;
 }
 
@@ -188,6 +190,7 @@ void GameCube::EnableChain3() {
     if (s->gameObject() != nullptr) origRotation = s->gameObject()->localEulerAngles();
   }
   chainType = CHAIN_3;
+  WakeUp();
 }
 
 void GameCube::EnableChainLock() {
@@ -382,6 +385,7 @@ void GameCube::CaseJewelsMoveComplete() {
 void GameCube::EnableBlackHole(int sSize) {
   _blackHoleSize = sSize;
   _blackHole = true;
+  WakeUp();
   SetCubeType(63, false);
   GameObject* object = gameObject();
   if (!_blackHoleNumLabel && object != nullptr) {
@@ -467,6 +471,7 @@ void GameCube::EnableWhiteMine1() {
     sparkle->width = TileW() * 1.1f;
     sparkle->height = TileH() * 1.1f;
     _mineParticle = sparkle->gameObject();
+    WakeUp();
   }
 }
 

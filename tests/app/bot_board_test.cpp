@@ -138,6 +138,48 @@ TEST(BotBoard, FirstTargetGainAgreesWithThePlayedSwap) {
   }
 }
 
+// On a board with no line of its own, looking for the first lines at the
+// swapped cells alone plays every swap out as the whole-board search does,
+// walls, holes and the edges of the live window included.
+TEST(BotBoard, AStillBoardsSwapsEndAsTheWholeSearchEnds) {
+  platform::Random rng(23);
+  for (int board = 0; board < 40; ++board) {
+    const int rows = 12, cols = 8, start = board % 3, window = 9;
+    BotBoard b(rows, cols, start, window);
+    for (int x = 0; x < rows; ++x)
+      for (int y = 0; y < cols; ++y) {
+        BotBoard::Cell& c = b.At(x, y);
+        const int roll = rng.Range(0, 20);
+        c.blocker = roll == 0;
+        c.type = roll <= 1 ? -1 : rng.Range(1, 5);
+        c.falls = c.swappable = c.type >= 0;
+        c.clearGain = 1;
+        c.hitGain = rng.Range(0, 4) == 0 ? 3 : 0;
+      }
+    // Break up the lines the dice made, so the board is still.
+    for (int guard = 0; b.HasLines() && guard < 1000; ++guard) {
+      const int x = rng.Range(0, rows), y = rng.Range(0, cols);
+      if (b.At(x, y).type >= 0) b.At(x, y).type = rng.Range(1, 5);
+    }
+    if (b.HasLines()) continue;
+    for (int x = 0; x < rows; ++x)
+      for (int y = 0; y < cols; ++y)
+        for (const auto& [tx, ty] : {std::pair{x + 1, y}, std::pair{x, y + 1}}) {
+          if (tx >= rows || ty >= cols) continue;
+          BotBoard whole = b, through = b;
+          const BotBoard::Result want = whole.Swap(x, y, tx, ty, 2);
+          const BotBoard::Result got = through.Swap(x, y, tx, ty, 2, true);
+          ASSERT_EQ(got.gain, want.gain)
+              << board << ": " << x << "," << y << "-" << tx << "," << ty;
+          ASSERT_EQ(got.targetGain, want.targetGain) << board;
+          ASSERT_EQ(got.cascades, want.cascades) << board;
+          for (int cx = 0; cx < rows; ++cx)
+            for (int cy = 0; cy < cols; ++cy)
+              ASSERT_EQ(through.At(cx, cy).type, whole.At(cx, cy).type) << board;
+        }
+  }
+}
+
 // Stage 1's last golden cell needs a move that sets it up; the greedy bot
 // of one move lost it on this seed, time after time.
 TEST(BotLookAhead, WinsStageOneWhoseLastCellNeedsASetUp) {

@@ -8,7 +8,12 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/ClipPanel.h"
 #include "platform/widgets/DragPanel.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Widget.h"
 
 namespace platform {
 namespace {
@@ -110,19 +115,86 @@ Vec2 InputSystem::ToScreen(Vec2 windowPixels) const {
   return {windowPixels.x, static_cast<float>(height_) - windowPixels.y};
 }
 
+namespace {
+
+// What a hit test needs of the state DrawList accumulates down the tree,
+// worked out the same way.
+struct HitFrame {
+  Affine2 matrix;
+  Vec2 scale{1.0f, 1.0f};
+  bool clipped = false;
+  Rect clip;
+};
+
+// The topmost target under a world point: the highest depth, ties to the
+// later in tree order, as the last of DrawList::CollectHitTargets that
+// covers the point. One walk, no list: only targets that could still be on
+// top are measured.
+struct HitSearch {
+  Vec2 world;
+  GameObject* best = nullptr;
+  int bestDepth = 0;
+
+  void Walk(const GameObject* o, const HitFrame& parent) {
+    if (!o->activeSelf() || !o->IsAlive()) return;
+    HitFrame f;
+    f.matrix = parent.matrix * o->LocalMatrix();
+    const Vec3& ls = o->localScale();
+    f.scale = {parent.scale.x * ls.x, parent.scale.y * ls.y};
+    f.clipped = parent.clipped;
+    f.clip = parent.clip;
+    if (const ClipPanel* panel = DrawList::ClipOf(o); panel != nullptr && panel->clips()) {
+      Vec2 c = f.matrix.Apply({panel->clipRange.x, panel->clipRange.y});
+      Vec2 size{std::fabs(panel->clipRange.z * f.scale.x),
+                std::fabs(panel->clipRange.w * f.scale.y)};
+      Rect r = Rect::FromCenter(c, size);
+      f.clip = f.clipped ? f.clip.Intersect(r) : r;
+      f.clipped = true;
+    }
+    Consider(o, f);
+    for (int i = 0; i < o->childCount(); ++i) Walk(o->GetChild(i), f);
+  }
+
+  void Consider(const GameObject* o, const HitFrame& f) {
+    if (best != nullptr && o->depth() < bestDepth) return;
+    const BoxCollider* box = o->GetComponent<BoxCollider>();
+    if (box != nullptr && !box->enabled) box = nullptr;
+    const Button* button = o->GetComponent<Button>();
+    if (button != nullptr && !button->enabled()) button = nullptr;
+    if (box == nullptr && button == nullptr) return;
+    Rect localRect;
+    if (box != nullptr && (box->size.x != 0.0f || box->size.y != 0.0f)) {
+      localRect = Rect::FromCenter(box->center, box->size);
+    } else if (const Widget* w = o->GetComponent<Widget>()) {
+      localRect = w->LocalRect();
+      // An unsized label is as large as its text.
+      const auto* label = dynamic_cast<const Label*>(w);
+      if (localRect.Empty() && label != nullptr) {
+        Vec2 size = label->MeasuredSize();
+        localRect = Widget::PivotRect(label->pivot, size.x, size.y);
+      }
+    } else {
+      localRect = Rect::FromCenter({}, {1.0f, 1.0f});
+    }
+    if (f.clipped && !f.clip.Contains(world)) return;
+    // Scaled to nothing (a collapsed panel): it covers no point.
+    const Affine2& m = f.matrix;
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return;
+    if (!localRect.Contains(m.Inverse().Apply(world))) return;
+    best = const_cast<GameObject*>(o);
+    bestDepth = o->depth();
+  }
+};
+
+}  // namespace
+
 GameObject* InputSystem::HitTest(const Scene& scene, int screenWidth, int screenHeight,
                                  Vec2 screen) {
-  Vec2 world = Viewport::For(scene, screenWidth, screenHeight).ScreenToWorld(screen);
-  std::vector<HitTarget> targets = DrawList::CollectHitTargets(scene);
-  for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
-    if (it->clipped && !it->clip.Contains(world)) continue;
-    // Scaled to nothing (a collapsed panel): it covers no point.
-    const Affine2& m = it->matrix;
-    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) continue;
-    Vec2 local = it->matrix.Inverse().Apply(world);
-    if (it->localRect.Contains(local)) return it->object;
-  }
-  return nullptr;
+  HitSearch search;
+  search.world = Viewport::For(scene, screenWidth, screenHeight).ScreenToWorld(screen);
+  const HitFrame root;
+  for (int i = 0; i < scene.rootCount(); ++i) search.Walk(scene.GetRoot(i), root);
+  return search.best;
 }
 
 bool InputSystem::Quiet() const {

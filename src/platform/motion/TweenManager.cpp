@@ -19,7 +19,8 @@ Vec4 Lerp(const Vec4& a, const Vec4& b, float t) {
 }
 
 bool Matches(const TweenState& t, const GameObject* target, TweenProperty property) {
-  return !t.finished && t.target.get() == target && t.property == property;
+  // The handle last: reading it reaches the object's control block.
+  return t.property == property && !t.finished && t.target.get() == target;
 }
 
 }  // namespace

@@ -16,6 +16,17 @@ void Behaviour::SetEnabled(bool enabled) {
   if (gameObject() != nullptr) gameObject()->scene().Refresh(this);
 }
 
+void Behaviour::Sleep() {
+  if (asleep_ || gameObject() == nullptr) return;
+  asleep_ = true;
+  gameObject()->scene().anyAsleep_ = true;
+}
+
+void Behaviour::Rouse() {
+  asleep_ = false;
+  if (gameObject() != nullptr) gameObject()->scene().Relist(this);
+}
+
 void Behaviour::StartCoroutine(Routine routine) {
   if (gameObject() == nullptr) return;
   gameObject()->scene().StartRoutine(this, std::move(routine));

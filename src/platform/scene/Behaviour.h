@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 
 #include "platform/draw/Math.h"
@@ -69,6 +70,15 @@ class Behaviour : public Component {
   bool started() const { return started_; }
   bool awoken() const { return awoken_; }
 
+  // ---- sleeping between updates ----
+  // A behaviour whose Update found nothing to do, and will find nothing
+  // until code elsewhere gives it work, may Sleep(): the update phase then
+  // passes it by until WakeUp(). Whatever can give it work must wake it
+  // (WakeOnChange fields do it on each change); waking one that has work
+  // after all costs only a call, so wake rather than guess.
+  void WakeUp();
+  bool asleep() const { return asleep_; }
+
   // Runs the routine at once up to its first wait; the scene resumes it
   // once per frame after that. It is dropped when this behaviour or its
   // object is destroyed.
@@ -76,16 +86,29 @@ class Behaviour : public Component {
   void StopAllCoroutines();
 
  protected:
+  // Only from its own Update, and only when nothing but a WakeUp can make
+  // the next Update do anything.
+  void Sleep();
+
   Behaviour() = default;
   Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) {}
 
  private:
   friend class Scene;
+  void Rouse();
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;  // OnEnable has run and OnDisable not since
   bool started_ = false;
   bool noUpdate_ = false;  // Update is this class's empty one
+  bool asleep_ = false;
+  bool listed_ = true;  // in the scene's update list
+  // Creation order, which the update list keeps.
+  std::uint64_t order_ = 0;
 };
+
+inline void Behaviour::WakeUp() {
+  if (asleep_) Rouse();
+}
 
 }  // namespace platform

@@ -239,7 +239,20 @@ Camera* Scene::MainCamera() const {
 void Scene::RegisterBehaviour(Behaviour* b) {
   behaviours_.emplace_back(b);
   unstarted_.emplace_back(b);
-  updaters_.emplace_back(b);
+  b->order_ = nextOrder_++;
+  updaters_.push_back({Ref<Behaviour>(b), b->order_});
+}
+
+void Scene::Relist(Behaviour* b) {
+  if (b->listed_) return;  // fell asleep and woke within one phase
+  b->listed_ = true;
+  auto at = std::lower_bound(updaters_.begin(), updaters_.end(), b->order_,
+                             [](const Updater& u, std::uint64_t order) { return u.order < order; });
+  const auto p = static_cast<std::size_t>(at - updaters_.begin());
+  updaters_.insert(at, {Ref<Behaviour>(b), b->order_});
+  if (!updating_) return;
+  if (p <= updateAt_) ++updateAt_;
+  ++updateEnd_;
 }
 
 void Scene::Wake(Behaviour* b) {
@@ -310,24 +323,30 @@ void Scene::RunStartPhase() {
 
 void Scene::RunUpdatePhase() {
   // Those added during this phase wait for the next frame.
-  const size_t n = updaters_.size();
+  updateEnd_ = updaters_.size();
+  updating_ = true;
   bool anyIdle = false;
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = updaters_[i].get();
+  for (updateAt_ = 0; updateAt_ < updateEnd_; ++updateAt_) {
+    Behaviour* b = updaters_[updateAt_].behaviour.get();
     if (b == nullptr) continue;
     if (b->noUpdate_) {
       anyIdle = true;
       continue;
     }
-    if (!b->objectActive_ || !b->started_ || !b->enabled_) continue;
+    if (b->asleep_ || !b->objectActive_ || !b->started_ || !b->enabled_) continue;
     b->Update();
   }
+  updating_ = false;
   // Most behaviours have no Update of their own: once that is known they
-  // leave the list for good (a class's Update stays what it is).
-  if (anyIdle) {
-    std::erase_if(updaters_, [](const Ref<Behaviour>& r) {
-      const Behaviour* b = r.get();
-      return b != nullptr && b->noUpdate_;
+  // leave the list for good (a class's Update stays what it is). Sleepers
+  // leave it until woken.
+  if (anyIdle || anyAsleep_) {
+    anyAsleep_ = false;
+    std::erase_if(updaters_, [](const Updater& u) {
+      Behaviour* b = u.behaviour.get();
+      if (b == nullptr) return false;
+      if (b->asleep_) b->listed_ = false;
+      return b->noUpdate_ || b->asleep_;
     });
   }
 }
@@ -416,9 +435,15 @@ void Scene::EndFrame() {
   }
   CompactRoutines();
   if (deadComponents_ > 0) {
-    std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+    // The list of every behaviour is long, and its loops pass dead entries
+    // by: it is swept once they could be a quarter of it.
+    deadSinceSweep_ += deadComponents_;
+    if (deadSinceSweep_ * 4 >= behaviours_.size()) {
+      std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+      deadSinceSweep_ = 0;
+    }
     std::erase_if(unstarted_, [](const Ref<Behaviour>& r) { return !r; });
-    std::erase_if(updaters_, [](const Ref<Behaviour>& r) { return !r; });
+    std::erase_if(updaters_, [](const Updater& u) { return !u.behaviour; });
     std::erase_if(cameras_, [](const Ref<Camera>& r) { return !r; });
     deadComponents_ = 0;
   }

@@ -145,13 +145,28 @@ class Scene {
   std::vector<Ref<Behaviour>> behaviours_;
   // Behaviours not started yet, in creation order: the start phase's list.
   std::vector<Ref<Behaviour>> unstarted_;
-  // Behaviours that may have an Update of their own, in creation order: the
-  // update phase's list.
-  std::vector<Ref<Behaviour>> updaters_;
+  // Behaviours that may have an Update of their own and are not asleep, in
+  // creation order: the update phase's list.
+  struct Updater {
+    Ref<Behaviour> behaviour;
+    std::uint64_t order;
+  };
+  std::vector<Updater> updaters_;
+  // ---- sleeping behaviours ----
+  // Puts a woken behaviour back in its place in the update list; during the
+  // update phase one placed after the running behaviour still runs this
+  // frame, as it would have had it never slept.
+  void Relist(Behaviour* b);
+  std::uint64_t nextOrder_ = 0;
+  bool anyAsleep_ = false;  // some listed behaviour fell asleep
+  bool updating_ = false;
+  std::size_t updateAt_ = 0;   // the entry being updated
+  std::size_t updateEnd_ = 0;  // the end of this frame's part of the list
   // Every camera ever added; dead ones are dropped at the end of a frame.
   std::vector<Ref<Camera>> cameras_;
   // Components destroyed since behaviours_ and cameras_ were last swept.
   std::size_t deadComponents_ = 0;
+  std::size_t deadSinceSweep_ = 0;  // components destroyed since behaviours_ was swept
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<std::shared_ptr<Object>> graveyard_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;

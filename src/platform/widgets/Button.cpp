@@ -10,7 +10,11 @@ Widget* Button::Target() const {
 }
 
 void Button::Update() {
-  if (!useTint || isEnabled) return;
+  // Nothing to tint until isEnabled or useTint change, which wake it.
+  if (!useTint || isEnabled) {
+    Sleep();
+    return;
+  }
   if (Widget* w = Target()) w->color = disabledColor;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/draw/Math.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/WakeOnChange.h"
 
 namespace platform {
 
@@ -18,10 +19,11 @@ class Widget;
 // disabled.
 class Button : public Behaviour {
  public:
-  bool isEnabled = true;
+  // Each change wakes the tint.
+  WakeOnChange<bool> isEnabled{this, true};
   std::vector<std::function<void()>> onClick;
 
-  bool useTint = false;
+  WakeOnChange<bool> useTint{this, false};
   Ref<Widget> tweenTarget;
   Color defaultColor{1.0f, 1.0f, 1.0f, 1.0f};
   Color pressedColor{0.7f, 0.7f, 0.7f, 1.0f};
