@@ -240,20 +240,21 @@ bool Ungilded(const StageManager& s, int x, int y);
 // how the holes that no column refills are cleared for free. A piece moved
 // up into an empty cell falls back into its own cell unless it completes a
 // line there. `setup` is set for a slide worth only what it prepares.
-int SlideGain(GameEngine& e, int x, int y, int tx, int ty, bool* setup = nullptr) {
+int SlideGain(GameEngine& e, const std::vector<std::uint8_t>& standing, int x, int y, int tx, int ty,
+              bool* setup = nullptr) {
   const StageManager& s = *StageManager::GetInstance();
   if (!FreeCell(e, tx, ty)) return 0;
   const int t = e._data.Get(x, y);
   const bool leaves = s.BackgroundBlockGold(x, y) || (tx != x + 1 && Refilled(e, x, y));
   // The piece's own cell is empty once it leaves.
   e._data.Set(x, y, 0);
-  int line = LineGain(e, tx, ty, t);
+  int line = LineGain(e, standing, tx, ty, t);
   int land = tx;
   if (line == 0) {
     while ((FreeCell(e, land - 1, ty) || (land - 1 == x && ty == y)) &&
            land - 1 >= e._currentWindowStartRow)
       --land;
-    if (land != x || ty != y) line = LineGain(e, land, ty, t);
+    if (land != x || ty != y) line = LineGain(e, standing, land, ty, t);
   }
   e._data.Set(x, y, t);
   if (land == x && ty == y) return 0;  // back where it stood
@@ -317,7 +318,7 @@ std::vector<Move> LegalMoves(GameEngine& e) {
         GameCube* b = at(tx, ty);
         if (b == nullptr && !a->_trapped) {
           bool setup = false;
-          if (const int slide = SlideGain(e, x, y, tx, ty, &setup); slide > 0)
+          if (const int slide = SlideGain(e, standing, x, y, tx, ty, &setup); slide > 0)
             moves.push_back({x, y, tx, ty, slide, true, setup});
           continue;
         }
