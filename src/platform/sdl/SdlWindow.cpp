@@ -135,6 +135,8 @@ bool SdlWindow::Open(const Options& options) {
     // The software renderer draws straight on the window's surface.
     if (SDL_Surface* surface = SDL_GetWindowSurface(window_))
       renderer_->SetOutputFormat(surface->format->format);
+    // A pulse's pictures come back each cycle: copied, not drawn again.
+    renderer_->KeepRepeats(true);
   }
   WidgetMeasures::Install();
   if (options.fullscreen) SetFullscreen(true);
