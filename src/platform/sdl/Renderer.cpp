@@ -407,6 +407,8 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
         now[i].age = std::min(was.age + 1, 1 << 20);
         now[i].inBase = was.inBase;
         now[i].cover = was.cover;
+        now[i].ousted = was.ousted;
+        now[i].clear = was.clear;
         now[i].coverRect = was.coverRect;
         continue;
       }
@@ -522,10 +524,18 @@ void Renderer::UpdateBase(const std::vector<Drawable>& drawables, const Frame& f
       continue;
     }
     const bool covered = Overlaps(p.bounds, outside);
+    p.clear = covered ? 0 : std::min(p.clear + 1, 1 << 20);
+    // What a change beneath it has put out comes back only once nothing has
+    // lain beneath it as long: a cover over a tip that fades out and comes
+    // again would otherwise be drawn into the layer and out of it, the
+    // whole screen each time.
     if (p.inBase && covered) {
       p.inBase = false;
+      p.ousted = true;
       stale->push_back(p.bounds);
-    } else if (!p.inBase && !covered && p.age >= kSettledPictures) {
+    } else if (!p.inBase && !covered && p.age >= kSettledPictures &&
+               (!p.ousted || p.clear >= kSettledPictures)) {
+      p.ousted = false;
       p.inBase = true;
       stale->push_back(p.bounds);
     }

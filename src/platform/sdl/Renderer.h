@@ -146,6 +146,8 @@ class Renderer {
     std::uint64_t key = 0;
     SDL_Rect bounds{0, 0, 0, 0};
     int age = 0;          // pictures in a row it has stayed the same
+    bool ousted = false;  // put out of base_ by a change beneath it
+    int clear = 0;        // since then, pictures in a row with none beneath it
     bool inBase = false;  // drawn in base_ rather than over it
     int cover = -1;       // whether it hides what lies under coverRect; -1 not known yet
     SDL_Rect coverRect{0, 0, 0, 0};
