@@ -373,10 +373,16 @@ bool SdlWindow::Seen(Engine& engine, const GameObject* o) {
   // collection would give; and on the same list and screen the answer is
   // the one worked out before.
   const bool current = drawnCurrent_ && drawnValid_;
-  if (current && known != sights_.end() && known->second.list == drawnHash_ &&
-      known->second.width == ow && known->second.height == oh) {
-    known->second.at = now;
-    return known->second.seen;
+  const Viewport view = Viewport::For(camera, ow, oh);
+  const float cameraSize = camera != nullptr ? camera->orthographicSize : 0.0f;
+  if (current && known != sights_.end()) {
+    const Sight& s = known->second;
+    if (s.list == drawnHash_ && s.width == ow && s.height == oh && s.camera == camera &&
+        s.viewX == view.center().x && s.viewY == view.center().y &&
+        s.unitsPerPixel == view.unitsPerPixel() && s.cameraSize == cameraSize) {
+      known->second.at = now;
+      return known->second.seen;
+    }
   }
   if (!current) DrawList::Collect(engine.scene(), &sightList_);
   const std::vector<Drawable>& drawables = current ? drawn_ : sightList_;
@@ -389,7 +395,7 @@ bool SdlWindow::Seen(Engine& engine, const GameObject* o) {
       }
     }
   }
-  const bool seen = renderer_->Shows(drawables, mine, Viewport::For(camera, ow, oh), camera);
+  const bool seen = renderer_->Shows(drawables, mine, view, camera);
   if (!current) sightList_ = {};
   // Objects come and go: the answers are kept for a few at most.
   if (sights_.size() > 64) sights_.clear();
@@ -399,6 +405,11 @@ bool SdlWindow::Seen(Engine& engine, const GameObject* o) {
     sight.list = drawnHash_;
     sight.width = ow;
     sight.height = oh;
+    sight.camera = camera;
+    sight.viewX = view.center().x;
+    sight.viewY = view.center().y;
+    sight.unitsPerPixel = view.unitsPerPixel();
+    sight.cameraSize = cameraSize;
   }
   return seen;
 }

@@ -13,6 +13,7 @@
 
 namespace platform {
 
+class Camera;
 class Engine;
 class GameObject;
 class Renderer;
@@ -129,9 +130,11 @@ class SdlWindow {
   struct Sight {
     bool seen = true;
     Uint64 at = 0;
-    // The kept list and screen it was worked out on, when it was current.
+    // The kept list and view it was worked out on, when it was current.
     std::uint64_t list = 0;
     int width = -1, height = -1;
+    const Camera* camera = nullptr;
+    float viewX = 0, viewY = 0, unitsPerPixel = 0, cameraSize = 0;
   };
   std::map<const GameObject*, Sight> sights_;
 

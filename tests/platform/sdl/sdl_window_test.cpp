@@ -17,6 +17,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/services/Clock.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Camera.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 
@@ -187,12 +188,15 @@ class ClockLabel : public Behaviour {
   double NextUpdateIn() const override { return WallClock::Current().SecondsToNextWholeSecond(); }
 };
 
-// Pulses its sprite's alpha for as long as it can be seen.
+// Pulses its sprite's alpha for as long as it can be seen (or, not
+// pulsing, only counts the frames).
 class Pulse : public Behaviour {
  public:
   int updates = 0;
+  bool pulsing = true;
   void Update() override {
     ++updates;
+    if (!pulsing) return;
     auto* sprite = GetComponent<Sprite>();
     sprite->SetAlpha(sprite->alpha() > 0.5f ? 0.4f : 0.9f);
   }
@@ -338,7 +342,15 @@ TEST_F(SdlWindowSleepTest, TheSightTestSeesWhatAFrameChangesWhileTheListIsKept) 
          pulse->SetActive(false);
          return nullptr;
        }},
+      {"the camera looks away: nothing drawn changes, the view does",
+       [](GameObject*, Scene& scene) -> GameObject* {
+         if (GameObject* eye = scene.Find("eye")) eye->SetLocalPosition({5000, 0, 0});
+         return nullptr;
+       }},
   };
+  // The last case's camera, there from the start.
+  GameObject* eye = engine_.scene().CreateObject("eye");
+  eye->AddComponent<Camera>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameObject* o = engine_.scene().CreateObject(std::string("pulse ") + c.name);
@@ -347,6 +359,9 @@ TEST_F(SdlWindowSleepTest, TheSightTestSeesWhatAFrameChangesWhileTheListIsKept) 
     sprite->spriteName = "button";
     sprite->width = sprite->height = 50;
     auto* pulse = o->AddComponent<Pulse>();
+    // Nothing drawn changes but what hides it: the kept list stays the one
+    // the answers were worked out on.
+    pulse->pulsing = false;
     auto* later = engine_.scene().CreateObject("later")->AddComponent<ChangeInFrame>();
     later->inFrames = 20;
     Scene* scene = &engine_.scene();
