@@ -367,11 +367,14 @@ TEST_F(SdlWindowSleepTest, TheSightTestSeesWhatAFrameChangesWhileTheListIsKept) 
     Scene* scene = &engine_.scene();
     GameObject* added = nullptr;
     later->change = [&c, &added, o, scene] { added = c.hide(o, *scene); };
-    window_.Run(engine_, 90);  // hidden a third of a second in
+    // Hidden a third of a second in; the answers are asked again every
+    // half second within the run (a new run asks afresh).
+    window_.Run(engine_, 150);
+    EXPECT_GE(pulse->updates, 18) << "seen: every frame";
+    EXPECT_LE(pulse->updates, 80) << "hidden, it stops within the run";
     const int before = pulse->updates;
-    EXPECT_GE(before, 18) << "seen: every frame";
     window_.Run(engine_, 60);
-    EXPECT_LE(pulse->updates - before, 2) << "hidden, it stops";
+    EXPECT_LE(pulse->updates - before, 2) << "and stays stopped";
     Destroy(o);
     Destroy(later->gameObject());
     if (added != nullptr) Destroy(added);
