@@ -7,7 +7,7 @@
 // does, with its sounds and an audio device, SDL's dummy one), opens the
 // window at 640 x 960 (the real display when there is one, else SDL's
 // offscreen driver), goes to the screen named by the argument (0 title,
-// 1 map, 2 paused stage), lets it settle, then runs the window's loop for
+// 1 map, 2 paused stage), lets it settle for three seconds, then runs the window's loop for
 // three seconds and reports
 //   cpu_per_s       CPU seconds the whole process used per second of running
 //   main_cpu_per_s  the same for the main thread (the loop) alone
@@ -184,7 +184,9 @@ void BM_IdleScreen(benchmark::State& state) {
     GameScene::Build(engine.scene(), [&window] { window.RequestQuit(); });
     window.Present(engine);
     if (!GoTo(state, window, engine, static_cast<int>(state.range(0)))) break;
-    window.Run(engine, 60);  // settles
+    // Settles: a pulse's pictures are known to come back from its third
+    // cycle on, as on a screen a player stays on.
+    window.Run(engine, 180);
     const auto presented = window.framesPresented();
     const auto run = FramesRun(window, 0);
     const auto leftOut = FramesLeftOut(window, 0);

@@ -121,31 +121,45 @@ void AddDrawables(const GameObject* o, const Frame& f, std::vector<Drawable>& ou
 
 std::vector<Drawable> DrawList::Collect(const Scene& scene) {
   std::vector<Drawable> out;
-  out.reserve(256);
-  WalkScene(scene, [&out](const GameObject* o, const Frame& f, int) { AddDrawables(o, f, out); });
+  Collect(scene, &out);
+  return out;
+}
+
+void DrawList::Collect(const Scene& scene, std::vector<Drawable>* out) {
+  // The walk's list and the sort's keys, kept between calls: their room is
+  // that of the largest scene drawn lately.
+  thread_local std::vector<Drawable> walked;
+  thread_local std::vector<std::size_t> start;
+  thread_local std::vector<std::pair<int, int>> keys;
+  walked.clear();
+  walked.reserve(256);
+  WalkScene(scene,
+            [](const GameObject* o, const Frame& f, int) { AddDrawables(o, f, walked); });
   // By depth, ties in walk order; sorting keys moves less than drawables.
   auto byDepth = [](const Drawable& a, const Drawable& b) { return a.depth < b.depth; };
-  if (std::is_sorted(out.begin(), out.end(), byDepth)) return out;
+  out->clear();
+  if (std::is_sorted(walked.begin(), walked.end(), byDepth)) {
+    out->swap(walked);
+    return;
+  }
   // Depths are small numbers: counted into place, walk order kept within
   // each, as the sort below does.
-  const auto [lo, hi] = std::minmax_element(out.begin(), out.end(), byDepth);
+  const auto [lo, hi] = std::minmax_element(walked.begin(), walked.end(), byDepth);
   const long span = static_cast<long>(hi->depth) - lo->depth + 1;
   if (span <= 4096) {
-    std::vector<std::size_t> start(static_cast<std::size_t>(span) + 1, 0);
-    for (const Drawable& d : out) ++start[static_cast<std::size_t>(d.depth - lo->depth) + 1];
+    start.assign(static_cast<std::size_t>(span) + 1, 0);
+    for (const Drawable& d : walked) ++start[static_cast<std::size_t>(d.depth - lo->depth) + 1];
     for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
-    std::vector<Drawable> placed(out.size());
+    out->resize(walked.size());
     const int base = lo->depth;
-    for (Drawable& d : out) placed[start[static_cast<std::size_t>(d.depth - base)]++] = d;
-    return placed;
+    for (const Drawable& d : walked) (*out)[start[static_cast<std::size_t>(d.depth - base)]++] = d;
+    return;
   }
-  std::vector<std::pair<int, int>> keys(out.size());
-  for (size_t i = 0; i < out.size(); ++i) keys[i] = {out[i].depth, static_cast<int>(i)};
+  keys.resize(walked.size());
+  for (size_t i = 0; i < walked.size(); ++i) keys[i] = {walked[i].depth, static_cast<int>(i)};
   std::sort(keys.begin(), keys.end());
-  std::vector<Drawable> sorted;
-  sorted.reserve(out.size());
-  for (const auto& k : keys) sorted.push_back(out[k.second]);
-  return sorted;
+  out->reserve(walked.size());
+  for (const auto& k : keys) out->push_back(walked[k.second]);
 }
 
 std::vector<HitTarget> DrawList::CollectHitTargets(const Scene& scene) {

@@ -43,6 +43,10 @@ struct HitTarget {
 class DrawList {
  public:
   static std::vector<Drawable> Collect(const Scene& scene);
+  // The same list into *out, reusing its room and the walk's own from the
+  // call before: a window that collects every frame faults in no fresh
+  // pages for it.
+  static void Collect(const Scene& scene, std::vector<Drawable>* out);
   static std::vector<HitTarget> CollectHitTargets(const Scene& scene);
   // Changes whenever anything drawn changes.
   static std::uint64_t Hash(const std::vector<Drawable>& drawables);

@@ -160,9 +160,12 @@ Renderer::Renderer(SDL_Renderer* renderer)
 Renderer::~Renderer() {
   for (auto& [key, entry] : images_) SDL_DestroyTexture(entry.texture);
   if (base_ != nullptr) SDL_DestroyTexture(base_);
+  DropRepeats();
 }
 
 void Renderer::ReleaseUnused() {
+  // A settled picture has no pulse to come back.
+  DropRepeats();
   atlas_.ReleaseUnused();
   text_.ReleaseUnused();
 #if defined(__GLIBC__)
@@ -336,6 +339,7 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
          !SDL_RectEquals(&frame.picture, &paintedPicture_) || m.a != pm.a || m.b != pm.b ||
          m.c != pm.c || m.d != pm.d || m.tx != pm.tx || m.ty != pm.ty;
   drawnLately_ = 0;
+  ++repeatFrame_;
 
   // Matches each drawable with an identical one of the previous picture;
   // unmatched ones, old and new, are what changed.
@@ -403,6 +407,8 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
         now[i].age = std::min(was.age + 1, 1 << 20);
         now[i].inBase = was.inBase;
         now[i].cover = was.cover;
+        now[i].ousted = was.ousted;
+        now[i].clear = was.clear;
         now[i].coverRect = was.coverRect;
         continue;
       }
@@ -418,6 +424,7 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
   }
   if (full) {
     DropBase();
+    DropRepeats();
     Draw(drawables, viewport, camera);
     for (std::size_t i = 0; i < drawables.size(); ++i) {
       now[i].key = DrawList::KeyOf(drawables[i]);
@@ -431,9 +438,35 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
       const std::vector<SDL_Rect> rects = JoinRects(changed, kMaxDamageRects);
       atlas_.BeginFrame();
       text_.BeginFrame();
-      std::vector<char> skip = Covered(drawables, frame, &now, &rects);
-      for (std::size_t i = 0; i < now.size(); ++i) skip[i] = skip[i] || now[i].inBase;
-      for (const SDL_Rect& r : rects) {
+      // Rectangles of a picture that came back are copied as kept.
+      std::vector<std::uint64_t> repeatKeys;
+      std::vector<char> served(rects.size(), 0);
+      bool allServed = false;
+      if (keepRepeats_) {
+        std::uint64_t listHash = 14695981039346656037ULL;
+        for (const Painted& p : now) {
+          listHash = (listHash ^ p.key) * 1099511628211ULL;
+          listHash ^= listHash >> 29;
+        }
+        listHash ^= now.size();
+        allServed = true;
+        for (std::size_t k = 0; k < rects.size(); ++k) {
+          repeatKeys.push_back(RepeatKey(listHash, rects[k]));
+          served[k] = ServeRepeat(repeatKeys[k], rects[k]);
+          allServed = allServed && served[k];
+        }
+      }
+      std::vector<char> skip;
+      if (!allServed) {
+        skip = Covered(drawables, frame, &now, &rects);
+        for (std::size_t i = 0; i < now.size(); ++i) skip[i] = skip[i] || now[i].inBase;
+      }
+      for (std::size_t k = 0; k < rects.size(); ++k) {
+        const SDL_Rect& r = rects[k];
+        if (served[k]) {
+          damage->push_back(r);
+          continue;
+        }
         SDL_RenderSetClipRect(renderer_, &r);
         if (base_ != nullptr) {
           SDL_RenderCopy(renderer_, base_, &r, &r);
@@ -444,6 +477,7 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
           SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         }
         DrawWithin(r, drawables, frame, skip, now);
+        if (keepRepeats_) NoteRepeat(repeatKeys[k], r);
         damage->push_back(r);
       }
     }
@@ -490,10 +524,18 @@ void Renderer::UpdateBase(const std::vector<Drawable>& drawables, const Frame& f
       continue;
     }
     const bool covered = Overlaps(p.bounds, outside);
+    p.clear = covered ? 0 : std::min(p.clear + 1, 1 << 20);
+    // What a change beneath it has put out comes back only once nothing has
+    // lain beneath it as long: a cover over a tip that fades out and comes
+    // again would otherwise be drawn into the layer and out of it, the
+    // whole screen each time.
     if (p.inBase && covered) {
       p.inBase = false;
+      p.ousted = true;
       stale->push_back(p.bounds);
-    } else if (!p.inBase && !covered && p.age >= kSettledPictures) {
+    } else if (!p.inBase && !covered && p.age >= kSettledPictures &&
+               (!p.ousted || p.clear >= kSettledPictures)) {
+      p.ousted = false;
       p.inBase = true;
       stale->push_back(p.bounds);
     }

@@ -82,6 +82,19 @@ class Renderer {
   Atlas& atlas() { return atlas_; }
   TextCache& text() { return text_; }
 
+  // ---- pictures that come back ----
+  // With this on, DrawChanges keeps the finished pixels of a damaged
+  // rectangle once the same picture (the whole list, the rectangle and the
+  // view alike) has been drawn there twice, and copies them on its next
+  // returns instead of drawing it again: a pulse that repeats its states
+  // costs a copy. The output must give its pixels back (a software one).
+  void KeepRepeats(bool keep);
+  std::size_t repeatBytes() const { return repeatBytes_; }
+  std::size_t repeatsServed() const { return repeatsServed_; }
+  // What may be kept, and the largest rectangle kept.
+  static constexpr std::size_t kRepeatBudgetBytes = 2u << 20;
+  static constexpr std::size_t kRepeatMaxRectBytes = 128u << 10;
+
  private:
   struct Frame;
   void DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& frame);
@@ -133,6 +146,8 @@ class Renderer {
     std::uint64_t key = 0;
     SDL_Rect bounds{0, 0, 0, 0};
     int age = 0;          // pictures in a row it has stayed the same
+    bool ousted = false;  // put out of base_ by a change beneath it
+    int clear = 0;        // since then, pictures in a row with none beneath it
     bool inBase = false;  // drawn in base_ rather than over it
     int cover = -1;       // whether it hides what lies under coverRect; -1 not known yet
     SDL_Rect coverRect{0, 0, 0, 0};
@@ -152,6 +167,28 @@ class Renderer {
   Affine2 paintedToPixels_;
   SDL_Rect paintedPicture_{0, 0, 0, 0};
   SDL_Point paintedOutput_{0, 0};
+
+  // ---- pictures that come back (KeepRepeats) ----
+  struct Repeat {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect rect{0, 0, 0, 0};
+    std::uint64_t lastUsed = 0;  // repeatFrame_ when last copied or kept
+    std::size_t bytes = 0;
+  };
+  // The key of a rectangle of the picture the list with this hash gives.
+  std::uint64_t RepeatKey(std::uint64_t listHash, const SDL_Rect& r) const;
+  // Copies the kept pixels for key onto the output; false when none.
+  bool ServeRepeat(std::uint64_t key, const SDL_Rect& r);
+  // After drawing r for key: keeps its pixels if key came before.
+  void NoteRepeat(std::uint64_t key, const SDL_Rect& r);
+  void DropRepeats();
+  bool keepRepeats_ = false;
+  std::unordered_map<std::uint64_t, Repeat> repeats_;
+  std::vector<std::uint64_t> repeatSeen_;  // keys drawn lately, oldest first
+  std::size_t repeatBytes_ = 0;
+  std::size_t repeatsServed_ = 0;
+  std::uint64_t repeatFrame_ = 0;
+  std::vector<std::uint8_t> repeatPixels_;
 };
 
 }  // namespace platform

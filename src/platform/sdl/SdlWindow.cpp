@@ -135,6 +135,8 @@ bool SdlWindow::Open(const Options& options) {
     // The software renderer draws straight on the window's surface.
     if (SDL_Surface* surface = SDL_GetWindowSurface(window_))
       renderer_->SetOutputFormat(surface->format->format);
+    // A pulse's pictures come back each cycle: copied, not drawn again.
+    renderer_->KeepRepeats(true);
   }
   WidgetMeasures::Install();
   if (options.fullscreen) SetFullscreen(true);
@@ -208,6 +210,8 @@ void SdlWindow::SetPaused(Engine& engine, bool paused) {
 
 void SdlWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
   InputSystem& input = engine.input();
+  // A window's event may pause the scene or resize it.
+  if (e.type == SDL_WINDOWEVENT) drawnCurrent_ = false;
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;
@@ -317,10 +321,11 @@ void SdlWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
 void SdlWindow::Present(Engine& engine) {
   if (renderer_ == nullptr) return;
   SyncScreenSize(engine);
-  drawn_ = DrawList::Collect(engine.scene());
+  DrawList::Collect(engine.scene(), &drawn_);
   drawnValid_ = true;
   Show(engine, drawn_, true);
   lastHash_ = DrawList::Hash(drawn_);
+  NoteDrawnCurrent(lastHash_);
   dirty_ = false;
   ++presented_;
 }
@@ -329,7 +334,7 @@ const std::vector<Drawable>& SdlWindow::Drawables(Engine& engine, bool onlyObjec
   refreshed_.clear();
   refreshedOnly_ = onlyObjects && drawnValid_ && DrawList::Refresh(drawn_, passObjects_, &refreshed_);
   if (refreshedOnly_) return drawn_;
-  drawn_ = DrawList::Collect(engine.scene());
+  DrawList::Collect(engine.scene(), &drawn_);
   drawnValid_ = true;
   refreshed_.clear();
   return drawn_;
@@ -361,7 +366,26 @@ bool SdlWindow::Seen(Engine& engine, const GameObject* o) {
       static_cast<double>(now - known->second.at) <
           kSightRefreshSeconds * static_cast<double>(SDL_GetPerformanceFrequency()))
     return known->second.seen;
-  const std::vector<Drawable> drawables = DrawList::Collect(engine.scene());
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+  const Camera* camera = engine.scene().MainCamera();
+  // While no frame has run since the kept list was made it is what a fresh
+  // collection would give; and on the same list and screen the answer is
+  // the one worked out before.
+  const bool current = drawnCurrent_ && drawnValid_;
+  const Viewport view = Viewport::For(camera, ow, oh);
+  const float cameraSize = camera != nullptr ? camera->orthographicSize : 0.0f;
+  if (current && known != sights_.end()) {
+    const Sight& s = known->second;
+    if (s.list == drawnHash_ && s.width == ow && s.height == oh && s.camera == camera &&
+        s.viewX == view.center().x && s.viewY == view.center().y &&
+        s.unitsPerPixel == view.unitsPerPixel() && s.cameraSize == cameraSize) {
+      known->second.at = now;
+      return known->second.seen;
+    }
+  }
+  if (!current) DrawList::Collect(engine.scene(), &sightList_);
+  const std::vector<Drawable>& drawables = current ? drawn_ : sightList_;
   std::vector<std::size_t> mine;
   for (std::size_t i = 0; i < drawables.size(); ++i) {
     for (const GameObject* g = drawables[i].object; g != nullptr; g = g->parent()) {
@@ -371,14 +395,28 @@ bool SdlWindow::Seen(Engine& engine, const GameObject* o) {
       }
     }
   }
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
-  const Camera* camera = engine.scene().MainCamera();
-  const bool seen = renderer_->Shows(drawables, mine, Viewport::For(camera, ow, oh), camera);
+  const bool seen = renderer_->Shows(drawables, mine, view, camera);
+  if (!current) sightList_ = {};
   // Objects come and go: the answers are kept for a few at most.
   if (sights_.size() > 64) sights_.clear();
-  sights_[o] = {seen, now};
+  Sight& sight = sights_[o];
+  sight = {seen, now};
+  if (current) {
+    sight.list = drawnHash_;
+    sight.width = ow;
+    sight.height = oh;
+    sight.camera = camera;
+    sight.viewX = view.center().x;
+    sight.viewY = view.center().y;
+    sight.unitsPerPixel = view.unitsPerPixel();
+    sight.cameraSize = cameraSize;
+  }
   return seen;
+}
+
+void SdlWindow::NoteDrawnCurrent(std::uint64_t hash) {
+  drawnCurrent_ = true;
+  drawnHash_ = hash;
 }
 
 std::int64_t SdlWindow::Quiet(Engine& engine, std::int64_t behind, bool* onlyDrawing,
@@ -413,6 +451,7 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
   sights_.clear();
   // Anything may have changed since the last Run.
   drawnValid_ = false;
+  drawnCurrent_ = false;
   engine.scene().SetSightTest([this, &engine](const GameObject* o) { return Seen(engine, o); });
 
   while (!quit_) {
@@ -457,6 +496,7 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
       } else {
         passObjects_.insert(passObjects_.end(), frameObjects_.begin(), frameObjects_.end());
       }
+      drawnCurrent_ = false;
       engine.Step();
       ++run_;
       ++counted;
@@ -472,6 +512,7 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
         SyncScreenSize(engine);
         const std::vector<Drawable>& drawables = Drawables(engine, onlyObjects && ran && !dirty_);
         const std::uint64_t hash = DrawList::Hash(drawables);
+        NoteDrawnCurrent(hash);
         if (dirty_ || hash != lastHash_) {
           Show(engine, drawables, dirty_, refreshedOnly_ ? &refreshed_ : nullptr);
           lastHash_ = hash;

@@ -13,6 +13,7 @@
 
 namespace platform {
 
+class Camera;
 class Engine;
 class GameObject;
 class Renderer;
@@ -129,6 +130,11 @@ class SdlWindow {
   struct Sight {
     bool seen = true;
     Uint64 at = 0;
+    // The kept list and view it was worked out on, when it was current.
+    std::uint64_t list = 0;
+    int width = -1, height = -1;
+    const Camera* camera = nullptr;
+    float viewX = 0, viewY = 0, unitsPerPixel = 0, cameraSize = 0;
   };
   std::map<const GameObject*, Sight> sights_;
 
@@ -144,6 +150,15 @@ class SdlWindow {
   bool refreshedOnly_ = false;  // the latest list was refreshed, not collected
   // The drawables of the latest picture, collected again or refreshed.
   const std::vector<Drawable>& Drawables(Engine& engine, bool onlyObjects);
+
+  // ---- the kept list as the scene stands ----
+  // drawn_ is what collecting now would give: no frame ran since it was
+  // collected or refreshed (hash: DrawList::Hash of it). Sight tests then
+  // read it instead of collecting anew.
+  void NoteDrawnCurrent(std::uint64_t hash);
+  bool drawnCurrent_ = false;
+  std::uint64_t drawnHash_ = 0;
+  std::vector<Drawable> sightList_;  // a sight test's own list otherwise
 };
 
 }  // namespace platform

@@ -206,6 +206,45 @@ TEST_F(RedrawTest, WhatHasSettledIsDrawnOnceAndChangesStillMatchAFullDraw) {
   }
 }
 
+TEST_F(RedrawTest, ACoverOverATipThatComesAndGoesStaysOutOfTheKeptLayer) {
+  // A see-through cover over everything, as the pause window's; the label
+  // under it is a tip that fades out, waits, and comes again with other
+  // words. Each tip's frames must show what a full draw shows, and the
+  // cover, put out of the kept layer by the first tip, must not be drawn
+  // into it and out again, the whole screen each time, by every later one.
+  ProceduralArt::Register("r_veil", [](cairo_t* cr, int w, int h, std::string_view) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+    cairo_fill(cr);
+  });
+  Sprite* veil = Add("r_veil", 0, 0, 640, 960, nullptr);
+  veil->gameObject()->SetDepth(10);
+  label_->text = "a first tip";
+  for (int i = 0; i < 12; ++i) DrawChanges();
+  ASSERT_TRUE(MatchesFullDraw());
+  const std::vector<const char*> tips = {"a second tip", "a third, longer tip", "a fourth tip"};
+  std::size_t layered = 0;
+  for (std::size_t t = 0; t < tips.size(); ++t) {
+    SCOPED_TRACE(tips[t]);
+    for (int step = 10; step >= 0; --step) {
+      label_->SetAlpha(step / 10.0f);
+      DrawChanges();
+      ASSERT_TRUE(MatchesFullDraw()) << "alpha " << step / 10.0f;
+    }
+    // Waiting for the next tip nothing is drawn; then it comes.
+    label_->text = tips[t];
+    label_->SetAlpha(1.0f);
+    DrawChanges();
+    ASSERT_TRUE(MatchesFullDraw()) << "the next tip";
+    if (t == 0) layered = kept_.baseDrawn();
+  }
+  EXPECT_EQ(kept_.baseDrawn(), layered) << "later tips draw nothing into the kept layer";
+  // Once nothing changes beneath it for long enough, the cover goes back.
+  for (int i = 0; i < 12; ++i) DrawChanges();
+  EXPECT_GT(kept_.baseDrawn(), layered);
+  EXPECT_TRUE(MatchesFullDraw());
+}
+
 TEST_F(RedrawTest, CoarseArtTakesTheSameTexelsHoweverThePictureIsCut) {
   // A ramp in both directions, so that every texel differs from its
   // neighbours, drawn at a third of an odd size from an odd corner.

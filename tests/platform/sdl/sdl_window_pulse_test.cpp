@@ -18,6 +18,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/ProceduralArt.h"
+#include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -343,6 +344,97 @@ TEST(WindowPulse, AFrameNobodyAsksForIsQuietNotNarrow) {
   EXPECT_EQ(w.engine.QuietFrames(0, &only, &objects), Scene::kQuietForever);
   EXPECT_FALSE(only);
   EXPECT_TRUE(objects.empty());
+}
+
+// ---- pictures that come back ----
+
+// The scene drawn whole on a surface of the window's own format, by a
+// renderer of its own: what the window must show.
+std::vector<std::uint32_t> FullDrawOf(SdlWindow& window, Engine& engine) {
+  SDL_Surface* shown = SDL_GetWindowSurface(window.window());
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, shown->format->format);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(shown->w) * shown->h);
+  {
+    Renderer renderer(sdl);
+    renderer.SetOutputFormat(shown->format->format);
+    renderer.DrawScene(engine.scene());
+    SDL_RenderFlush(sdl);
+    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), shown->w * 4);
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
+  return pixels;
+}
+
+::testing::AssertionResult ShowsTheFullDraw(PulseWorld& w) {
+  const std::vector<std::uint32_t> shown = WindowPixels(w.window);
+  const std::vector<std::uint32_t> full = FullDrawOf(w.window, w.engine);
+  if (shown.size() != full.size()) return ::testing::AssertionFailure() << "sizes differ";
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if ((shown[i] & 0xFFFFFF) != (full[i] & 0xFFFFFF))
+      return ::testing::AssertionFailure()
+             << "frame " << w.engine.frameCount() << ": pixel (" << i % 320 << ", " << i / 320
+             << ") is " << std::hex << shown[i] << ", a full draw gives " << full[i];
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(WindowPulse, APulsesPicturesComeBackCopiedAsAFullDrawWouldShowThem) {
+  PulseWorld w;
+  ASSERT_TRUE(w.opened) << w.window.error();
+  ASSERT_TRUE(ShowsTheFullDraw(w)) << "the fixture's two ways of drawing agree";
+  // The ring's cycle is eight frames: learnt in two, copied from the third.
+  w.window.Run(w.engine, 30);
+  const std::size_t served = w.window.renderer()->repeatsServed();
+  for (int frame = 0; frame < 20; ++frame) {
+    w.window.Run(w.engine, 1);
+    ASSERT_TRUE(ShowsTheFullDraw(w));
+  }
+  EXPECT_GT(w.window.renderer()->repeatsServed(), served + 10) << "the cycle's pictures are copied";
+  EXPECT_LE(w.window.renderer()->repeatBytes(), Renderer::kRepeatBudgetBytes);
+}
+
+TEST(WindowPulse, WhatElseChangesIsShownOverAPulsesKeptPictures) {
+  // Once the cycle's pictures are kept, anything else that changes makes
+  // them another picture; put back as it was, the kept ones are right again.
+  struct Case {
+    const char* name;
+    std::function<void(PulseWorld&)> change, undo;
+  };
+  const std::vector<Case> cases = {
+      {"the backdrop under the ring changes colour",
+       [](PulseWorld& w) { w.back->color = Color(0.6f, 0.2f, 0.2f); },
+       [](PulseWorld& w) { w.back->color = Color(1, 1, 1); }},
+      {"the cover over the ring fades", [](PulseWorld& w) { w.cover->color.a = 0.5f; },
+       [](PulseWorld& w) { w.cover->color.a = 1.0f; }},
+      {"the label beside it gets a longer text", [](PulseWorld& w) { w.label->text = "12 345"; },
+       [](PulseWorld& w) { w.label->text = "12"; }},
+      {"the disc moves under the ring",
+       [](PulseWorld& w) { w.disc->gameObject()->SetLocalPosition({10, 0, 0}); },
+       [](PulseWorld& w) { w.disc->gameObject()->SetLocalPosition({-40, 20, 0}); }},
+      {"the disc goes", [](PulseWorld& w) { w.disc->gameObject()->SetActive(false); },
+       [](PulseWorld& w) { w.disc->gameObject()->SetActive(true); }},
+      {"the ring's art changes", [](PulseWorld& w) { w.ring->spriteName = "p_disc"; },
+       [](PulseWorld& w) { w.ring->spriteName = "p_ring"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PulseWorld w;
+    ASSERT_TRUE(w.opened) << w.window.error();
+    w.window.Run(w.engine, 30);
+    const std::size_t served = w.window.renderer()->repeatsServed();
+    ASSERT_GT(served, 0u);
+    for (const auto* step : {&c.change, &c.undo}) {
+      (*step)(w);
+      for (int frame = 0; frame < 12; ++frame) {
+        w.window.Run(w.engine, 1);
+        ASSERT_TRUE(ShowsTheFullDraw(w));
+      }
+    }
+    EXPECT_GT(w.window.renderer()->repeatsServed(), served) << "put back, copied again";
+  }
 }
 
 }  // namespace

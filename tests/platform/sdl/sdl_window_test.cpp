@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,11 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdl/ProceduralArt.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/services/Clock.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Camera.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 
@@ -185,12 +188,15 @@ class ClockLabel : public Behaviour {
   double NextUpdateIn() const override { return WallClock::Current().SecondsToNextWholeSecond(); }
 };
 
-// Pulses its sprite's alpha for as long as it can be seen.
+// Pulses its sprite's alpha for as long as it can be seen (or, not
+// pulsing, only counts the frames).
 class Pulse : public Behaviour {
  public:
   int updates = 0;
+  bool pulsing = true;
   void Update() override {
     ++updates;
+    if (!pulsing) return;
     auto* sprite = GetComponent<Sprite>();
     sprite->SetAlpha(sprite->alpha() > 0.5f ? 0.4f : 0.9f);
   }
@@ -277,6 +283,104 @@ TEST_F(SdlWindowSleepTest, AnAnimationRunsWhileSeenAndSleepsOffThePicture) {
   const int before = pulse->updates;
   window_.Run(engine_, 60);
   EXPECT_LE(pulse->updates - before, 2) << "off the picture it stops";
+}
+
+// Changes the scene once, in the frame a given number of frames after its
+// start: the window's kept list then no longer holds.
+class ChangeInFrame : public Behaviour {
+ public:
+  int inFrames = 0;
+  std::function<void()> change;
+  void Start() override { due_ = gameObject()->scene().frameCount() + inFrames; }
+  void Update() override {
+    if (change && gameObject()->scene().frameCount() >= due_) {
+      change();
+      change = nullptr;
+    }
+  }
+  double NextUpdateIn() const override {
+    if (!change) return kAtRest;
+    const std::int64_t left = due_ - gameObject()->scene().frameCount();
+    return left <= 0 ? 0.0 : static_cast<double>(left) / 60.0;
+  }
+
+ private:
+  std::int64_t due_ = 0;
+};
+
+TEST_F(SdlWindowSleepTest, TheSightTestSeesWhatAFrameChangesWhileTheListIsKept) {
+  // Sight answers are read from the list the window keeps while no frame
+  // has run since it was made; a frame that hides the pulse must still
+  // stop it.
+  ProceduralArt::Register("sight_opaque", [](cairo_t* cr, int w, int h, std::string_view) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source_rgb(cr, 0.3, 0.3, 0.6);
+    cairo_fill(cr);
+  });
+  struct Case {
+    const char* name;
+    // Hides the pulse; gives what it added, to be taken away after.
+    std::function<GameObject*(GameObject* pulse, Scene& scene)> hide;
+  };
+  const std::vector<Case> cases = {
+      {"it moves off the picture",
+       [](GameObject* pulse, Scene&) -> GameObject* {
+         pulse->SetLocalPosition({5000, 0, 0});
+         return nullptr;
+       }},
+      {"an opaque sprite comes over it",
+       [](GameObject*, Scene& scene) {
+         GameObject* cover = scene.CreateObject("cover");
+         cover->SetDepth(5);
+         auto* s = cover->AddComponent<Sprite>();
+         s->spriteName = "sight_opaque";
+         s->width = s->height = 300;
+         return cover;
+       }},
+      {"it is switched off",
+       [](GameObject* pulse, Scene&) -> GameObject* {
+         pulse->SetActive(false);
+         return nullptr;
+       }},
+      {"the camera looks away: nothing drawn changes, the view does",
+       [](GameObject*, Scene& scene) -> GameObject* {
+         if (GameObject* eye = scene.Find("eye")) eye->SetLocalPosition({5000, 0, 0});
+         return nullptr;
+       }},
+  };
+  // The last case's camera, there from the start.
+  GameObject* eye = engine_.scene().CreateObject("eye");
+  eye->AddComponent<Camera>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* o = engine_.scene().CreateObject(std::string("pulse ") + c.name);
+    o->SetDepth(1);
+    auto* sprite = o->AddComponent<Sprite>();
+    sprite->spriteName = "button";
+    sprite->width = sprite->height = 50;
+    auto* pulse = o->AddComponent<Pulse>();
+    // Nothing drawn changes but what hides it: the kept list stays the one
+    // the answers were worked out on.
+    pulse->pulsing = false;
+    auto* later = engine_.scene().CreateObject("later")->AddComponent<ChangeInFrame>();
+    later->inFrames = 20;
+    Scene* scene = &engine_.scene();
+    GameObject* added = nullptr;
+    later->change = [&c, &added, o, scene] { added = c.hide(o, *scene); };
+    // Hidden a third of a second in; the answers are asked again every
+    // half second within the run (a new run asks afresh).
+    window_.Run(engine_, 150);
+    EXPECT_GE(pulse->updates, 18) << "seen: every frame";
+    EXPECT_LE(pulse->updates, 80) << "hidden, it stops within the run";
+    const int before = pulse->updates;
+    window_.Run(engine_, 60);
+    EXPECT_LE(pulse->updates - before, 2) << "and stays stopped";
+    Destroy(o);
+    Destroy(later->gameObject());
+    if (added != nullptr) Destroy(added);
+    window_.Run(engine_, 2);
+  }
+  ProceduralArt::ClearRegistry();
 }
 
 TEST(SdlWindowSize, DefaultFitsTheUsableDisplayAtTheDesignAspect) {
