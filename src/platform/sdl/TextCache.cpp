@@ -23,55 +23,64 @@ SDL_Surface* TextCache::Outline(SDL_Surface* glyphs, int radius, std::uint32_t r
   // The glyphs' coverage grown by radius pixels on every side, with a soft
   // edge: a font outline made from the text already rendered, so that one
   // font (and its cached glyphs) serves both.
-  SDL_Surface* in = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (in == nullptr || radius < 1) {
-    if (in != nullptr) SDL_FreeSurface(in);
-    return nullptr;
+  if (glyphs == nullptr || radius < 1) return nullptr;
+  // SDL_ttf's blended text is already ARGB8888; anything else is converted.
+  SDL_Surface* converted = nullptr;
+  if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    converted = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (converted == nullptr) return nullptr;
   }
+  const SDL_Surface* in = converted != nullptr ? converted : glyphs;
   const int w = in->w, h = in->h, ow = w + 2 * radius, oh = h + 2 * radius;
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
   if (out == nullptr) {
-    SDL_FreeSurface(in);
+    if (converted != nullptr) SDL_FreeSurface(converted);
     return nullptr;
   }
-  struct Tap {
-    int dx, dy;
-    int weight;  // of 256: how much of the pixel lies within the radius
-  };
-  std::vector<Tap> taps;
-  for (int dy = -radius; dy <= radius; ++dy) {
-    for (int dx = -radius; dx <= radius; ++dx) {
-      const double cover = radius + 1.0 - std::sqrt(static_cast<double>(dx * dx + dy * dy));
-      if (cover > 0)
-        taps.push_back({dx, dy, static_cast<int>(std::lround(std::min(cover, 1.0) * 256))});
-    }
-  }
-  // Each covered glyph pixel spreads its coverage over the disc around it;
-  // the outline keeps the strongest. The outline is radius pixels larger on
-  // every side, so no tap falls outside it.
-  std::vector<std::uint16_t> grown(static_cast<std::size_t>(ow) * oh, 0);
-  std::vector<std::ptrdiff_t> offsets;
-  for (const Tap& t : taps) offsets.push_back(static_cast<std::ptrdiff_t>(t.dy) * ow + t.dx);
+  // The coverage alone, one byte a pixel, and which rows hold any.
+  std::vector<std::uint8_t> alpha(static_cast<std::size_t>(w) * h);
+  std::vector<char> inked(static_cast<std::size_t>(h), 0);
   for (int y = 0; y < h; ++y) {
     const auto* row =
         reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(in->pixels) + y * in->pitch);
-    std::uint16_t* centre = grown.data() + static_cast<std::size_t>(y + radius) * ow + radius;
+    std::uint8_t* a = alpha.data() + static_cast<std::size_t>(y) * w;
+    Uint32 any = 0;
     for (int x = 0; x < w; ++x) {
-      const int a = static_cast<int>(row[x] >> 24);
-      if (a == 0) continue;
-      for (std::size_t k = 0; k < taps.size(); ++k) {
-        const auto v = static_cast<std::uint16_t>(a * taps[k].weight);
-        std::uint16_t& cell = centre[x + offsets[k]];
-        if (v > cell) cell = v;
+      a[x] = static_cast<std::uint8_t>(row[x] >> 24);
+      any |= a[x];
+    }
+    inked[y] = any != 0;
+  }
+  if (converted != nullptr) SDL_FreeSurface(converted);
+  // Each covered glyph pixel spreads its coverage over the disc around it,
+  // weighted by how much of each pixel lies within the radius; the outline
+  // keeps the strongest. Done a tap at a time over whole rows, so that the
+  // inner loop is a plain maximum the compiler can vectorise. The outline
+  // is radius pixels larger on every side, so no tap falls outside it.
+  std::vector<std::uint16_t> grown(static_cast<std::size_t>(ow) * oh, 0);
+  for (int dy = -radius; dy <= radius; ++dy) {
+    for (int dx = -radius; dx <= radius; ++dx) {
+      const double cover = radius + 1.0 - std::sqrt(static_cast<double>(dx * dx + dy * dy));
+      if (cover <= 0) continue;
+      const auto weight =
+          static_cast<std::uint16_t>(std::lround(std::min(cover, 1.0) * 256));
+      for (int y = 0; y < h; ++y) {
+        if (!inked[y]) continue;
+        const std::uint8_t* a = alpha.data() + static_cast<std::size_t>(y) * w;
+        std::uint16_t* cell =
+            grown.data() + static_cast<std::size_t>(y + radius + dy) * ow + radius + dx;
+        for (int x = 0; x < w; ++x) {
+          const auto v = static_cast<std::uint16_t>(a[x] * weight);
+          cell[x] = std::max(cell[x], v);
+        }
       }
     }
   }
-  SDL_FreeSurface(in);
+  const Uint32 colour = rgb & 0x00ffffffu;
   for (int y = 0; y < oh; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
     const std::uint16_t* src = grown.data() + static_cast<std::size_t>(y) * ow;
-    for (int x = 0; x < ow; ++x)
-      row[x] = (static_cast<Uint32>((src[x] + 128) >> 8) << 24) | (rgb & 0x00ffffffu);
+    for (int x = 0; x < ow; ++x) row[x] = (static_cast<Uint32>((src[x] + 128) >> 8) << 24) | colour;
   }
   return out;
 }
@@ -215,6 +224,14 @@ bool TextCache::MakeTextures(const std::string& text, const TextStyle& style, En
 }
 
 void TextCache::FreeTextures(Entry* entry) {
+  if (entry->bytes > 0 || entry->text.glyphs != nullptr) {
+    const auto mine = std::find_if(textured_.begin(), textured_.end(),
+                                   [entry](const auto& it) { return &it->second == entry; });
+    if (mine != textured_.end()) {
+      *mine = textured_.back();
+      textured_.pop_back();
+    }
+  }
   if (entry->text.glyphs != nullptr) SDL_DestroyTexture(entry->text.glyphs);
   if (entry->text.outline != nullptr) SDL_DestroyTexture(entry->text.outline);
   entry->text.glyphs = entry->text.outline = nullptr;
@@ -253,6 +270,7 @@ TextCache::Text TextCache::Get(const std::string& text, const TextStyle& style) 
     cache_.erase(it);
     return {};
   }
+  textured_.push_back(it);
   entry.lastUsed = entry.lastDrawn = frame_;
   return entry.text;
 }
@@ -268,9 +286,11 @@ bool TextCache::Measure(const std::string& text, const TextStyle& style, int* wi
 void TextCache::BeginFrame() {
   ++frame_;
   if (bytes_ > kBudgetBytes) {
-    std::vector<decltype(cache_)::iterator> stale;
-    for (auto it = cache_.begin(); it != cache_.end(); ++it) {
-      if (it->second.bytes > 0 && it->second.lastDrawn + 1 < frame_) stale.push_back(it);
+    // Only the few texts with textures are looked at, not every size known:
+    // a score counting up leaves a size behind for each number it shows.
+    std::vector<std::map<Key, Entry>::iterator> stale;
+    for (auto it : textured_) {
+      if (it->second.lastDrawn + 1 < frame_) stale.push_back(it);
     }
     std::sort(stale.begin(), stale.end(), [](const auto& a, const auto& b) {
       return a->second.lastDrawn < b->second.lastDrawn;
@@ -315,6 +335,7 @@ void TextCache::ReleaseUnused() {
 void TextCache::Clear() {
   for (auto& [key, entry] : cache_) FreeTextures(&entry);
   cache_.clear();
+  textured_.clear();
   bytes_ = 0;
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace platform {
 
@@ -105,6 +106,9 @@ class TextCache {
   static constexpr std::size_t kMaxOpenFonts = 6;
   std::map<std::pair<int, bool>, OpenFont> fonts_;
   std::map<Key, Entry> cache_;
+  // The entries of cache_ that hold textures: few, while cache_ may know
+  // thousands of sizes.
+  std::vector<std::map<Key, Entry>::iterator> textured_;
   std::uint64_t frame_ = 0;
   std::size_t bytes_ = 0;
 };
