@@ -141,6 +141,14 @@ TextCache::Key TextCache::KeyOf(const std::string& text, const TextStyle& style)
 }
 
 SDL_Surface* TextCache::Render(const std::string& text, const TextStyle& style) {
+  if (Composable(text, style)) {
+    if (const DigitStrip* strip = Strip(style, true)) return Compose(*strip, text);
+    ++numbersSet_[StripKeyOf(style)];
+  }
+  return RenderWhole(text, style);
+}
+
+SDL_Surface* TextCache::RenderWhole(const std::string& text, const TextStyle& style) {
   TTF_Font* font = Font(style.pixelSize, style.bold);
   if (font == nullptr) return nullptr;
   const SDL_Color colour{static_cast<Uint8>(style.glyphRgb >> 16),
@@ -168,7 +176,14 @@ bool OneLine(const std::string& text) {
 bool TextCache::SizeOf(const std::string& text, const TextStyle& style, Text* out) {
   int w = 0, h = 0;
   bool sized = false;
-  if (OneLine(text)) {
+  if (Composable(text, style)) {
+    if (const DigitStrip* strip = Strip(style, false)) {
+      w = strip->advance * static_cast<int>(text.size());
+      h = strip->digits->h;
+      sized = true;
+    }
+  }
+  if (!sized && OneLine(text)) {
     TTF_Font* font = Font(style.pixelSize, style.bold);
     if (font == nullptr) return false;
     sized = TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w > 0 && h > 0 &&
@@ -311,6 +326,7 @@ void TextCache::BeginFrame() {
 }
 
 void TextCache::ReleaseUnused() {
+  FreeStrips(true);
   // Fonts serve only texts not yet made; once the picture has settled they
   // are opened again when a new one is asked for.
   for (auto it = fonts_.begin(); it != fonts_.end();) {
@@ -333,6 +349,7 @@ void TextCache::ReleaseUnused() {
 }
 
 void TextCache::Clear() {
+  FreeStrips(false);
   for (auto& [key, entry] : cache_) FreeTextures(&entry);
   cache_.clear();
   textured_.clear();

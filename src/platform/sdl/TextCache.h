@@ -111,6 +111,39 @@ class TextCache {
   std::vector<std::map<Key, Entry>::iterator> textured_;
   std::uint64_t frame_ = 0;
   std::size_t bytes_ = 0;
+
+  // --- Numbers set from a strip of digits (TextCache_Digits.cpp) ---
+  // A label whose number changes every frame (a score counting up) would
+  // have SDL_ttf lay out and render a new string each time. DejaVu's digits
+  // share one advance and stay within it, so a number is its digits' cells
+  // side by side: they are cut from "0123456789" rendered once per font and
+  // colour, after a check that this gives SDL_ttf's own pixels and sizes.
+ public:
+  // Styles whose numbers are set from a strip (for tests).
+  std::size_t Strips() const;
+
+ private:
+  struct DigitStrip {
+    SDL_Surface* digits = nullptr;  // "0123456789"; nullptr: not composable
+    int advance = 0;
+    std::uint64_t lastUsed = 0;
+  };
+  using StripKey = std::tuple<int, bool, std::uint32_t>;
+  static bool Composable(const std::string& text, const TextStyle& style);
+  static StripKey StripKeyOf(const TextStyle& style);
+  // The checked strip of style, made once the style has set a few numbers
+  // whole; nullptr while there is none, or the font's digits do not compose.
+  const DigitStrip* Strip(const TextStyle& style, bool make);
+  bool MakeStrip(const TextStyle& style, DigitStrip* strip);
+  static SDL_Surface* Compose(const DigitStrip& strip, const std::string& text);
+  void FreeStrips(bool unusedOnly);
+  // SDL_ttf's own rendering of the text, as Render gives it for any text.
+  SDL_Surface* RenderWhole(const std::string& text, const TextStyle& style);
+  std::map<StripKey, DigitStrip> strips_;
+  std::map<StripKey, int> numbersSet_;  // numbers rendered whole, per style
+  static constexpr int kNumbersBeforeStrip = 3;
+  static constexpr std::size_t kMaxStrips = 8;
+  static constexpr std::size_t kMaxDigits = 64;
 };
 
 }  // namespace platform
