@@ -10,8 +10,34 @@
 namespace platform {
 
 namespace {
-SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
+// The smallest rectangle holding every pixel of the surface with any
+// coverage (all of it for a format without alpha in its top byte).
+SDL_Rect InkOf(const SDL_Surface* surface) {
+  const SDL_Rect all{0, 0, surface->w, surface->h};
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return all;
+  int x0 = surface->w, x1 = -1, y0 = surface->h, y1 = -1;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      y * surface->pitch);
+    int first = -1, last = -1;
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+    if (first < 0) continue;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y;
+  }
+  if (x1 < 0) return SDL_Rect{0, 0, 0, 0};
+  return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Rect* ink) {
   if (surface == nullptr) return nullptr;
+  *ink = InkOf(surface);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
   SDL_FreeSurface(surface);
   if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -216,8 +242,9 @@ bool TextCache::MakeTextures(const std::string& text, const TextStyle& style, En
   Text& t = entry->text;
   if (style.outline > 0)
     t.outline =
-        Upload(renderer_, Outline(glyphs, std::min(style.outline, kMaxOutline), style.outlineRgb));
-  t.glyphs = Upload(renderer_, glyphs);
+        Upload(renderer_, Outline(glyphs, std::min(style.outline, kMaxOutline), style.outlineRgb),
+               &t.outlineInk);
+  t.glyphs = Upload(renderer_, glyphs, &t.ink);
   if (t.glyphs == nullptr) {
     if (t.outline != nullptr) SDL_DestroyTexture(t.outline);
     t.outline = nullptr;

@@ -36,6 +36,10 @@ class TextCache {
     int height = 0;
     int outlineWidth = 0;  // of the outline, when the style has one
     int outlineHeight = 0;
+    // The parts of the glyphs and the outline with any coverage, in their
+    // own pixels: blitting only those leaves the same picture.
+    SDL_Rect ink{0, 0, 0, 0};
+    SDL_Rect outlineInk{0, 0, 0, 0};
   };
 
   explicit TextCache(SDL_Renderer* renderer);

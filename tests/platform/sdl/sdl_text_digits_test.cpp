@@ -103,4 +103,66 @@ TEST(TextDigits, ACountingNumberDrawsAsSdlTtfSetsItWhole) {
   EXPECT_EQ(counting.Strips(), 0u);
 }
 
+// Blitting only a text's inked part leaves the picture a whole blit leaves,
+// over any background, at any alpha and tint (the software blitter's fast
+// and slow paths).
+TEST(TextDigits, OnlyTheInkedPartOfATextIsBlittedAndThePictureIsTheSame) {
+  SoftwareTarget whole(420, 60), inked(420, 60);
+  TextCache text(whole.renderer()), same(inked.renderer());
+  TextStyle style;
+  style.pixelSize = 17;
+  style.bold = true;
+  style.outline = 2;
+  style.glyphRgb = 0xfff8e0;
+  style.outlineRgb = 0x141a40;
+  auto paint = [](SoftwareTarget& t) {
+    // A background of every shade, alpha included.
+    SDL_Surface* s = t.surface();
+    for (int y = 0; y < s->h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < s->w; ++x) row[x] = static_cast<Uint32>(x * 2654435761u + y * 40503u);
+    }
+  };
+  for (const char* words : {"Tip: No moves left? The board shuffles itself.", "+30", "9834", " "}) {
+    const TextCache::Text a = text.Get(words, style);
+    const TextCache::Text b = same.Get(words, style);
+    if (a.glyphs == nullptr) continue;
+    ASSERT_NE(b.glyphs, nullptr);
+    EXPECT_LE(b.ink.x + b.ink.w, b.width);
+    EXPECT_LE(b.ink.y + b.ink.h, b.height);
+    if (std::string(words) != " ") {
+      EXPECT_GT(b.ink.w, 0) << words;
+      EXPECT_LT(b.ink.w * b.ink.h, b.width * b.height) << words << ": a text's box is not all ink";
+    }
+    for (const Uint8 alpha : {255, 128, 7}) {
+      for (const Uint8 red : {255, 90}) {
+        SCOPED_TRACE(std::string(words) + " alpha " + std::to_string(alpha));
+        paint(whole);
+        paint(inked);
+        for (auto [target, t] : {std::pair{&whole, &a}, std::pair{&inked, &b}}) {
+          SDL_Renderer* r = target->renderer();
+          const bool part = target == &inked;
+          auto blit = [&](SDL_Texture* tex, const SDL_Rect& ink, int x, int y, int w, int h) {
+            SDL_SetTextureAlphaMod(tex, alpha);
+            SDL_SetTextureColorMod(tex, red, 255, 255);
+            const SDL_Rect full{x, y, w, h};
+            const SDL_Rect sub{x + ink.x, y + ink.y, ink.w, ink.h};
+            if (!part)
+              SDL_RenderCopy(r, tex, nullptr, &full);
+            else if (ink.w > 0 && ink.h > 0)
+              SDL_RenderCopy(r, tex, &ink, &sub);
+          };
+          blit(t->outline, t->outlineInk, 3, 5, t->outlineWidth, t->outlineHeight);
+          blit(t->glyphs, t->ink, 5, 7, t->width, t->height);
+          SDL_RenderFlush(r);
+        }
+        const SDL_Surface* sa = whole.surface();
+        const SDL_Surface* sb = inked.surface();
+        EXPECT_EQ(std::memcmp(sa->pixels, sb->pixels, static_cast<std::size_t>(sa->pitch) * sa->h),
+                  0);
+      }
+    }
+  }
+}
+
 }  // namespace
