@@ -240,10 +240,12 @@ bool TextCache::MakeTextures(const std::string& text, const TextStyle& style, En
   SDL_Surface* glyphs = Render(text, style);
   if (glyphs == nullptr) return false;
   Text& t = entry->text;
-  if (style.outline > 0)
-    t.outline =
-        Upload(renderer_, Outline(glyphs, std::min(style.outline, kMaxOutline), style.outlineRgb),
-               &t.outlineInk);
+  if (style.outline > 0) {
+    const int radius = std::min(style.outline, kMaxOutline);
+    SDL_Surface* outline = ComposedOutline(text, style, radius);
+    if (outline == nullptr) outline = Outline(glyphs, radius, style.outlineRgb);
+    t.outline = Upload(renderer_, outline, &t.outlineInk);
+  }
   t.glyphs = Upload(renderer_, glyphs, &t.ink);
   if (t.glyphs == nullptr) {
     if (t.outline != nullptr) SDL_DestroyTexture(t.outline);

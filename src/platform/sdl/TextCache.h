@@ -131,6 +131,9 @@ class TextCache {
     SDL_Surface* digits = nullptr;  // "0123456789"; nullptr: not composable
     int advance = 0;
     std::uint64_t lastUsed = 0;
+    // Each digit's outline, per radius and colour. The cells' ink never
+    // meets, so a number's outline is the strongest of its digits' ones.
+    std::map<std::pair<int, std::uint32_t>, std::vector<SDL_Surface*>> outlines;
   };
   using StripKey = std::tuple<int, bool, std::uint32_t>;
   static bool Composable(const std::string& text, const TextStyle& style);
@@ -140,6 +143,10 @@ class TextCache {
   const DigitStrip* Strip(const TextStyle& style, bool make);
   bool MakeStrip(const TextStyle& style, DigitStrip* strip);
   static SDL_Surface* Compose(const DigitStrip& strip, const std::string& text);
+  // The outline Outline would grow around the composed number; nullptr
+  // when the text is not set from a strip.
+  SDL_Surface* ComposedOutline(const std::string& text, const TextStyle& style, int radius);
+  static void FreeStrip(DigitStrip* strip);
   void FreeStrips(bool unusedOnly);
   // SDL_ttf's own rendering of the text, as Render gives it for any text.
   SDL_Surface* RenderWhole(const std::string& text, const TextStyle& style);

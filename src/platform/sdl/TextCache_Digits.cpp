@@ -66,7 +66,7 @@ const TextCache::DigitStrip* TextCache::Strip(const TextStyle& style, bool make)
       auto oldest = std::min_element(strips_.begin(), strips_.end(), [](const auto& a, const auto& b) {
         return a.second.lastUsed < b.second.lastUsed;
       });
-      if (oldest->second.digits != nullptr) SDL_FreeSurface(oldest->second.digits);
+      FreeStrip(&oldest->second);
       strips_.erase(oldest);
     }
     DigitStrip strip;
@@ -107,7 +107,7 @@ bool TextCache::MakeStrip(const TextStyle& style, DigitStrip* strip) {
     if (!same) break;
   }
   if (!same) {
-    SDL_FreeSurface(digits);
+    FreeStrip(strip);
     *strip = DigitStrip{};
     return false;
   }
@@ -129,13 +129,67 @@ SDL_Surface* TextCache::Compose(const DigitStrip& strip, const std::string& text
   return out;
 }
 
+SDL_Surface* TextCache::ComposedOutline(const std::string& text, const TextStyle& style,
+                                        int radius) {
+  if (!Composable(text, style)) return nullptr;
+  const auto found = strips_.find(StripKeyOf(style));
+  if (found == strips_.end() || found->second.digits == nullptr) return nullptr;
+  DigitStrip& strip = found->second;
+  const int advance = strip.advance, h = strip.digits->h;
+  std::vector<SDL_Surface*>& cells = strip.outlines[{radius, style.outlineRgb}];
+  if (cells.empty()) {
+    for (int d = 0; d < 10; ++d) {
+      SDL_Surface* cell = Compose(strip, std::string(1, static_cast<char>('0' + d)));
+      SDL_Surface* grown = cell != nullptr ? Outline(cell, radius, style.outlineRgb) : nullptr;
+      if (cell != nullptr) SDL_FreeSurface(cell);
+      if (grown == nullptr) {
+        for (SDL_Surface* c : cells) SDL_FreeSurface(c);
+        strip.outlines.erase({radius, style.outlineRgb});
+        return nullptr;
+      }
+      cells.push_back(grown);
+    }
+  }
+  const int n = static_cast<int>(text.size());
+  const int ow = advance * n + 2 * radius, oh = h + 2 * radius;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out == nullptr) return nullptr;
+  // Every pixel is the colour with its coverage on top, so the strongest
+  // coverage is the greatest value.
+  const Uint32 clear = style.outlineRgb & 0x00ffffffu;
+  for (int y = 0; y < oh; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+    std::fill(row, row + ow, clear);
+  }
+  for (int i = 0; i < n; ++i) {
+    const SDL_Surface* cell = cells[static_cast<std::size_t>(text[i] - '0')];
+    for (int y = 0; y < oh; ++y) {
+      const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(cell->pixels) +
+                                                         y * cell->pitch);
+      auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) +
+                 i * advance;
+      for (int x = 0; x < cell->w; ++x) to[x] = std::max(to[x], from[x]);
+    }
+  }
+  return out;
+}
+
+void TextCache::FreeStrip(DigitStrip* strip) {
+  if (strip->digits != nullptr) SDL_FreeSurface(strip->digits);
+  strip->digits = nullptr;
+  for (auto& [key, cells] : strip->outlines) {
+    for (SDL_Surface* c : cells) SDL_FreeSurface(c);
+  }
+  strip->outlines.clear();
+}
+
 void TextCache::FreeStrips(bool unusedOnly) {
   for (auto it = strips_.begin(); it != strips_.end();) {
     if (unusedOnly && it->second.lastUsed >= frame_) {
       ++it;
       continue;
     }
-    if (it->second.digits != nullptr) SDL_FreeSurface(it->second.digits);
+    FreeStrip(&it->second);
     it = strips_.erase(it);
   }
   if (!unusedOnly || numbersSet_.size() > 64) numbersSet_.clear();
