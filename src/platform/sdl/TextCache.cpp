@@ -88,8 +88,7 @@ SDL_Surface* TextCache::Outline(SDL_Surface* glyphs, int radius, std::uint32_t r
     for (int dx = -radius; dx <= radius; ++dx) {
       const double cover = radius + 1.0 - std::sqrt(static_cast<double>(dx * dx + dy * dy));
       if (cover <= 0) continue;
-      const auto weight =
-          static_cast<std::uint16_t>(std::lround(std::min(cover, 1.0) * 256));
+      const auto weight = static_cast<std::uint16_t>(std::lround(std::min(cover, 1.0) * 256));
       for (int y = 0; y < h; ++y) {
         if (!inked[y]) continue;
         const std::uint8_t* a = alpha.data() + static_cast<std::size_t>(y) * w;

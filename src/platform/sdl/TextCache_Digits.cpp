@@ -63,9 +63,9 @@ const TextCache::DigitStrip* TextCache::Strip(const TextStyle& style, bool make)
     const auto counted = numbersSet_.find(key);
     if (counted == numbersSet_.end() || counted->second < kNumbersBeforeStrip) return nullptr;
     if (strips_.size() >= kMaxStrips) {
-      auto oldest = std::min_element(strips_.begin(), strips_.end(), [](const auto& a, const auto& b) {
-        return a.second.lastUsed < b.second.lastUsed;
-      });
+      auto oldest = std::min_element(
+          strips_.begin(), strips_.end(),
+          [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
       FreeStrip(&oldest->second);
       strips_.erase(oldest);
     }
@@ -117,7 +117,8 @@ bool TextCache::MakeStrip(const TextStyle& style, DigitStrip* strip) {
 SDL_Surface* TextCache::Compose(const DigitStrip& strip, const std::string& text) {
   const int advance = strip.advance, h = strip.digits->h;
   const int n = static_cast<int>(text.size());
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, advance * n, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* out =
+      SDL_CreateRGBSurfaceWithFormat(0, advance * n, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (out == nullptr) return nullptr;
   const std::size_t cell = static_cast<std::size_t>(advance) * 4;
   for (int y = 0; y < h; ++y) {

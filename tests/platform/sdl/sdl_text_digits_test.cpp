@@ -1,9 +1,8 @@
 // A number that keeps changing (a score counting up) is set from a strip of
 // its font's digits: what it draws and the sizes it lays out must be those
 // of SDL_ttf setting the whole number.
-#include <gtest/gtest.h>
-
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>

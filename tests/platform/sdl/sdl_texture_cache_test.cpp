@@ -1,8 +1,7 @@
 // The sprite and text caches stay within their memory budgets while sizes
 // churn (as during a scale tween) and keep what is drawn every frame.
-#include <gtest/gtest.h>
-
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
