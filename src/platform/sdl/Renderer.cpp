@@ -1083,17 +1083,28 @@ void Renderer::DrawLabel(const Drawable& d, const Label& label, const Frame& fra
   if (!LayOutLabel(d, label, frame, &l)) return;
   l.text = text_.Get(label.text, l.style);
   if (l.text.glyphs == nullptr) return;
+  // Unturned, only the inked part of a text's texture is blitted: the rest
+  // is clear, and blending it would leave every pixel as it was. Most of a
+  // text's box is clear, and a fading label is blended the slow way.
+  auto copy = [this, &l](SDL_Texture* texture, const SDL_Rect& ink, const SDL_FRect& dst) {
+    if (l.angle != 0) {
+      SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, l.angle, nullptr, SDL_FLIP_NONE);
+      return;
+    }
+    if (ink.w <= 0 || ink.h <= 0) return;
+    const SDL_FRect part{dst.x + static_cast<float>(ink.x), dst.y + static_cast<float>(ink.y),
+                         static_cast<float>(ink.w), static_cast<float>(ink.h)};
+    SDL_RenderCopyF(renderer_, texture, &ink, &part);
+  };
   if (l.shadow) {
     Tint(l.text.glyphs, l.effectTint);
-    SDL_RenderCopyExF(renderer_, l.text.glyphs, nullptr, &l.shadowDst, l.angle, nullptr,
-                      SDL_FLIP_NONE);
+    copy(l.text.glyphs, l.text.ink, l.shadowDst);
   } else if (l.outline && l.text.outline != nullptr) {
     Tint(l.text.outline, l.effectTint);
-    SDL_RenderCopyExF(renderer_, l.text.outline, nullptr, &l.outlineDst, l.angle, nullptr,
-                      SDL_FLIP_NONE);
+    copy(l.text.outline, l.text.outlineInk, l.outlineDst);
   }
   Tint(l.text.glyphs, l.glyphTint);
-  SDL_RenderCopyExF(renderer_, l.text.glyphs, nullptr, &l.dst, l.angle, nullptr, SDL_FLIP_NONE);
+  copy(l.text.glyphs, l.text.ink, l.dst);
 }
 
 SDL_Texture* Renderer::ImageTexture(const std::shared_ptr<const Image>& image) {

@@ -10,8 +10,34 @@
 namespace platform {
 
 namespace {
-SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
+// The smallest rectangle holding every pixel of the surface with any
+// coverage (all of it for a format without alpha in its top byte).
+SDL_Rect InkOf(const SDL_Surface* surface) {
+  const SDL_Rect all{0, 0, surface->w, surface->h};
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return all;
+  int x0 = surface->w, x1 = -1, y0 = surface->h, y1 = -1;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      y * surface->pitch);
+    int first = -1, last = -1;
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+    if (first < 0) continue;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y;
+  }
+  if (x1 < 0) return SDL_Rect{0, 0, 0, 0};
+  return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Rect* ink) {
   if (surface == nullptr) return nullptr;
+  *ink = InkOf(surface);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
   SDL_FreeSurface(surface);
   if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -23,55 +49,63 @@ SDL_Surface* TextCache::Outline(SDL_Surface* glyphs, int radius, std::uint32_t r
   // The glyphs' coverage grown by radius pixels on every side, with a soft
   // edge: a font outline made from the text already rendered, so that one
   // font (and its cached glyphs) serves both.
-  SDL_Surface* in = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (in == nullptr || radius < 1) {
-    if (in != nullptr) SDL_FreeSurface(in);
-    return nullptr;
+  if (glyphs == nullptr || radius < 1) return nullptr;
+  // SDL_ttf's blended text is already ARGB8888; anything else is converted.
+  SDL_Surface* converted = nullptr;
+  if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    converted = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (converted == nullptr) return nullptr;
   }
+  const SDL_Surface* in = converted != nullptr ? converted : glyphs;
   const int w = in->w, h = in->h, ow = w + 2 * radius, oh = h + 2 * radius;
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
   if (out == nullptr) {
-    SDL_FreeSurface(in);
+    if (converted != nullptr) SDL_FreeSurface(converted);
     return nullptr;
   }
-  struct Tap {
-    int dx, dy;
-    int weight;  // of 256: how much of the pixel lies within the radius
-  };
-  std::vector<Tap> taps;
-  for (int dy = -radius; dy <= radius; ++dy) {
-    for (int dx = -radius; dx <= radius; ++dx) {
-      const double cover = radius + 1.0 - std::sqrt(static_cast<double>(dx * dx + dy * dy));
-      if (cover > 0)
-        taps.push_back({dx, dy, static_cast<int>(std::lround(std::min(cover, 1.0) * 256))});
-    }
-  }
-  // Each covered glyph pixel spreads its coverage over the disc around it;
-  // the outline keeps the strongest. The outline is radius pixels larger on
-  // every side, so no tap falls outside it.
-  std::vector<std::uint16_t> grown(static_cast<std::size_t>(ow) * oh, 0);
-  std::vector<std::ptrdiff_t> offsets;
-  for (const Tap& t : taps) offsets.push_back(static_cast<std::ptrdiff_t>(t.dy) * ow + t.dx);
+  // The coverage alone, one byte a pixel, and which rows hold any.
+  std::vector<std::uint8_t> alpha(static_cast<std::size_t>(w) * h);
+  std::vector<char> inked(static_cast<std::size_t>(h), 0);
   for (int y = 0; y < h; ++y) {
     const auto* row =
         reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(in->pixels) + y * in->pitch);
-    std::uint16_t* centre = grown.data() + static_cast<std::size_t>(y + radius) * ow + radius;
+    std::uint8_t* a = alpha.data() + static_cast<std::size_t>(y) * w;
+    Uint32 any = 0;
     for (int x = 0; x < w; ++x) {
-      const int a = static_cast<int>(row[x] >> 24);
-      if (a == 0) continue;
-      for (std::size_t k = 0; k < taps.size(); ++k) {
-        const auto v = static_cast<std::uint16_t>(a * taps[k].weight);
-        std::uint16_t& cell = centre[x + offsets[k]];
-        if (v > cell) cell = v;
+      a[x] = static_cast<std::uint8_t>(row[x] >> 24);
+      any |= a[x];
+    }
+    inked[y] = any != 0;
+  }
+  if (converted != nullptr) SDL_FreeSurface(converted);
+  // Each covered glyph pixel spreads its coverage over the disc around it,
+  // weighted by how much of each pixel lies within the radius; the outline
+  // keeps the strongest. Done a tap at a time over whole rows, so that the
+  // inner loop is a plain maximum the compiler can vectorise. The outline
+  // is radius pixels larger on every side, so no tap falls outside it.
+  std::vector<std::uint16_t> grown(static_cast<std::size_t>(ow) * oh, 0);
+  for (int dy = -radius; dy <= radius; ++dy) {
+    for (int dx = -radius; dx <= radius; ++dx) {
+      const double cover = radius + 1.0 - std::sqrt(static_cast<double>(dx * dx + dy * dy));
+      if (cover <= 0) continue;
+      const auto weight = static_cast<std::uint16_t>(std::lround(std::min(cover, 1.0) * 256));
+      for (int y = 0; y < h; ++y) {
+        if (!inked[y]) continue;
+        const std::uint8_t* a = alpha.data() + static_cast<std::size_t>(y) * w;
+        std::uint16_t* cell =
+            grown.data() + static_cast<std::size_t>(y + radius + dy) * ow + radius + dx;
+        for (int x = 0; x < w; ++x) {
+          const auto v = static_cast<std::uint16_t>(a[x] * weight);
+          cell[x] = std::max(cell[x], v);
+        }
       }
     }
   }
-  SDL_FreeSurface(in);
+  const Uint32 colour = rgb & 0x00ffffffu;
   for (int y = 0; y < oh; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
     const std::uint16_t* src = grown.data() + static_cast<std::size_t>(y) * ow;
-    for (int x = 0; x < ow; ++x)
-      row[x] = (static_cast<Uint32>((src[x] + 128) >> 8) << 24) | (rgb & 0x00ffffffu);
+    for (int x = 0; x < ow; ++x) row[x] = (static_cast<Uint32>((src[x] + 128) >> 8) << 24) | colour;
   }
   return out;
 }
@@ -132,6 +166,14 @@ TextCache::Key TextCache::KeyOf(const std::string& text, const TextStyle& style)
 }
 
 SDL_Surface* TextCache::Render(const std::string& text, const TextStyle& style) {
+  if (Composable(text, style)) {
+    if (const DigitStrip* strip = Strip(style, true)) return Compose(*strip, text);
+    ++numbersSet_[StripKeyOf(style)];
+  }
+  return RenderWhole(text, style);
+}
+
+SDL_Surface* TextCache::RenderWhole(const std::string& text, const TextStyle& style) {
   TTF_Font* font = Font(style.pixelSize, style.bold);
   if (font == nullptr) return nullptr;
   const SDL_Color colour{static_cast<Uint8>(style.glyphRgb >> 16),
@@ -159,7 +201,14 @@ bool OneLine(const std::string& text) {
 bool TextCache::SizeOf(const std::string& text, const TextStyle& style, Text* out) {
   int w = 0, h = 0;
   bool sized = false;
-  if (OneLine(text)) {
+  if (Composable(text, style)) {
+    if (const DigitStrip* strip = Strip(style, false)) {
+      w = strip->advance * static_cast<int>(text.size());
+      h = strip->digits->h;
+      sized = true;
+    }
+  }
+  if (!sized && OneLine(text)) {
     TTF_Font* font = Font(style.pixelSize, style.bold);
     if (font == nullptr) return false;
     sized = TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w > 0 && h > 0 &&
@@ -190,10 +239,13 @@ bool TextCache::MakeTextures(const std::string& text, const TextStyle& style, En
   SDL_Surface* glyphs = Render(text, style);
   if (glyphs == nullptr) return false;
   Text& t = entry->text;
-  if (style.outline > 0)
-    t.outline =
-        Upload(renderer_, Outline(glyphs, std::min(style.outline, kMaxOutline), style.outlineRgb));
-  t.glyphs = Upload(renderer_, glyphs);
+  if (style.outline > 0) {
+    const int radius = std::min(style.outline, kMaxOutline);
+    SDL_Surface* outline = ComposedOutline(text, style, radius);
+    if (outline == nullptr) outline = Outline(glyphs, radius, style.outlineRgb);
+    t.outline = Upload(renderer_, outline, &t.outlineInk);
+  }
+  t.glyphs = Upload(renderer_, glyphs, &t.ink);
   if (t.glyphs == nullptr) {
     if (t.outline != nullptr) SDL_DestroyTexture(t.outline);
     t.outline = nullptr;
@@ -215,6 +267,14 @@ bool TextCache::MakeTextures(const std::string& text, const TextStyle& style, En
 }
 
 void TextCache::FreeTextures(Entry* entry) {
+  if (entry->bytes > 0 || entry->text.glyphs != nullptr) {
+    const auto mine = std::find_if(textured_.begin(), textured_.end(),
+                                   [entry](const auto& it) { return &it->second == entry; });
+    if (mine != textured_.end()) {
+      *mine = textured_.back();
+      textured_.pop_back();
+    }
+  }
   if (entry->text.glyphs != nullptr) SDL_DestroyTexture(entry->text.glyphs);
   if (entry->text.outline != nullptr) SDL_DestroyTexture(entry->text.outline);
   entry->text.glyphs = entry->text.outline = nullptr;
@@ -253,6 +313,7 @@ TextCache::Text TextCache::Get(const std::string& text, const TextStyle& style) 
     cache_.erase(it);
     return {};
   }
+  textured_.push_back(it);
   entry.lastUsed = entry.lastDrawn = frame_;
   return entry.text;
 }
@@ -268,9 +329,11 @@ bool TextCache::Measure(const std::string& text, const TextStyle& style, int* wi
 void TextCache::BeginFrame() {
   ++frame_;
   if (bytes_ > kBudgetBytes) {
-    std::vector<decltype(cache_)::iterator> stale;
-    for (auto it = cache_.begin(); it != cache_.end(); ++it) {
-      if (it->second.bytes > 0 && it->second.lastDrawn + 1 < frame_) stale.push_back(it);
+    // Only the few texts with textures are looked at, not every size known:
+    // a score counting up leaves a size behind for each number it shows.
+    std::vector<std::map<Key, Entry>::iterator> stale;
+    for (auto it : textured_) {
+      if (it->second.lastDrawn + 1 < frame_) stale.push_back(it);
     }
     std::sort(stale.begin(), stale.end(), [](const auto& a, const auto& b) {
       return a->second.lastDrawn < b->second.lastDrawn;
@@ -291,6 +354,7 @@ void TextCache::BeginFrame() {
 }
 
 void TextCache::ReleaseUnused() {
+  FreeStrips(true);
   // Fonts serve only texts not yet made; once the picture has settled they
   // are opened again when a new one is asked for.
   for (auto it = fonts_.begin(); it != fonts_.end();) {
@@ -313,8 +377,10 @@ void TextCache::ReleaseUnused() {
 }
 
 void TextCache::Clear() {
+  FreeStrips(false);
   for (auto& [key, entry] : cache_) FreeTextures(&entry);
   cache_.clear();
+  textured_.clear();
   bytes_ = 0;
 }
 

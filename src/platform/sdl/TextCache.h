@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace platform {
 
@@ -35,6 +36,10 @@ class TextCache {
     int height = 0;
     int outlineWidth = 0;  // of the outline, when the style has one
     int outlineHeight = 0;
+    // The parts of the glyphs and the outline with any coverage, in their
+    // own pixels: blitting only those leaves the same picture.
+    SDL_Rect ink{0, 0, 0, 0};
+    SDL_Rect outlineInk{0, 0, 0, 0};
   };
 
   explicit TextCache(SDL_Renderer* renderer);
@@ -105,8 +110,51 @@ class TextCache {
   static constexpr std::size_t kMaxOpenFonts = 6;
   std::map<std::pair<int, bool>, OpenFont> fonts_;
   std::map<Key, Entry> cache_;
+  // The entries of cache_ that hold textures: few, while cache_ may know
+  // thousands of sizes.
+  std::vector<std::map<Key, Entry>::iterator> textured_;
   std::uint64_t frame_ = 0;
   std::size_t bytes_ = 0;
+
+  // --- Numbers set from a strip of digits (TextCache_Digits.cpp) ---
+  // A label whose number changes every frame (a score counting up) would
+  // have SDL_ttf lay out and render a new string each time. DejaVu's digits
+  // share one advance and stay within it, so a number is its digits' cells
+  // side by side: they are cut from "0123456789" rendered once per font and
+  // colour, after a check that this gives SDL_ttf's own pixels and sizes.
+ public:
+  // Styles whose numbers are set from a strip (for tests).
+  std::size_t Strips() const;
+
+ private:
+  struct DigitStrip {
+    SDL_Surface* digits = nullptr;  // "0123456789"; nullptr: not composable
+    int advance = 0;
+    std::uint64_t lastUsed = 0;
+    // Each digit's outline, per radius and colour. The cells' ink never
+    // meets, so a number's outline is the strongest of its digits' ones.
+    std::map<std::pair<int, std::uint32_t>, std::vector<SDL_Surface*>> outlines;
+  };
+  using StripKey = std::tuple<int, bool, std::uint32_t>;
+  static bool Composable(const std::string& text, const TextStyle& style);
+  static StripKey StripKeyOf(const TextStyle& style);
+  // The checked strip of style, made once the style has set a few numbers
+  // whole; nullptr while there is none, or the font's digits do not compose.
+  const DigitStrip* Strip(const TextStyle& style, bool make);
+  bool MakeStrip(const TextStyle& style, DigitStrip* strip);
+  static SDL_Surface* Compose(const DigitStrip& strip, const std::string& text);
+  // The outline Outline would grow around the composed number; nullptr
+  // when the text is not set from a strip.
+  SDL_Surface* ComposedOutline(const std::string& text, const TextStyle& style, int radius);
+  static void FreeStrip(DigitStrip* strip);
+  void FreeStrips(bool unusedOnly);
+  // SDL_ttf's own rendering of the text, as Render gives it for any text.
+  SDL_Surface* RenderWhole(const std::string& text, const TextStyle& style);
+  std::map<StripKey, DigitStrip> strips_;
+  std::map<StripKey, int> numbersSet_;  // numbers rendered whole, per style
+  static constexpr int kNumbersBeforeStrip = 3;
+  static constexpr std::size_t kMaxStrips = 8;
+  static constexpr std::size_t kMaxDigits = 64;
 };
 
 }  // namespace platform

@@ -1,8 +1,13 @@
 // The sprite and text caches stay within their memory budgets while sizes
 // churn (as during a scale tween) and keep what is drawn every frame.
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/Atlas.h"
 #include "platform/sdl/ProceduralArt.h"
@@ -175,6 +180,79 @@ TEST(TextCache, AnOutlineGrowsTheTextByItsRadiusWithASoftEdge) {
   }
   EXPECT_EQ(TextCache::Outline(dot, 0), nullptr);
   SDL_FreeSurface(dot);
+}
+
+// The outline as a plain reading of what it is: each pixel takes the
+// strongest glyph coverage within the radius, weighted by how much of the
+// pixel the disc covers.
+SDL_Surface* ReferenceOutline(SDL_Surface* in, int radius, Uint32 rgb) {
+  const int w = in->w, h = in->h, ow = w + 2 * radius, oh = h + 2 * radius;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
+  auto alpha = [in](int x, int y) -> int {
+    if (x < 0 || y < 0 || x >= in->w || y >= in->h) return 0;
+    return static_cast<int>(
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(in->pixels) + y * in->pitch)[x] >>
+        24);
+  };
+  for (int y = 0; y < oh; ++y) {
+    for (int x = 0; x < ow; ++x) {
+      int best = 0;
+      for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+          const double cover = radius + 1.0 - std::sqrt(static_cast<double>(dx * dx + dy * dy));
+          if (cover <= 0) continue;
+          const int weight = static_cast<int>(std::lround(std::min(cover, 1.0) * 256));
+          best = std::max(best, alpha(x - radius - dx, y - radius - dy) * weight);
+        }
+      }
+      reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch)[x] =
+          (static_cast<Uint32>((best + 128) >> 8) << 24) | (rgb & 0xffffffu);
+    }
+  }
+  return out;
+}
+
+TEST(TextCache, AnOutlineOfRealTextMatchesItsPlainReadingPixelForPixel) {
+  ASSERT_EQ(TTF_Init(), 0);
+  TTF_Font* font = TTF_OpenFont(TextCache::BoldFontPath(), 34);
+  ASSERT_NE(font, nullptr);
+  // Glyphs from SDL_ttf as labels get them, and a surface of every alpha
+  // value in another pixel format.
+  std::vector<SDL_Surface*> inputs;
+  for (const char* text : {"9834", "Combo x4", "+30"})
+    inputs.push_back(TTF_RenderUTF8_Blended_Wrapped(font, text, {255, 240, 96, 255}, 0));
+  SDL_Surface* ramp = SDL_CreateRGBSurfaceWithFormat(0, 37, 11, 32, SDL_PIXELFORMAT_ABGR8888);
+  for (int y = 0; y < ramp->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(ramp->pixels) + y * ramp->pitch);
+    for (int x = 0; x < ramp->w; ++x)
+      row[x] = static_cast<Uint32>((x * 7 + y * 31) % 256) << 24 | 0x123456u;
+  }
+  inputs.push_back(ramp);
+  for (SDL_Surface* in : inputs) {
+    ASSERT_NE(in, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(in, SDL_PIXELFORMAT_ARGB8888, 0);
+    for (int radius : {1, 2, 3, 5}) {
+      SCOPED_TRACE(std::to_string(in->w) + "x" + std::to_string(in->h) + " radius " +
+                   std::to_string(radius));
+      SDL_Surface* got = TextCache::Outline(in, radius, 0x524a0du);
+      SDL_Surface* want = ReferenceOutline(argb, radius, 0x524a0du);
+      ASSERT_NE(got, nullptr);
+      ASSERT_EQ(got->w, want->w);
+      ASSERT_EQ(got->h, want->h);
+      int differing = 0;
+      for (int y = 0; y < got->h; ++y)
+        differing += std::memcmp(static_cast<Uint8*>(got->pixels) + y * got->pitch,
+                                 static_cast<Uint8*>(want->pixels) + y * want->pitch,
+                                 static_cast<std::size_t>(got->w) * 4) != 0;
+      EXPECT_EQ(differing, 0) << "rows differing";
+      SDL_FreeSurface(got);
+      SDL_FreeSurface(want);
+    }
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(in);
+  }
+  TTF_CloseFont(font);
+  TTF_Quit();
 }
 
 }  // namespace
