@@ -180,7 +180,10 @@ Component* GameObject::GetComponentAt(int index) const {
 void GameObject::AttachComponent(std::shared_ptr<Component> c, bool awake) {
   c->gameObject_ = this;
   c->self_ = c;
-  if (c->typeId_ < 0) c->typeId_ = ComponentTypeId(typeid(*c));
+  if (c->typeId_ < 0) {
+    const Component& dynamic = *c;
+    c->typeId_ = ComponentTypeId(typeid(dynamic));
+  }
   c->objectActive_ = activeInHierarchy_;
   components_.push_back(c);
   if (auto* w = CastComponent<Widget>(c.get())) widgets_.push_back(w);

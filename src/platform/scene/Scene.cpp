@@ -78,8 +78,9 @@ std::shared_ptr<GameObject> Scene::CloneTree(const GameObject* src, CloneMap& ma
   for (const auto& c : src->components_) {
     if (!c->IsAlive()) continue;
     if (c->cloner_ == nullptr) {
+      const Component& dynamic = *c;
       Log::Warn("Scene", "Instantiate leaves out a component that cannot be copied (" +
-                              std::string(typeid(*c).name()) + " on " + src->name_ + ")");
+                              std::string(typeid(dynamic).name()) + " on " + src->name_ + ")");
       continue;
     }
     o->AttachComponent(c->cloner_(*c), false);

@@ -58,10 +58,10 @@ namespace {
 constexpr int kMaskDepth = 100000;
 constexpr int kTopBarDepth = 60;
 const platform::Color kWhite{1, 1, 1, 1};
-const platform::Color kOutline{0.35f, 0.12f, 0.3f, 1};
 
 // A soft drop shadow below the text, so it reads on any picture.
-void Outline(GameObject* label, platform::Color colour = kOutline, float width = 2.5f) {
+void Outline(GameObject* label, platform::Color colour = {0.35f, 0.12f, 0.3f, 1},
+             float width = 2.5f) {
   auto* l = label->GetComponent<platform::Label>();
   l->effect = platform::Label::Effect::Shadow;
   l->effectColor = colour;
