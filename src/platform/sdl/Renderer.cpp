@@ -823,6 +823,7 @@ void Renderer::DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& 
     SDL_Texture* part = atlas_.GetRegion(sprite.spriteName, tw, th, region);
     if (part == nullptr) return;
     TintAtlas(atlas_, part, tint);
+    if (flip == SDL_FLIP_NONE && BlendStraight(part, SDL_Rect{0, 0, seen.w, seen.h}, seen)) return;
     SDL_RenderCopyEx(renderer_, part, nullptr, &seen, 0, nullptr,
                      static_cast<SDL_RendererFlip>(flip));
     return;
@@ -882,6 +883,11 @@ void Renderer::DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& 
   // Turned, texels fall between pixels: sampled nearest, a border breaks
   // into steps and seams while a window swings; blended, its edges stay
   // whole. Unturned sprites keep one texel a pixel, sampled as they are.
+  if (p.angle == 0 && flip == SDL_FLIP_NONE &&
+      BlendStraight(texture, src,
+                     SDL_Rect{static_cast<int>(part.x), static_cast<int>(part.y),
+                              static_cast<int>(part.w), static_cast<int>(part.h)}))
+    return;
   if (p.angle != 0) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   SDL_RenderCopyExF(renderer_, texture, &src, &part, p.angle, &pivot,
                     static_cast<SDL_RendererFlip>(flip));
