@@ -6,6 +6,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace platform {
 
@@ -120,6 +123,89 @@ void ModulatedRow(const std::uint32_t* src, std::uint32_t* dst, int n, SDL_Color
   }
   for (; i < n; ++i) dst[i] = Modulated(src[i], dst[i], m, keepAlpha);
 }
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define BRIMVALE_BLEND_AVX2 1
+// The same loops eight pixels at a time, where the processor has AVX2.
+#define BRIMVALE_AVX2 __attribute__((target("avx2"), always_inline)) inline
+
+BRIMVALE_AVX2 __m256i Div255x16(__m256i x) {
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+BRIMVALE_AVX2 __m256i SpreadTop16(__m256i x) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, 0xFF), 0xFF);
+}
+
+BRIMVALE_AVX2 __m256i TopLanes16() {
+  return _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+}
+
+BRIMVALE_AVX2 __m256i PlainHalf(__m256i s16, __m256i d16) {
+  const __m256i a = SpreadTop16(s16);
+  const __m256i k = _mm256_or_si256(a, TopLanes16());
+  const __m256i ia = _mm256_xor_si256(a, _mm256_set1_epi16(255));
+  return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s16, k), 8),
+                          _mm256_srli_epi16(_mm256_mullo_epi16(d16, ia), 8));
+}
+
+BRIMVALE_AVX2 __m256i ModulatedHalf(__m256i s16, __m256i d16, __m256i mod) {
+  const __m256i sm = Div255x16(_mm256_mullo_epi16(s16, mod));
+  const __m256i a = SpreadTop16(sm);
+  const __m256i pre = Div255x16(_mm256_mullo_epi16(sm, _mm256_or_si256(a, TopLanes16())));
+  const __m256i ia = _mm256_xor_si256(a, _mm256_set1_epi16(255));
+  return _mm256_add_epi16(pre, Div255x16(_mm256_mullo_epi16(d16, ia)));
+}
+
+__attribute__((target("avx2"))) void PlainRowAvx2(const std::uint32_t* src, std::uint32_t* dst,
+                                                  int n) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i top = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    const __m256i alpha = _mm256_and_si256(s, top);
+    const __m256i none = _mm256_cmpeq_epi32(alpha, zero);
+    const __m256i full = _mm256_cmpeq_epi32(alpha, top);
+    if (_mm256_movemask_epi8(none) == -1) continue;
+    if (_mm256_movemask_epi8(full) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+      continue;
+    }
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    const __m256i lo = PlainHalf(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+    const __m256i hi = PlainHalf(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+    __m256i out = _mm256_packus_epi16(lo, hi);
+    out = _mm256_blendv_epi8(out, d, none);
+    out = _mm256_blendv_epi8(out, s, full);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
+  }
+  if (i < n) PlainRow(src + i, dst + i, n - i);
+}
+
+__attribute__((target("avx2"))) void ModulatedRowAvx2(const std::uint32_t* src, std::uint32_t* dst,
+                                                      int n, SDL_Color m, bool keepAlpha) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i mod = _mm256_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b,
+                                       m.a, m.r, m.g, m.b);
+  const __m256i keep =
+      keepAlpha ? _mm256_set1_epi32(-1) : _mm256_set1_epi32(static_cast<int>(0x00FFFFFFu));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    const __m256i lo =
+        ModulatedHalf(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod);
+    const __m256i hi =
+        ModulatedHalf(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
+                        _mm256_and_si256(_mm256_packus_epi16(lo, hi), keep));
+  }
+  if (i < n) ModulatedRow(src + i, dst + i, n - i, m, keepAlpha);
+}
+#undef BRIMVALE_AVX2
+#endif
 #else
 void PlainRow(const std::uint32_t* src, std::uint32_t* dst, int n) {
   for (int i = 0; i < n; ++i) dst[i] = Plain(src[i], dst[i]);
@@ -152,9 +238,23 @@ void BlendBlit::Blend(const std::uint32_t* src, int pitch, int w, int h, SDL_Sur
                      static_cast<std::ptrdiff_t>(seen.y - y) * pitch + (seen.x - x) * 4;
   auto* to = static_cast<std::uint8_t*>(dst->pixels) +
              static_cast<std::ptrdiff_t>(seen.y) * dst->pitch + seen.x * 4;
+#if defined(BRIMVALE_BLEND_AVX2)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+#endif
   for (int row = 0; row < seen.h; ++row) {
     const auto* s = reinterpret_cast<const std::uint32_t*>(from);
     auto* d = reinterpret_cast<std::uint32_t*>(to);
+#if defined(BRIMVALE_BLEND_AVX2)
+    if (avx2) {
+      if (plain)
+        PlainRowAvx2(s, d, seen.w);
+      else
+        ModulatedRowAvx2(s, d, seen.w, mod, keepAlpha);
+      from += pitch;
+      to += dst->pitch;
+      continue;
+    }
+#endif
     if (plain)
       PlainRow(s, d, seen.w);
     else

@@ -885,8 +885,8 @@ void Renderer::DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& 
   // whole. Unturned sprites keep one texel a pixel, sampled as they are.
   if (p.angle == 0 && flip == SDL_FLIP_NONE &&
       BlendStraight(texture, src,
-                     SDL_Rect{static_cast<int>(part.x), static_cast<int>(part.y),
-                              static_cast<int>(part.w), static_cast<int>(part.h)}))
+                    SDL_Rect{static_cast<int>(part.x), static_cast<int>(part.y),
+                             static_cast<int>(part.w), static_cast<int>(part.h)}))
     return;
   if (p.angle != 0) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   SDL_RenderCopyExF(renderer_, texture, &src, &part, p.angle, &pivot,
@@ -1100,6 +1100,10 @@ void Renderer::DrawLabel(const Drawable& d, const Label& label, const Frame& fra
     if (ink.w <= 0 || ink.h <= 0) return;
     const SDL_FRect part{dst.x + static_cast<float>(ink.x), dst.y + static_cast<float>(ink.y),
                          static_cast<float>(ink.w), static_cast<float>(ink.h)};
+    if (BlendStraight(texture, ink,
+                      SDL_Rect{static_cast<int>(part.x), static_cast<int>(part.y),
+                               static_cast<int>(part.w), static_cast<int>(part.h)}))
+      return;
     SDL_RenderCopyF(renderer_, texture, &ink, &part);
   };
   if (l.shadow) {

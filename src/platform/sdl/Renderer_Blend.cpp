@@ -6,7 +6,9 @@
 namespace platform {
 
 bool Renderer::BlendStraight(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
-  if (blendWindow_ == nullptr || SDL_GetRenderTarget(renderer_) != nullptr) return false;
+  if ((blendWindow_ == nullptr && blendSurface_ == nullptr) ||
+      SDL_GetRenderTarget(renderer_) != nullptr)
+    return false;
   Uint32 format = 0;
   int access = 0, w = 0, h = 0;
   if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 ||
@@ -21,7 +23,7 @@ bool Renderer::BlendStraight(SDL_Texture* texture, const SDL_Rect& src, const SD
   if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > w ||
       src.y + src.h > h || src.w != dst.w || src.h != dst.h)
     return false;
-  SDL_Surface* out = SDL_GetWindowSurface(blendWindow_);
+  SDL_Surface* out = blendWindow_ != nullptr ? SDL_GetWindowSurface(blendWindow_) : blendSurface_;
   if (!BlendBlit::Takes(out)) return false;
   SDL_Rect clip{0, 0, out->w, out->h};
   if (SDL_RenderIsClipEnabled(renderer_)) {
