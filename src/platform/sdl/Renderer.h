@@ -173,6 +173,9 @@ class Renderer {
   std::size_t drawnLately_ = 0;
   std::size_t baseDrawn_ = 0;
   std::vector<Painted> painted_;
+  // Room for the next picture's list, and painted_'s keys sorted.
+  std::vector<Painted> sparePainted_;
+  std::vector<std::pair<std::uint64_t, std::size_t>> before_;
   std::unordered_map<std::uint64_t, Painted> coverCache_;  // for Shows()
   bool havePainted_ = false;
   Affine2 paintedToPixels_;
