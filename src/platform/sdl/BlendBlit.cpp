@@ -14,6 +14,8 @@ namespace platform {
 
 namespace {
 
+bool wideLoops = true;
+
 // x / 255 for x up to 255 * 255, in integers as SDL divides.
 inline std::uint32_t Div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
@@ -158,6 +160,24 @@ BRIMVALE_AVX2 __m256i ModulatedHalf(__m256i s16, __m256i d16, __m256i mod) {
   return _mm256_add_epi16(pre, Div255x16(_mm256_mullo_epi16(d16, ia)));
 }
 
+// The lanes of the first n (up to 8) pixels.
+BRIMVALE_AVX2 __m256i FirstLanes(int n) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+BRIMVALE_AVX2 __m256i PlainEight(__m256i s, __m256i d) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i top = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m256i alpha = _mm256_and_si256(s, top);
+  const __m256i none = _mm256_cmpeq_epi32(alpha, zero);
+  const __m256i full = _mm256_cmpeq_epi32(alpha, top);
+  const __m256i lo = PlainHalf(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+  const __m256i hi = PlainHalf(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+  __m256i out = _mm256_packus_epi16(lo, hi);
+  out = _mm256_blendv_epi8(out, d, none);
+  return _mm256_blendv_epi8(out, s, full);
+}
+
 __attribute__((target("avx2"))) void PlainRowAvx2(const std::uint32_t* src, std::uint32_t* dst,
                                                   int n) {
   const __m256i zero = _mm256_setzero_si256();
@@ -166,27 +186,36 @@ __attribute__((target("avx2"))) void PlainRowAvx2(const std::uint32_t* src, std:
   for (; i + 8 <= n; i += 8) {
     const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
     const __m256i alpha = _mm256_and_si256(s, top);
-    const __m256i none = _mm256_cmpeq_epi32(alpha, zero);
-    const __m256i full = _mm256_cmpeq_epi32(alpha, top);
-    if (_mm256_movemask_epi8(none) == -1) continue;
-    if (_mm256_movemask_epi8(full) == -1) {
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, top)) == -1) {
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
       continue;
     }
     const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-    const __m256i lo = PlainHalf(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
-    const __m256i hi = PlainHalf(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
-    __m256i out = _mm256_packus_epi16(lo, hi);
-    out = _mm256_blendv_epi8(out, d, none);
-    out = _mm256_blendv_epi8(out, s, full);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), PlainEight(s, d));
   }
-  if (i < n) PlainRow(src + i, dst + i, n - i);
+  if (i < n) {
+    // The last few pixels through masks: nothing beyond the row is touched.
+    const __m256i lanes = FirstLanes(n - i);
+    const auto* from = reinterpret_cast<const int*>(src + i);
+    auto* to = reinterpret_cast<int*>(dst + i);
+    _mm256_maskstore_epi32(
+        to, lanes,
+        PlainEight(_mm256_maskload_epi32(from, lanes), _mm256_maskload_epi32(to, lanes)));
+  }
+}
+
+BRIMVALE_AVX2 __m256i ModulatedEight(__m256i s, __m256i d, __m256i mod, __m256i keep) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i lo =
+      ModulatedHalf(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod);
+  const __m256i hi =
+      ModulatedHalf(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod);
+  return _mm256_and_si256(_mm256_packus_epi16(lo, hi), keep);
 }
 
 __attribute__((target("avx2"))) void ModulatedRowAvx2(const std::uint32_t* src, std::uint32_t* dst,
                                                       int n, SDL_Color m, bool keepAlpha) {
-  const __m256i zero = _mm256_setzero_si256();
   const __m256i mod = _mm256_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b,
                                        m.a, m.r, m.g, m.b);
   const __m256i keep =
@@ -195,14 +224,16 @@ __attribute__((target("avx2"))) void ModulatedRowAvx2(const std::uint32_t* src, 
   for (; i + 8 <= n; i += 8) {
     const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
     const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-    const __m256i lo =
-        ModulatedHalf(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod);
-    const __m256i hi =
-        ModulatedHalf(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
-                        _mm256_and_si256(_mm256_packus_epi16(lo, hi), keep));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), ModulatedEight(s, d, mod, keep));
   }
-  if (i < n) ModulatedRow(src + i, dst + i, n - i, m, keepAlpha);
+  if (i < n) {
+    const __m256i lanes = FirstLanes(n - i);
+    const auto* from = reinterpret_cast<const int*>(src + i);
+    auto* to = reinterpret_cast<int*>(dst + i);
+    _mm256_maskstore_epi32(to, lanes,
+                           ModulatedEight(_mm256_maskload_epi32(from, lanes),
+                                          _mm256_maskload_epi32(to, lanes), mod, keep));
+  }
 }
 #undef BRIMVALE_AVX2
 #endif
@@ -218,6 +249,8 @@ void ModulatedRow(const std::uint32_t* src, std::uint32_t* dst, int n, SDL_Color
 #endif
 
 }  // namespace
+
+void BlendBlit::AllowWideLoops(bool allow) { wideLoops = allow; }
 
 bool BlendBlit::Takes(const SDL_Surface* dst) {
   return dst != nullptr && dst->pixels != nullptr && dst->format != nullptr &&
@@ -239,7 +272,8 @@ void BlendBlit::Blend(const std::uint32_t* src, int pitch, int w, int h, SDL_Sur
   auto* to = static_cast<std::uint8_t*>(dst->pixels) +
              static_cast<std::ptrdiff_t>(seen.y) * dst->pitch + seen.x * 4;
 #if defined(BRIMVALE_BLEND_AVX2)
-  static const bool avx2 = __builtin_cpu_supports("avx2");
+  static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+  const bool avx2 = hasAvx2 && wideLoops;
 #endif
   for (int row = 0; row < seen.h; ++row) {
     const auto* s = reinterpret_cast<const std::uint32_t*>(from);

@@ -20,6 +20,9 @@ class BlendBlit {
   // with mod as the colour and alpha modulation.
   static void Blend(const std::uint32_t* src, int pitch, int w, int h, SDL_Surface* dst, int x,
                     int y, const SDL_Rect& clip, SDL_Color mod);
+  // Whether the eight-pixel loops may run where the processor has AVX2 (on
+  // by default); tests turn them off to check the four-pixel ones as well.
+  static void AllowWideLoops(bool allow);
 };
 
 }  // namespace platform

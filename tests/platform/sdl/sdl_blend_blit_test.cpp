@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/sdl/BlendBlit.h"
@@ -86,10 +87,16 @@ const Case kCases[] = {
     {"outside the clip", {255, 255, 255, 255}, 10, 10, 0, 0, {20, 20, 10, 10}},
 };
 
-class BlendBlitTest : public ::testing::TestWithParam<Uint32> {};
+// Each output layout, with the eight-pixel loops (where the processor has
+// them) and with the four-pixel ones.
+class BlendBlitTest : public ::testing::TestWithParam<std::tuple<Uint32, bool>> {
+ protected:
+  void SetUp() override { BlendBlit::AllowWideLoops(std::get<1>(GetParam())); }
+  void TearDown() override { BlendBlit::AllowWideLoops(true); }
+};
 
 TEST_P(BlendBlitTest, GivesSdlsBitsForEveryCase) {
-  const Uint32 format = GetParam();
+  const Uint32 format = std::get<0>(GetParam());
   std::mt19937 rng(11);
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -116,7 +123,7 @@ TEST_P(BlendBlitTest, GivesSdlsBitsForEveryCase) {
 // Every source alpha against every source colour, over random
 // destinations, for the modulations the game's fades and tints pass through.
 TEST_P(BlendBlitTest, GivesSdlsBitsForEveryAlphaAndColour) {
-  const Uint32 format = GetParam();
+  const Uint32 format = std::get<0>(GetParam());
   const SDL_Color mods[] = {{255, 255, 255, 255}, {255, 255, 255, 3},  {255, 255, 255, 129},
                             {255, 255, 255, 252}, {17, 128, 240, 255}, {255, 64, 1, 180}};
   std::mt19937 rng(3);
@@ -143,11 +150,13 @@ TEST_P(BlendBlitTest, GivesSdlsBitsForEveryAlphaAndColour) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, BlendBlitTest,
-                         ::testing::Values(SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888),
-                         [](const auto& info) {
-                           return info.param == SDL_PIXELFORMAT_ARGB8888 ? std::string("argb")
-                                                                         : std::string("rgb");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, BlendBlitTest,
+    ::testing::Combine(::testing::Values(SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888),
+                       ::testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param) == SDL_PIXELFORMAT_ARGB8888 ? "argb" : "rgb") +
+             (std::get<1>(info.param) ? "_wide" : "_narrow");
+    });
 
 }  // namespace
