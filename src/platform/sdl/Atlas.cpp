@@ -1,13 +1,21 @@
 #include "platform/sdl/Atlas.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "platform/sdl/ProceduralArt.h"
 
 namespace platform {
 
-Atlas::Atlas(SDL_Renderer* renderer) : renderer_(renderer) {}
+Atlas::Atlas(SDL_Renderer* renderer) : renderer_(renderer) {
+  // A software renderer's streaming textures are plain surfaces whose pixels
+  // can be read where the renderer blends them itself; other renderers
+  // would keep a second copy of each.
+  SDL_RendererInfo info{};
+  readable_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+              std::string_view(info.name) == "software";
+}
 
 Atlas::~Atlas() { Clear(); }
 
@@ -67,7 +75,11 @@ SDL_Texture* Atlas::GetRegion(const std::string& name, int width, int height, SD
   }
   // Opaque art in the output's own layout is copied without conversion.
   const Uint32 format = opaque ? opaqueFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, tw, th);
+  // Art with see-through pixels is kept where it can be read back; opaque
+  // art stays static, copied by SDL as it always was.
+  SDL_Texture* texture = SDL_CreateTexture(
+      renderer_, format,
+      readable_ && !opaque ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, tw, th);
   if (texture != nullptr) SDL_UpdateTexture(texture, nullptr, data, stride);
   cairo_surface_destroy(surface);
   if (texture == nullptr) return nullptr;

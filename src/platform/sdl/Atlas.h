@@ -62,6 +62,7 @@ class Atlas {
   std::uint64_t frame_ = 0;
   std::size_t bytes_ = 0;
   Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
+  bool readable_ = false;  // textures made streaming, to be locked and read
 };
 
 }  // namespace platform
