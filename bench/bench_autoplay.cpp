@@ -53,16 +53,16 @@ void BM_WholePlayStage(benchmark::State& state) {
 }
 BENCHMARK(BM_WholePlayStage)->Arg(61)->Arg(278)->Unit(benchmark::kMillisecond);
 
-// A built, still board of 9 rows by 8 columns.
+// A built, still board (stage 2's has 9 rows by 8 columns).
 struct StillBoard {
-  StillBoard() {
+  explicit StillBoard(int stage = 2) {
     StageManager::ResetInstance();
     UserManager::ResetInstance();
     GameEngine::ClearInstance();
     platform::Engine::Options options;
     options.clock = &clock;
     engine = std::make_unique<platform::Engine>(options);
-    StageScene::Build(engine->scene(), 2);
+    StageScene::Build(engine->scene(), stage);
     for (int i = 0; i < 600; ++i) engine->Step();
     board = StageScene::Engine(engine->scene());
   }
@@ -88,5 +88,14 @@ void BM_NoMoveSearchFullBoard(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(b.board->CheckIfCanSwitch());
 }
 BENCHMARK(BM_NoMoveSearchFullBoard);
+
+// The bot's choice of move alone, on a still board: every swap and slide
+// weighed, played out a cascade ahead and, with no target in reach, one
+// more swap ahead. 61 is full of mushrooms, locks and cases, 278 tall.
+void BM_BotChoice(benchmark::State& state) {
+  StillBoard b(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(AutoPlayer::Weigh(*b.board));
+}
+BENCHMARK(BM_BotChoice)->Arg(2)->Arg(61)->Arg(278)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
