@@ -481,22 +481,8 @@ BotBoard Snapshot(const GameEngine& e, const Weights& w) {
           if (wx < x && std::abs(wy - y) <= 1) stir += wy == y ? 2 : 1;
         b.At(x, y).clearGain += std::min(stir, 4);
       }
+  b.FindSettledColumns();
   return b;
-}
-
-// The best that one more swap on `b` gives towards the targets, its
-// first lines only.
-int BestNextTarget(const BotBoard& b) {
-  int best = 0;
-  for (int x = 0; x < b.rows(); ++x)
-    for (int y = 0; y < b.cols(); ++y) {
-      if (!b.At(x, y).swappable) continue;
-      for (const auto& [tx, ty] : {std::pair{x + 1, y}, std::pair{x, y + 1}}) {
-        if (tx >= b.rows() || ty >= b.cols() || !b.At(tx, ty).swappable) continue;
-        best = std::max(best, b.FirstTargetGain(x, y, tx, ty));
-      }
-    }
-  return best;
 }
 
 // Scores each swap by what it and the cascade after it clear. When no swap
@@ -517,7 +503,7 @@ void LookAhead(const GameEngine& e, const Weights& w, std::vector<Move>& moves) 
   struct Played {
     bool done = false;
     BotBoard::Result r;
-    int next = -1;  // BestNextTarget after it, -1 until asked
+    int next = -1;  // the best next swap's first target gain, -1 until asked
   };
   thread_local std::vector<Played> played;
   played.assign(static_cast<std::size_t>(w.rows * w.cols * 2), Played{});
@@ -563,7 +549,7 @@ void LookAhead(const GameEngine& e, const Weights& w, std::vector<Move>& moves) 
     Played& p = pairOf(m);
     if (p.next < 0) {
       playOut(m);
-      p.next = BestNextTarget(after);
+      p.next = after.BestFirstTargetGain();
     }
     m.gain += p.next;
   }
