@@ -87,8 +87,9 @@ Aims AimsOf(const StageManager& s) {
 // What clearing a cell is worth towards the stage's targets: the piece, the
 // cell turning golden, a grade of mud, and what the piece carries. A trapped
 // fruit in the line draws a credit from every piece of the line.
-int CellGain(const GameEngine& e, const StageManager& s, const Aims& aims, int x, int y,
-             int lineCells) {
+// `c`: the piece standing in the cell (CubeAt), if any.
+int CellGainOf(const StageManager& s, const Aims& aims, int x, int y, const GameCube* c,
+               int lineCells) {
   int gain = 1;
   const int code = s.GetBackgroundBlockType(x, y);
   if (aims.gold && code != StageData::BACKGROUND_GOLD && code != StageData::BACKGROUND_GOLDEN)
@@ -96,7 +97,7 @@ int CellGain(const GameEngine& e, const StageManager& s, const Aims& aims, int x
   if (code == StageData::BACKGROUND_MUD ||
       (code >= StageData::BACKGROUND_MUD_1 && code <= StageData::BACKGROUND_MUD_3))
     gain += aims.mode == StageManager::STAGE_MODE_MUD_CLEAR ? 10 : 3;
-  if (const GameCube* c = e.CubeAt(x, y)) {
+  if (c != nullptr) {
     if (c->IsChained()) gain += 3;
     // Ice spreads after every move that breaks none: a careful player
     // breaks it while it is still small.
@@ -105,6 +106,11 @@ int CellGain(const GameEngine& e, const StageManager& s, const Aims& aims, int x
     if (c->_trapped) gain += 15 * lineCells;
   }
   return gain;
+}
+
+int CellGain(const GameEngine& e, const StageManager& s, const Aims& aims, int x, int y,
+             int lineCells) {
+  return CellGainOf(s, aims, x, y, e.CubeAt(x, y), lineCells);
 }
 
 // A neighbour that a line next to it wears down: mushrooms and the type-2
@@ -202,7 +208,7 @@ void ReadWeights(const GameEngine& e, Weights& w) {
       w.trapped[i] = c != nullptr && c->_trapped;
       // CellGain with a line of no cells: the trapped fruit's part is added
       // by the line that takes it.
-      w.cellGain[i] = CellGain(e, s, w.aims, x, y, 0);
+      w.cellGain[i] = CellGainOf(s, w.aims, x, y, c, 0);
       w.hitGain[i] = NeighbourGain(e, s, w.aims, x, y);
       GameCube* p = e._cubeData.At(x, y) ? e.cubesScriptReflection.At(x, y).get() : nullptr;
       w.piece[i] = p;
@@ -1146,9 +1152,16 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
   int gatheredSeen = -1;
   std::int64_t lastGatherFrame = 0;
 
+  // The board is looked up by name once, not every frame: the scene has one
+  // "GameEngine", and the handle reads as absent once it is gone.
+  platform::Ref<GameEngine> boardRef;
   for (int i = 0; i < maxFrames; ++i) {
     game.Step(runner);
-    GameEngine* board = StageScene::Engine(engine.scene());
+    GameEngine* board = boardRef.get();
+    if (board == nullptr) {
+      board = StageScene::Engine(engine.scene());
+      boardRef = board;
+    }
     if (board == nullptr) continue;
     if (connect) board->lineConnectMode = true;
     if (watch && !watch(*board)) break;

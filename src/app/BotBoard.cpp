@@ -206,7 +206,7 @@ int BotBoard::BestFirstTargetGain() const {
   // Whether the piece of kind t, moved to (cx, cy) from the neighbour
   // (fx, fy), stands in a line of three there: runs of up to two more on
   // each side, the side it came from left out (that cell holds its
-  // partner, of another kind).
+  // partner, of another kind). (-1, -1) leaves no side out.
   auto lines = [&](int cx, int cy, int fx, int fy, int t) {
     if (t < 0) return false;
     auto count = [&](int dx, int dy) {
@@ -229,9 +229,11 @@ int BotBoard::BestFirstTargetGain() const {
         if (tx >= rows_ || ty >= cols_ || !C(tx, ty).swappable) continue;
         const int a = C(x, y).type, b = C(tx, ty).type;
         // Most swaps make no line: those are told apart without the full
-        // reading. Two pieces of one kind change nothing by swapping, and
-        // are read in full.
-        if (a != b && !lines(tx, ty, x, y, a) && !lines(x, y, tx, ty, b)) continue;
+        // reading. Two pieces of one kind change nothing by swapping: the
+        // lines are those that stand through either, the partner included.
+        if (a != b ? !lines(tx, ty, x, y, a) && !lines(x, y, tx, ty, b)
+                   : !lines(tx, ty, -1, -1, a) && !lines(x, y, -1, -1, b))
+          continue;
         best = std::max(best, FirstTargetGain(x, y, tx, ty));
       }
     }
