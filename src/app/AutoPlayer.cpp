@@ -384,6 +384,7 @@ int SlideGain(GameEngine& e, Weights& w, int x, int y, int tx, int ty, bool* set
 // weighed once a pair.
 std::vector<Move> LegalMoves(GameEngine& e, Weights& w) {
   std::vector<Move> moves;
+  moves.reserve(static_cast<std::size_t>(4 * w.rows * w.cols));
   const int bottom = std::max(e._currentWindowStartRow, 0);
   const int top = std::min(e._currentWindowStartRow + GameEngine::CURRENT_WINDOW_HEIGHT, e.row);
   static constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
@@ -435,10 +436,10 @@ std::vector<Move> LegalMoves(GameEngine& e, Weights& w) {
 
 // ---- looking a cascade ahead ----
 
-// The still board as the bot's model sees it.
-BotBoard Snapshot(const GameEngine& e, const Weights& w) {
+// The still board as the bot's model sees it, made on `b`.
+void Snapshot(const GameEngine& e, const Weights& w, BotBoard& b) {
   const StageManager& s = *StageManager::GetInstance();
-  BotBoard b(e.row, e.colum, e._currentWindowStartRow, GameEngine::CURRENT_WINDOW_HEIGHT);
+  b.Reset(e.row, e.colum, e._currentWindowStartRow, GameEngine::CURRENT_WINDOW_HEIGHT);
   for (int x = 0; x < e.row; ++x)
     for (int y = 0; y < e.colum; ++y) {
       BotBoard::Cell& c = b.At(x, y);
@@ -488,7 +489,6 @@ BotBoard Snapshot(const GameEngine& e, const Weights& w) {
         b.At(x, y).clearGain += std::min(stir, 4);
       }
   b.FindSettledColumns();
-  return b;
 }
 
 // Scores each swap by what it and the cascade after it clear. When no swap
@@ -497,11 +497,15 @@ BotBoard Snapshot(const GameEngine& e, const Weights& w) {
 // A swap plays out the same whichever of its pieces is dragged: each pair
 // is played once and its two moves share the outcome.
 void LookAhead(const GameEngine& e, const Weights& w, std::vector<Move>& moves) {
-  const BotBoard board = Snapshot(e, w);
+  // Both boards are kept from one choice to the next: a new one clears
+  // cells far past those in use.
+  thread_local BotBoard board(0, 0, 0, 0);
+  Snapshot(e, w, board);
   // One board to play each swap out on, set back before each: a copy of the
   // board for every candidate costs more than the swaps themselves. A swap
   // that makes no line leaves it as it was.
-  BotBoard after = board;
+  thread_local BotBoard after(0, 0, 0, 0);
+  after.Assign(board);
   bool changed = false;
   // A still board seldom has a line the model sees; when it has none, the
   // swaps' first lines are looked for at the swapped cells alone.

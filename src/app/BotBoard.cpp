@@ -10,6 +10,15 @@ BotBoard::BotBoard(int rows, int cols, int windowStart, int windowRows)
       windowStart_(std::max(windowStart, 0)),
       windowRows_(windowRows) {}
 
+void BotBoard::Reset(int rows, int cols, int windowStart, int windowRows) {
+  rows_ = std::clamp(rows, 0, kMaxRows);
+  cols_ = std::clamp(cols, 0, kMaxCols);
+  windowStart_ = std::max(windowStart, 0);
+  windowRows_ = windowRows;
+  unsettled_ = kAllColumns;
+  std::fill(cells_.begin(), cells_.begin() + static_cast<std::ptrdiff_t>(rows_ * cols_), Cell{});
+}
+
 void BotBoard::Assign(const BotBoard& other) {
   rows_ = other.rows_;
   cols_ = other.cols_;

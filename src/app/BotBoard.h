@@ -27,6 +27,9 @@ class BotBoard {
   static constexpr int kMaxCols = 10;
 
   BotBoard(int rows, int cols, int windowStart, int windowRows);
+  // The board a new one of these sizes would be: every cell in use a
+  // default Cell. Cheaper than a new board, whose cells are all cleared.
+  void Reset(int rows, int cols, int windowStart, int windowRows);
 
   // A cell edited from outside may hold anything: every column is weighed
   // again by the next fall.

@@ -111,6 +111,40 @@ TEST(BotBoard, AnAssignedBoardPlaysLikeAFreshOne) {
   }
 }
 
+// The bot builds each still board on the one it built before: a reset
+// board is a new one, whatever was played on it and whatever its size.
+TEST(BotBoard, AResetBoardIsANewOne) {
+  for (const std::vector<std::string>& before :
+       {std::vector<std::string>{"111111", "222222", "333333", "444444"},
+        std::vector<std::string>{"12", "21"}}) {
+    BotBoard b = Make(before, {});
+    b.Swap(0, 0, 0, 1);
+    b.Reset(3, 5, 0, 9);
+    ASSERT_EQ(b.rows(), 3);
+    ASSERT_EQ(b.cols(), 5);
+    const BotBoard::Cell blank;
+    for (int x = 0; x < 3; ++x)
+      for (int y = 0; y < 5; ++y) {
+        const BotBoard::Cell& c = std::as_const(b).At(x, y);
+        EXPECT_EQ(c.type, blank.type);
+        EXPECT_EQ(c.falls, blank.falls);
+        EXPECT_EQ(c.blocker, blank.blocker);
+        EXPECT_EQ(c.clearGain, blank.clearGain);
+        EXPECT_EQ(c.hitGain, blank.hitGain);
+      }
+    // Filled as a new board is, it plays as one.
+    const BotBoard fresh = Make(kCascade, {"     ", "  h  ", "   * "});
+    for (int x = 0; x < 3; ++x)
+      for (int y = 0; y < 5; ++y) b.At(x, y) = fresh.At(x, y);
+    BotBoard copy = fresh;
+    const BotBoard::Result want = copy.Swap(0, 2, 0, 3, 2);
+    const BotBoard::Result got = b.Swap(0, 2, 0, 3, 2);
+    EXPECT_EQ(got.gain, want.gain);
+    EXPECT_EQ(got.targetGain, want.targetGain);
+    EXPECT_EQ(got.cascades, want.cascades);
+  }
+}
+
 TEST(BotBoard, FirstTargetGainAgreesWithThePlayedSwap) {
   platform::Random rng(11);
   for (int board = 0; board < 20; ++board) {
