@@ -222,7 +222,9 @@ int BotBoard::BestFirstTargetGain() const {
       if (cx + dx == fx && cy + dy == fy) return 0;
       int k = 0;
       for (int nx = cx + dx, ny = cy + dy; k < 2; nx += dx, ny += dy, ++k) {
-        if (dx != 0 && (nx < windowStart_ || nx >= top)) break;
+        // Downwards as far as the window's foot, upwards to its top, as
+        // FirstTargetGain reads: a cell below the window still reaches up.
+        if ((dx < 0 && nx < windowStart_) || (dx > 0 && nx >= top)) break;
         if (dy != 0 && (ny < 0 || ny >= cols_)) break;
         if (C(nx, ny).type != t) break;
       }

@@ -14,10 +14,12 @@ namespace {
 // A board from a picture, top row first: a digit is a piece of that kind,
 // '#' a wall, '.' an empty cell. '*' in `targets` marks a cell the stage
 // wants cleared (worth 8 more), 'h' one whose obstacle a line beside it hits.
-BotBoard Make(const std::vector<std::string>& rows, const std::vector<std::string>& targets = {}) {
+// `windowStart`: the live window's lowest row.
+BotBoard Make(const std::vector<std::string>& rows, const std::vector<std::string>& targets = {},
+              int windowStart = 0) {
   const int h = static_cast<int>(rows.size());
   const int w = static_cast<int>(rows[0].size());
-  BotBoard b(h, w, 0, 9);
+  BotBoard b(h, w, windowStart, 9);
   for (int r = 0; r < h; ++r)
     for (int y = 0; y < w; ++y) {
       const int x = h - 1 - r;
@@ -393,16 +395,20 @@ TEST(BotBoard, TheBestNextSwapIsTheBestOfEverySwap) {
   struct Case {
     const char* what;
     std::vector<std::string> rows, targets;
+    int windowStart;
     int want;
   } cases[] = {
       // Two pieces of one kind swapped within a standing line: the line is
       // still there, and counts.
-      {"a standing column", {"1", "1", "1", "2"}, {"*", " ", " ", " "}, 8},
-      {"a standing row", {"2111", "3242"}, {"  * ", "    "}, 8},
-      {"no line anywhere", {"1212", "3434"}, {"****", "****"}, 0},
+      {"a standing column", {"1", "1", "1", "2"}, {"*", " ", " ", " "}, 0, 8},
+      {"a standing row", {"2111", "3242"}, {"  * ", "    "}, 0, 8},
+      {"no line anywhere", {"1212", "3434"}, {"****", "****"}, 0, 0},
+      // A swapped cell below the live window still reads up into it.
+      {"a standing column from below the window", {"2", "1", "1", "1"}, {" ", " ", " ", "*"}, 2, 8},
+      {"a swap below the window", {"15", "16", "31"}, {"* ", "  ", "  "}, 2, 8},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Make(c.rows, c.targets).BestFirstTargetGain(), c.want) << c.what;
+    EXPECT_EQ(Make(c.rows, c.targets, c.windowStart).BestFirstTargetGain(), c.want) << c.what;
   platform::Random rng(47);
   for (int board = 0; board < 60; ++board) {
     const int rows = 11, cols = 8, start = board % 3, window = 9;
