@@ -409,17 +409,24 @@ TEST(BotBoard, TheBestNextSwapIsTheBestOfEverySwap) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(Make(c.rows, c.targets, c.windowStart).BestFirstTargetGain(), c.want) << c.what;
+  // Each swap alone (every other piece held), so that none hides behind a
+  // better one.
   platform::Random rng(47);
-  for (int board = 0; board < 60; ++board) {
+  for (int board = 0; board < 40; ++board) {
     const int rows = 11, cols = 8, start = board % 3, window = 9;
     const BotBoard b = Strewn(rng, rows, cols, start, window);
-    int want = 0;
     for (int x = 0; x < rows; ++x)
       for (int y = 0; y < cols; ++y)
-        for (const auto& [tx, ty] : {std::pair{x + 1, y}, std::pair{x, y + 1}})
-          if (tx < rows && ty < cols && b.At(x, y).swappable && b.At(tx, ty).swappable)
-            want = std::max(want, b.FirstTargetGain(x, y, tx, ty));
-    EXPECT_EQ(b.BestFirstTargetGain(), want) << "board " << board;
+        for (const auto& [tx, ty] : {std::pair{x + 1, y}, std::pair{x, y + 1}}) {
+          if (tx >= rows || ty >= cols || !b.At(x, y).swappable || !b.At(tx, ty).swappable)
+            continue;
+          BotBoard alone = b;
+          for (int cx = 0; cx < rows; ++cx)
+            for (int cy = 0; cy < cols; ++cy)
+              alone.At(cx, cy).swappable = (cx == x && cy == y) || (cx == tx && cy == ty);
+          ASSERT_EQ(alone.BestFirstTargetGain(), b.FirstTargetGain(x, y, tx, ty))
+              << "board " << board << " swap " << x << "," << y << "-" << tx << "," << ty;
+        }
   }
 }
 
