@@ -4,10 +4,12 @@
 #include <memory>
 
 #include "app/AutoPlayer.h"
+#include "app/BotBoard.h"
 #include "app/StageScene.h"
 #include "board/GameEngine.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Clock.h"
+#include "platform/services/Random.h"
 #include "player/UserManager.h"
 #include "stages/StageManager.h"
 
@@ -97,5 +99,26 @@ void BM_BotChoice(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(AutoPlayer::Weigh(*b.board));
 }
 BENCHMARK(BM_BotChoice)->Arg(2)->Arg(61)->Arg(278)->Unit(benchmark::kMicrosecond);
+
+// The best next swap on a model board of 9 rows by 8 columns with no line
+// of its own: the set-up weighed for each of the likeliest moves.
+void BM_BotBestNextSwap(benchmark::State& state) {
+  platform::Random rng(5);
+  BotBoard b(9, 8, 0, 9);
+  for (int x = 0; x < 9; ++x)
+    for (int y = 0; y < 8; ++y) {
+      BotBoard::Cell& c = b.At(x, y);
+      do {
+        c.type = rng.Range(1, 6);
+      } while ((x >= 2 && b.At(x - 1, y).type == c.type && b.At(x - 2, y).type == c.type) ||
+               (y >= 2 && b.At(x, y - 1).type == c.type && b.At(x, y - 2).type == c.type));
+      c.falls = c.swappable = true;
+      c.blocker = false;
+      c.targetGain = rng.Range(0, 8) == 0 ? 8 : 0;
+      c.clearGain = 1 + c.targetGain;
+    }
+  for (auto _ : state) benchmark::DoNotOptimize(b.BestFirstTargetGain());
+}
+BENCHMARK(BM_BotBestNextSwap);
 
 }  // namespace

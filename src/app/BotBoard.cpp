@@ -258,16 +258,22 @@ int BotBoard::FirstTargetGain(int x, int y, int tx, int ty) const {
     if (cx == tx && cy == ty) return C(x, y).type;
     return C(cx, cy).type;
   };
-  // The lines through either swapped cell, at most two runs each. The
-  // lists are left unset until written: this runs for every swap of every
-  // board the bot weighs, and zeroing them each time cost more than the
-  // search itself.
-  struct Spot {
-    int x, y;
-    bool operator==(const Spot&) const = default;
-  };
-  std::array<Spot, 4 * kMaxRows> cells;
+  // The cells of the lines through either swapped cell (at most two runs
+  // each), each once, and the cells beside them already counted: bit sets
+  // of the board, small enough to clear for every swap of every board the
+  // bot weighs. The list is left unset until written.
+  using Bits = std::array<std::uint64_t, (kCells + 63) / 64>;
+  Bits inLine{}, beside{};
+  auto has = [](const Bits& bits, std::size_t i) { return (bits[i >> 6] >> (i & 63)) & 1u; };
+  auto put = [](Bits& bits, std::size_t i) { bits[i >> 6] |= std::uint64_t{1} << (i & 63); };
+  std::array<std::uint16_t, 4 * kMaxRows> cells;
   std::size_t n = 0;
+  auto take = [&](int cx, int cy) {
+    const auto i = static_cast<std::size_t>(cx * cols_ + cy);
+    if (has(inLine, i)) return;
+    put(inLine, i);
+    cells[n++] = static_cast<std::uint16_t>(i);
+  };
   for (const auto& [cx, cy] : {std::pair{x, y}, std::pair{tx, ty}}) {
     const int t = type(cx, cy);
     if (t < 0) continue;
@@ -277,34 +283,22 @@ int BotBoard::FirstTargetGain(int x, int y, int tx, int ty) const {
     while (y0 - 1 >= 0 && type(cx, y0 - 1) == t) --y0;
     while (y1 + 1 < cols_ && type(cx, y1 + 1) == t) ++y1;
     if (x1 - x0 >= 2)
-      for (int k = x0; k <= x1; ++k) cells[n++] = {k, cy};
+      for (int k = x0; k <= x1; ++k) take(k, cy);
     if (y1 - y0 >= 2)
-      for (int k = y0; k <= y1; ++k) cells[n++] = {cx, k};
+      for (int k = y0; k <= y1; ++k) take(cx, k);
   }
-  if (n == 0) return 0;
-  auto marked = [&](int cx, int cy) {
-    for (std::size_t i = 0; i < n; ++i)
-      if (cells[i].x == cx && cells[i].y == cy) return true;
-    return false;
-  };
   int gain = 0;
   static constexpr int kSides[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
-  std::array<Spot, 16 * kMaxRows> hit;
-  std::size_t hits = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto [cx, cy] = cells[i];
-    bool twice = false;
-    for (std::size_t j = 0; j < i && !twice; ++j) twice = cells[j] == cells[i];
-    if (twice) continue;
-    gain += C(cx, cy).targetGain;
+  for (std::size_t k = 0; k < n; ++k) {
+    const int cx = cells[k] / cols_, cy = cells[k] % cols_;
+    gain += cells_[cells[k]].targetGain;
     for (const auto& d : kSides) {
       const int nx = cx + d[0], ny = cy + d[1];
-      if (nx < 0 || ny < 0 || nx >= rows_ || ny >= cols_ || marked(nx, ny)) continue;
-      bool seen = false;
-      for (std::size_t j = 0; j < hits && !seen; ++j) seen = hit[j] == Spot{nx, ny};
-      if (seen) continue;
-      hit[hits++] = {nx, ny};
-      gain += C(nx, ny).hitGain;
+      if (nx < 0 || ny < 0 || nx >= rows_ || ny >= cols_) continue;
+      const auto i = static_cast<std::size_t>(nx * cols_ + ny);
+      if (has(inLine, i) || has(beside, i)) continue;
+      put(beside, i);
+      gain += cells_[i].hitGain;
     }
   }
   return gain;
