@@ -923,9 +923,8 @@ PropAim AimProp(GameEngine& board, bool bombAffordable, bool late, bool unfreeze
             // beside it, which often no line reaches.
             const GameCube* d = inWindow(x + dx, y + dy) ? board.CubeAt(x + dx, y + dy) : nullptr;
             if (d == nullptr || !Breakable(*d)) continue;
-            for (const auto& [mx, my] :
-                 {std::pair{x + dx + 1, y + dy}, std::pair{x + dx - 1, y + dy},
-                  std::pair{x + dx, y + dy + 1}, std::pair{x + dx, y + dy - 1}})
+            for (const auto& [mx, my] : {std::pair{x + dx + 1, y + dy}, std::pair{x + dx - 1, y + dy},
+                                         std::pair{x + dx, y + dy + 1}, std::pair{x + dx, y + dy - 1}})
               if (inWindow(mx, my) && s.BackgroundBlockMushroomAll(mx, my)) ++worth;
           }
         if (worth > bestWorth) best = {PropAim::kBomb, c, x, y}, bestWorth = worth;
