@@ -8,6 +8,7 @@
 #include "platform/draw/DrawList.h"
 #include "platform/draw/Viewport.h"
 #include "platform/input/InputSystem.h"
+#include "platform/motion/TweenManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -497,6 +498,9 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
         passObjects_.insert(passObjects_.end(), frameObjects_.begin(), frameObjects_.end());
       }
       drawnCurrent_ = false;
+      // Input and tweens show and hide things: what is seen is asked anew
+      // once they are done, not answered from before.
+      if (!engine.input().Quiet() || engine.scene().tweens().runningCount() > 0) sights_.clear();
       engine.Step();
       ++run_;
       ++counted;
