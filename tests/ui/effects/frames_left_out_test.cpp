@@ -14,10 +14,10 @@
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "services/MyTapjoyEventScript.h"
 #include "ui/UiFixture.h"
 #include "ui/effects/Decorations.h"
 #include "ui/game/GameMessage.h"
-#include "services/MyTapjoyEventScript.h"
 #include "ui/views/MyUIRoot.h"
 
 namespace {
