@@ -436,6 +436,9 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
     UpdateBase(drawables, frame, &now, &stale);
     if (!changed.empty()) {
       const std::vector<SDL_Rect> rects = JoinRects(changed, kMaxDamageRects);
+      if (onRedraw_) {
+        for (const SDL_Rect& r : rects) onRedraw_(r);
+      }
       atlas_.BeginFrame();
       text_.BeginFrame();
       // Rectangles of a picture that came back are copied as kept.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 #include "platform/draw/DrawList.h"
@@ -341,7 +342,7 @@ const std::vector<Drawable>& SdlWindow::Drawables(Engine& engine, bool onlyObjec
   return drawn_;
 }
 
-void SdlWindow::Show(Engine& engine, const std::vector<Drawable>& drawables, bool full,
+bool SdlWindow::Show(Engine& engine, const std::vector<Drawable>& drawables, bool full,
                      const std::vector<std::size_t>* onlyChanged) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
@@ -350,13 +351,60 @@ void SdlWindow::Show(Engine& engine, const std::vector<Drawable>& drawables, boo
   if (!partial_) {
     renderer_->Draw(drawables, viewport, camera);
     SDL_RenderPresent(sdlRenderer_);
-    return;
+    return true;
   }
   damage_.clear();
+  keptRects_.clear();
+  keptAt_.clear();
+  keptPixels_.clear();
+  renderer_->OnRedraw([this](const SDL_Rect& r) { KeepShown(r); });
   renderer_->DrawChanges(drawables, viewport, camera, full, &damage_, onlyChanged);
+  renderer_->OnRedraw({});
   SDL_RenderFlush(sdlRenderer_);
-  if (!damage_.empty())
-    SDL_UpdateWindowSurfaceRects(window_, damage_.data(), static_cast<int>(damage_.size()));
+  // A rectangle drawn again exactly as it was shown needs no present.
+  std::erase_if(damage_, [this](const SDL_Rect& r) {
+    for (std::size_t k = 0; k < keptRects_.size(); ++k) {
+      if (SDL_RectEquals(&keptRects_[k], &r)) return SameAsShown(r, keptAt_[k]);
+    }
+    return false;
+  });
+  if (damage_.empty()) return false;
+  SDL_UpdateWindowSurfaceRects(window_, damage_.data(), static_cast<int>(damage_.size()));
+  return true;
+}
+
+void SdlWindow::KeepShown(const SDL_Rect& r) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr || SDL_MUSTLOCK(surface) || r.x < 0 || r.y < 0 || r.w <= 0 ||
+      r.h <= 0 || r.x + r.w > surface->w || r.y + r.h > surface->h)
+    return;
+  const std::size_t bpp = surface->format->BytesPerPixel;
+  const std::size_t row = static_cast<std::size_t>(r.w) * bpp;
+  // Large damage is a real change (a screen coming in): shown as it is.
+  constexpr std::size_t kKeptBytes = 256u << 10;
+  if (keptPixels_.size() + row * static_cast<std::size_t>(r.h) > kKeptBytes) return;
+  keptRects_.push_back(r);
+  keptAt_.push_back(keptPixels_.size());
+  const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const std::uint8_t* from = pixels + static_cast<std::size_t>(y) * surface->pitch + r.x * bpp;
+    keptPixels_.insert(keptPixels_.end(), from, from + row);
+  }
+}
+
+bool SdlWindow::SameAsShown(const SDL_Rect& r, std::size_t at) const {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return false;
+  const std::size_t bpp = surface->format->BytesPerPixel;
+  const std::size_t row = static_cast<std::size_t>(r.w) * bpp;
+  if (at + row * static_cast<std::size_t>(r.h) > keptPixels_.size()) return false;
+  const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const std::uint8_t* now = pixels + static_cast<std::size_t>(y) * surface->pitch + r.x * bpp;
+    if (std::memcmp(now, keptPixels_.data() + at, row) != 0) return false;
+    at += row;
+  }
+  return true;
 }
 
 bool SdlWindow::Seen(Engine& engine, const GameObject* o) {
@@ -518,10 +566,10 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
         const std::uint64_t hash = DrawList::Hash(drawables);
         NoteDrawnCurrent(hash);
         if (dirty_ || hash != lastHash_) {
-          Show(engine, drawables, dirty_, refreshedOnly_ ? &refreshed_ : nullptr);
+          if (Show(engine, drawables, dirty_, refreshedOnly_ ? &refreshed_ : nullptr))
+            ++presented_;
           lastHash_ = hash;
           dirty_ = false;
-          ++presented_;
           stillFrames_ = 0;
         } else if (stillFrames_ < kSettleFrames) {
           stillFrames_ += frames;

@@ -87,9 +87,19 @@ class SdlWindow {
   // The scene's sight test: whether anything of o or its children shows.
   bool Seen(Engine& engine, const GameObject* o);
   SDL_FPoint ToOutputPixels(float windowX, float windowY) const;
-  // Draws what changed and shows it; full redraws everything.
-  void Show(Engine& engine, const std::vector<Drawable>& drawables, bool full,
+  // Draws what changed and shows it; full redraws everything. False when
+  // the pixels came out as they were shown, and nothing was presented.
+  bool Show(Engine& engine, const std::vector<Drawable>& drawables, bool full,
             const std::vector<std::size_t>* onlyChanged = nullptr);
+  // ---- damage that comes out as it was ----
+  // The pixels of each rectangle about to be drawn again, as shown, to
+  // leave out of the present those drawn the same (a fade's step too small
+  // to change a pixel).
+  void KeepShown(const SDL_Rect& r);
+  bool SameAsShown(const SDL_Rect& r, std::size_t at) const;
+  std::vector<SDL_Rect> keptRects_;
+  std::vector<std::size_t> keptAt_;
+  std::vector<std::uint8_t> keptPixels_;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
