@@ -242,7 +242,7 @@ std::uint64_t DrawList::Hash(const std::vector<Drawable>& drawables) {
 
 bool DrawList::Refresh(std::vector<Drawable>& drawables,
                        const std::vector<const GameObject*>& objects,
-                       std::vector<std::size_t>* changed) {
+                       std::vector<std::size_t>* changed, Places* places) {
   changed->clear();
   std::vector<Drawable> fresh;
   std::vector<std::size_t> at;
@@ -271,20 +271,34 @@ bool DrawList::Refresh(std::vector<Drawable>& drawables,
                      [](const Drawable& a, const Drawable& b) { return a.depth < b.depth; });
     // Where the subtree's drawables stand in the list: the same places, in
     // the same order, while nothing but how they look has changed.
-    subtree.clear();
-    std::vector<const GameObject*> open{o};
-    while (!open.empty()) {
-      const GameObject* g = open.back();
-      open.pop_back();
-      subtree.push_back(g);
-      for (int c = 0; c < g->childCount(); ++c) open.push_back(g->GetChild(c));
+    std::vector<std::size_t>* kept = nullptr;
+    if (places != nullptr) {
+      for (auto& [object, where] : places->known) {
+        if (object == o) kept = &where;
+      }
     }
-    std::sort(subtree.begin(), subtree.end());
-    at.clear();
-    for (std::size_t i = 0; i < drawables.size(); ++i) {
-      if (std::binary_search(subtree.begin(), subtree.end(), drawables[i].object)) at.push_back(i);
+    if (kept != nullptr) {
+      at = *kept;
+    } else {
+      subtree.clear();
+      std::vector<const GameObject*> open{o};
+      while (!open.empty()) {
+        const GameObject* g = open.back();
+        open.pop_back();
+        subtree.push_back(g);
+        for (int c = 0; c < g->childCount(); ++c) open.push_back(g->GetChild(c));
+      }
+      std::sort(subtree.begin(), subtree.end());
+      at.clear();
+      for (std::size_t i = 0; i < drawables.size(); ++i) {
+        if (std::binary_search(subtree.begin(), subtree.end(), drawables[i].object))
+          at.push_back(i);
+      }
+      // A few objects at most refresh a list: more would be a busy screen.
+      if (places != nullptr && places->known.size() < 16) places->known.emplace_back(o, at);
     }
     if (at.size() != fresh.size()) return false;
+    if (!at.empty() && at.back() >= drawables.size()) return false;
     for (std::size_t k = 0; k < at.size(); ++k) {
       const Drawable& was = drawables[at[k]];
       if (was.widget != fresh[k].widget || was.object != fresh[k].object ||

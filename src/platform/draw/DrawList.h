@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/draw/Math.h"
@@ -61,9 +62,16 @@ class DrawList {
   // gets the places of the drawables that differ. False, with the list
   // left partly updated, when they no longer fit the places they had
   // (widgets come or gone, depths moved): collect again.
+  //
+  // places, when given, keeps where each object's drawables were found, so
+  // that refreshing the same list again looks them up instead of scanning
+  // the list; empty it whenever the list is collected anew.
+  struct Places {
+    std::vector<std::pair<const GameObject*, std::vector<std::size_t>>> known;
+  };
   static bool Refresh(std::vector<Drawable>& drawables,
                       const std::vector<const GameObject*>& objects,
-                      std::vector<std::size_t>* changed);
+                      std::vector<std::size_t>* changed, Places* places = nullptr);
 
   // The widgets and the clip panel of one object, without a search.
   static const std::vector<Widget*>& WidgetsOf(const GameObject* o);

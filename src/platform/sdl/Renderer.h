@@ -168,6 +168,7 @@ class Renderer {
   std::size_t drawnLately_ = 0;
   std::size_t baseDrawn_ = 0;
   std::vector<Painted> painted_;
+  std::vector<Painted> spare_;  // DrawChanges' next list, kept for its room
   std::unordered_map<std::uint64_t, Painted> coverCache_;  // for Shows()
   bool havePainted_ = false;
   Affine2 paintedToPixels_;

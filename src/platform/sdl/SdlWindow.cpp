@@ -324,6 +324,7 @@ void SdlWindow::Present(Engine& engine) {
   if (renderer_ == nullptr) return;
   SyncScreenSize(engine);
   DrawList::Collect(engine.scene(), &drawn_);
+  places_.known.clear();
   drawnValid_ = true;
   Show(engine, drawn_, true);
   lastHash_ = DrawList::Hash(drawn_);
@@ -334,9 +335,11 @@ void SdlWindow::Present(Engine& engine) {
 
 const std::vector<Drawable>& SdlWindow::Drawables(Engine& engine, bool onlyObjects) {
   refreshed_.clear();
-  refreshedOnly_ = onlyObjects && drawnValid_ && DrawList::Refresh(drawn_, passObjects_, &refreshed_);
+  refreshedOnly_ =
+      onlyObjects && drawnValid_ && DrawList::Refresh(drawn_, passObjects_, &refreshed_, &places_);
   if (refreshedOnly_) return drawn_;
   DrawList::Collect(engine.scene(), &drawn_);
+  places_.known.clear();
   drawnValid_ = true;
   refreshed_.clear();
   return drawn_;
@@ -357,17 +360,28 @@ bool SdlWindow::Show(Engine& engine, const std::vector<Drawable>& drawables, boo
   keptRects_.clear();
   keptAt_.clear();
   keptPixels_.clear();
-  renderer_->OnRedraw([this](const SDL_Rect& r) { KeepShown(r); });
+  // Pictures that keep changing (a pulse) are not compared for a while.
+  const bool compare = comparePause_ == 0;
+  if (!compare) --comparePause_;
+  if (compare) renderer_->OnRedraw([this](const SDL_Rect& r) { KeepShown(r); });
   renderer_->DrawChanges(drawables, viewport, camera, full, &damage_, onlyChanged);
   renderer_->OnRedraw({});
   SDL_RenderFlush(sdlRenderer_);
   // A rectangle drawn again exactly as it was shown needs no present.
+  const std::size_t damaged = damage_.size();
   std::erase_if(damage_, [this](const SDL_Rect& r) {
     for (std::size_t k = 0; k < keptRects_.size(); ++k) {
       if (SDL_RectEquals(&keptRects_[k], &r)) return SameAsShown(r, keptAt_[k]);
     }
     return false;
   });
+  if (compare && !keptRects_.empty()) {
+    differed_ = damage_.size() == damaged ? differed_ + 1 : 0;
+    if (differed_ >= kDifferedPictures) {
+      differed_ = 0;
+      comparePause_ = kComparePausePictures;
+    }
+  }
   if (damage_.empty()) return false;
   SDL_UpdateWindowSurfaceRects(window_, damage_.data(), static_cast<int>(damage_.size()));
   return true;

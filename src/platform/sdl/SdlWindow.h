@@ -100,6 +100,12 @@ class SdlWindow {
   std::vector<SDL_Rect> keptRects_;
   std::vector<std::size_t> keptAt_;
   std::vector<std::uint8_t> keptPixels_;
+  // After this many pictures in a row that all came out different, this
+  // many are presented without comparing.
+  static constexpr int kDifferedPictures = 8;
+  static constexpr int kComparePausePictures = 60;
+  int differed_ = 0;
+  int comparePause_ = 0;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
@@ -157,6 +163,7 @@ class SdlWindow {
   std::vector<const GameObject*> frameObjects_;
   std::vector<const GameObject*> passObjects_;
   std::vector<std::size_t> refreshed_;
+  DrawList::Places places_;  // where refreshed objects sit in drawn_
   bool refreshedOnly_ = false;  // the latest list was refreshed, not collected
   // The drawables of the latest picture, collected again or refreshed.
   const std::vector<Drawable>& Drawables(Engine& engine, bool onlyObjects);
