@@ -17,6 +17,7 @@
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/WidgetMeasures.h"
+#include "platform/sdl/X11Present.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/DragPanel.h"
 
@@ -57,6 +58,7 @@ Key KeyOf(SDL_Keycode code) {
 SdlWindow::SdlWindow() = default;
 
 SdlWindow::~SdlWindow() {
+  x11_.reset();
   renderer_.reset();
   if (sdlRenderer_ != nullptr) SDL_DestroyRenderer(sdlRenderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -139,6 +141,8 @@ bool SdlWindow::Open(const Options& options) {
       renderer_->SetOutputFormat(surface->format->format);
     // A pulse's pictures come back each cycle: copied, not drawn again.
     renderer_->KeepRepeats(true);
+    x11_ = std::make_unique<X11Present>();
+    if (!x11_->Open(window_)) x11_.reset();
   }
   WidgetMeasures::Install();
   if (options.fullscreen) SetFullscreen(true);
@@ -383,7 +387,9 @@ bool SdlWindow::Show(Engine& engine, const std::vector<Drawable>& drawables, boo
     }
   }
   if (damage_.empty()) return false;
-  SDL_UpdateWindowSurfaceRects(window_, damage_.data(), static_cast<int>(damage_.size()));
+  if (x11_ == nullptr ||
+      !x11_->Put(SDL_GetWindowSurface(window_), damage_.data(), static_cast<int>(damage_.size())))
+    SDL_UpdateWindowSurfaceRects(window_, damage_.data(), static_cast<int>(damage_.size()));
   return true;
 }
 

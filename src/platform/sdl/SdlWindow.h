@@ -17,6 +17,7 @@ class Camera;
 class Engine;
 class GameObject;
 class Renderer;
+class X11Present;
 
 // The game's window: the 640 x 960 design area scaled to fit, aspect kept,
 // resizable and high-DPI aware. Mouse and touch drive one pointer; Escape is
@@ -110,6 +111,8 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
+  // Presents without waiting on the X server, where the window is X11's.
+  std::unique_ptr<X11Present> x11_;
   std::string error_;
   bool ownsVideo_ = false;
   bool fullscreen_ = false;
