@@ -395,8 +395,8 @@ bool SdlWindow::Show(Engine& engine, const std::vector<Drawable>& drawables, boo
 
 void SdlWindow::KeepShown(const SDL_Rect& r) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr || SDL_MUSTLOCK(surface) || r.x < 0 || r.y < 0 || r.w <= 0 ||
-      r.h <= 0 || r.x + r.w > surface->w || r.y + r.h > surface->h)
+  if (surface == nullptr || SDL_MUSTLOCK(surface) || r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 ||
+      r.x + r.w > surface->w || r.y + r.h > surface->h)
     return;
   const std::size_t bpp = surface->format->BytesPerPixel;
   const std::size_t row = static_cast<std::size_t>(r.w) * bpp;
@@ -586,8 +586,7 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
         const std::uint64_t hash = DrawList::Hash(drawables);
         NoteDrawnCurrent(hash);
         if (dirty_ || hash != lastHash_) {
-          if (Show(engine, drawables, dirty_, refreshedOnly_ ? &refreshed_ : nullptr))
-            ++presented_;
+          if (Show(engine, drawables, dirty_, refreshedOnly_ ? &refreshed_ : nullptr)) ++presented_;
           lastHash_ = hash;
           dirty_ = false;
           stillFrames_ = 0;

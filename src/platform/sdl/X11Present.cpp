@@ -36,8 +36,7 @@ bool X11Present::Open(SDL_Window* window) {
   x_.reset();
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) ||
-      info.subsystem != SDL_SYSWM_X11)
+  if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
     return false;
   auto x = std::make_unique<Xlib>();
   // Already loaded by SDL: this maps nothing new.
@@ -48,8 +47,8 @@ bool X11Present::Open(SDL_Window* window) {
     return f != nullptr;
   };
   if (!load(x->createImage, "XCreateImage") || !load(x->putImage, "XPutImage") ||
-      !load(x->flush, "XFlush") || !load(x->createGC, "XCreateGC") ||
-      !load(x->freeGC, "XFreeGC") || !load(x->windowAttributes, "XGetWindowAttributes"))
+      !load(x->flush, "XFlush") || !load(x->createGC, "XCreateGC") || !load(x->freeGC, "XFreeGC") ||
+      !load(x->windowAttributes, "XGetWindowAttributes"))
     return false;
   x->display = info.info.x11.display;
   x->window = info.info.x11.window;
