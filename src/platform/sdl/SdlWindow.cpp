@@ -329,9 +329,10 @@ void SdlWindow::Present(Engine& engine) {
   SyncScreenSize(engine);
   DrawList::Collect(engine.scene(), &drawn_);
   places_.known.clear();
+  drawnSum_ = DrawList::HashSum(drawn_);
   drawnValid_ = true;
   Show(engine, drawn_, true);
-  lastHash_ = DrawList::Hash(drawn_);
+  lastHash_ = DrawList::HashFinish(drawnSum_, drawn_.size());
   NoteDrawnCurrent(lastHash_);
   dirty_ = false;
   ++presented_;
@@ -339,11 +340,12 @@ void SdlWindow::Present(Engine& engine) {
 
 const std::vector<Drawable>& SdlWindow::Drawables(Engine& engine, bool onlyObjects) {
   refreshed_.clear();
-  refreshedOnly_ =
-      onlyObjects && drawnValid_ && DrawList::Refresh(drawn_, passObjects_, &refreshed_, &places_);
+  refreshedOnly_ = onlyObjects && drawnValid_ &&
+                   DrawList::Refresh(drawn_, passObjects_, &refreshed_, &places_, &drawnSum_);
   if (refreshedOnly_) return drawn_;
   DrawList::Collect(engine.scene(), &drawn_);
   places_.known.clear();
+  drawnSum_ = DrawList::HashSum(drawn_);
   drawnValid_ = true;
   refreshed_.clear();
   return drawn_;
@@ -583,7 +585,8 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
       if (ran || dirty_) {
         SyncScreenSize(engine);
         const std::vector<Drawable>& drawables = Drawables(engine, onlyObjects && ran && !dirty_);
-        const std::uint64_t hash = DrawList::Hash(drawables);
+        // drawables is drawn_, whose hash is kept in parts.
+        const std::uint64_t hash = DrawList::HashFinish(drawnSum_, drawables.size());
         NoteDrawnCurrent(hash);
         if (dirty_ || hash != lastHash_) {
           if (Show(engine, drawables, dirty_, refreshedOnly_ ? &refreshed_ : nullptr)) ++presented_;

@@ -167,6 +167,7 @@ class SdlWindow {
   std::vector<const GameObject*> passObjects_;
   std::vector<std::size_t> refreshed_;
   DrawList::Places places_;     // where refreshed objects sit in drawn_
+  std::uint64_t drawnSum_ = 0;  // DrawList::HashSum of drawn_
   bool refreshedOnly_ = false;  // the latest list was refreshed, not collected
   // The drawables of the latest picture, collected again or refreshed.
   const std::vector<Drawable>& Drawables(Engine& engine, bool onlyObjects);
