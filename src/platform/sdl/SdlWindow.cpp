@@ -386,6 +386,7 @@ bool SdlWindow::Show(Engine& engine, const std::vector<Drawable>& drawables, boo
     if (differed_ >= kDifferedPictures) {
       differed_ = 0;
       comparePause_ = kComparePausePictures;
+      std::vector<std::uint8_t>().swap(keptPixels_);
     }
   }
   if (damage_.empty()) return false;
@@ -403,7 +404,7 @@ void SdlWindow::KeepShown(const SDL_Rect& r) {
   const std::size_t bpp = surface->format->BytesPerPixel;
   const std::size_t row = static_cast<std::size_t>(r.w) * bpp;
   // Large damage is a real change (a screen coming in): shown as it is.
-  constexpr std::size_t kKeptBytes = 256u << 10;
+  constexpr std::size_t kKeptBytes = 96u << 10;
   if (keptPixels_.size() + row * static_cast<std::size_t>(r.h) > kKeptBytes) return;
   keptRects_.push_back(r);
   keptAt_.push_back(keptPixels_.size());
