@@ -390,7 +390,12 @@ bool SdlWindow::Show(Engine& engine, const std::vector<Drawable>& drawables, boo
     }
   }
   if (damage_.empty()) return false;
-  if (x11_ == nullptr ||
+  // Small damage goes as plain requests; large damage costs less through
+  // SDL's shared memory, round trip and all.
+  constexpr long kPlainPixels = 32 * 1024;
+  long pixels = 0;
+  for (const SDL_Rect& r : damage_) pixels += static_cast<long>(r.w) * r.h;
+  if (x11_ == nullptr || pixels > kPlainPixels ||
       !x11_->Put(SDL_GetWindowSurface(window_), damage_.data(), static_cast<int>(damage_.size())))
     SDL_UpdateWindowSurfaceRects(window_, damage_.data(), static_cast<int>(damage_.size()));
   return true;
