@@ -470,11 +470,11 @@ std::int64_t Scene::QuietFrames(std::int64_t behind) const {
     quiet = std::min(quiet, Routine::FramesUntilDue(e->handle, frame_));
     if (quiet == 0) return 0;
   }
-  for (const auto& r : behaviours_) {
-    const Behaviour* b = r.get();
-    // The cheap flags first: most behaviours have no Update of their own.
-    if (b == nullptr || !b->enabled_ || (b->started_ && b->noUpdate_)) continue;
-    if (!b->gameObject()->activeInHierarchy()) continue;
+  // Only the update list can ask: the rest have no Update of their own or
+  // sleep until something else wakes them (not started ones are in it too).
+  for (const Updater& u : updaters_) {
+    const Behaviour* b = u.behaviour.get();
+    if (b == nullptr || b->noUpdate_ || b->asleep_ || !b->enabled_ || !b->objectActive_) continue;
     if (!b->started_) return 0;
     const double seconds = b->NextUpdateIn();
     if (!(seconds > 0.0)) return 0;
