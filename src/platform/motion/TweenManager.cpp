@@ -20,21 +20,42 @@ Vec4 Lerp(const Vec4& a, const Vec4& b, float t) {
 
 bool Matches(const TweenState& t, const GameObject* target, TweenProperty property) {
   // The handle last: reading it reaches the object's control block.
-  return t.property == property && !t.finished && t.target.get() == target;
+  return t.property == property && !t.finished && t.targetAddress == target &&
+         t.target.get() == target;
 }
 
 }  // namespace
 
-std::shared_ptr<TweenState> TweenManager::Add(GameObject* target, TweenProperty property,
-                                              const Vec4& to, float seconds) {
+TweenManager::TweenManager() : pool_(std::make_shared<TweenPool>()) {}
+
+TweenState* TweenManager::Add(GameObject* target, TweenProperty property, const Vec4& to,
+                              float seconds, TweenHandle* handle) {
   Stop(target, property);
-  auto t = std::make_shared<TweenState>();
-  t->target = Ref<GameObject>(target);
-  t->property = property;
-  t->to = to;
-  t->duration = seconds > 0.0f ? seconds : 0.0f;
-  (advancing_ ? added_ : tweens_).push_back(t);
-  return t;
+  TweenPool& pool = *pool_;
+  std::uint32_t slot;
+  if (!pool.free.empty()) {
+    slot = pool.free.back();
+    pool.free.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(pool.slots.size());
+    pool.slots.emplace_back();
+  }
+  TweenState& t = pool.slots[slot].state;
+  t.target = Ref<GameObject>(target);
+  t.targetAddress = target;
+  t.property = property;
+  t.to = to;
+  t.duration = seconds > 0.0f ? seconds : 0.0f;
+  (advancing_ ? added_ : tweens_).push_back(slot);
+  if (handle != nullptr) *handle = TweenHandle(pool_, slot, pool.slots[slot].generation);
+  return &t;
+}
+
+void TweenManager::Free(std::uint32_t slot) {
+  TweenPool::Slot& s = pool_->slots[slot];
+  ++s.generation;
+  s.state = TweenState{};
+  pool_->free.push_back(slot);
 }
 
 Vec4 TweenManager::Read(const TweenState& t) const {
@@ -99,8 +120,9 @@ void TweenManager::Advance(float dt) {
   advancing_ = true;
   const size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {
-    // The list holds it: nothing leaves tweens_ while advancing.
-    TweenState* t = tweens_[i].get();
+    // Read afresh each time: a completion may make tweens, which may move
+    // the slots.
+    TweenState* t = &At(tweens_[i]);
     if (t->finished) continue;
     if (!t->target) {
       t->finished = true;  // died with its object: no completion
@@ -131,9 +153,17 @@ void TweenManager::Advance(float dt) {
       Apply(*t, Easing::Evaluate(t->ease, static_cast<float>(progress)), false);
     }
   }
-  std::erase_if(tweens_, [](const auto& t) { return t->finished; });
-  for (auto& t : added_) {
-    if (!t->finished) tweens_.push_back(std::move(t));
+  std::erase_if(tweens_, [this](std::uint32_t slot) {
+    if (!At(slot).finished) return false;
+    Free(slot);
+    return true;
+  });
+  for (std::uint32_t slot : added_) {
+    if (At(slot).finished) {
+      Free(slot);
+    } else {
+      tweens_.push_back(slot);
+    }
   }
   added_.clear();
   advancing_ = false;
@@ -141,24 +171,26 @@ void TweenManager::Advance(float dt) {
 
 void TweenManager::Stop(const GameObject* target) {
   for (auto* list : {&tweens_, &added_}) {
-    for (auto& t : *list) {
-      if (!t->finished && t->target.get() == target) t->finished = true;
+    for (std::uint32_t slot : *list) {
+      TweenState& t = At(slot);
+      if (!t.finished && t.targetAddress == target && t.target.get() == target) t.finished = true;
     }
   }
 }
 
 void TweenManager::Stop(const GameObject* target, TweenProperty property) {
   for (auto* list : {&tweens_, &added_}) {
-    for (auto& t : *list) {
-      if (Matches(*t, target, property)) t->finished = true;
+    for (std::uint32_t slot : *list) {
+      TweenState& t = At(slot);
+      if (Matches(t, target, property)) t.finished = true;
     }
   }
 }
 
 bool TweenManager::IsTweening(const GameObject* target, TweenProperty property) const {
   for (const auto* list : {&tweens_, &added_}) {
-    for (const auto& t : *list) {
-      if (Matches(*t, target, property)) return true;
+    for (std::uint32_t slot : *list) {
+      if (Matches(At(slot), target, property)) return true;
     }
   }
   return false;
@@ -167,8 +199,9 @@ bool TweenManager::IsTweening(const GameObject* target, TweenProperty property) 
 int TweenManager::runningCount() const {
   int n = 0;
   for (const auto* list : {&tweens_, &added_}) {
-    for (const auto& t : *list) {
-      if (!t->finished && t->target) ++n;
+    for (std::uint32_t slot : *list) {
+      const TweenState& t = At(slot);
+      if (!t.finished && t.target) ++n;
     }
   }
   return n;
