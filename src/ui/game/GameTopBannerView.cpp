@@ -1,6 +1,7 @@
 #include "ui/game/GameTopBannerView.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "board/GameEngine.h"
 #include "platform/motion/Tween.h"
@@ -23,7 +24,15 @@ GameTopBannerView* GameTopBannerView::_instance = nullptr;
 
 namespace {
 
-std::string Pair(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
+std::string Pair(int a, int b) {
+  char left[16], right[16];
+  char* leftEnd = std::to_chars(left, left + sizeof left, a).ptr;
+  char* rightEnd = std::to_chars(right, right + sizeof right, b).ptr;
+  std::string s(left, leftEnd);
+  s += '/';
+  s.append(right, rightEnd);
+  return s;
+}
 
 void SetText(const platform::Ref<platform::Label>& label, const std::string& text) {
   if (label) label->text = text;
