@@ -46,9 +46,12 @@ void Scene::Attach(const std::shared_ptr<GameObject>& object, GameObject* parent
 std::shared_ptr<GameObject> Scene::Detach(GameObject* object) {
   auto& list = object->parent_ ? object->parent_->children_ : roots_;
   std::shared_ptr<GameObject> keep;
-  for (auto it = list.begin(); it != list.end(); ++it) {
+  // From the back: the short-lived objects (bursts, flying texts) are the
+  // newest children of their panels.
+  for (auto it = list.end(); it != list.begin();) {
+    --it;
     if (it->get() == object) {
-      keep = *it;
+      keep = std::move(*it);
       list.erase(it);
       break;
     }
@@ -80,7 +83,7 @@ std::shared_ptr<GameObject> Scene::CloneTree(const GameObject* src, CloneMap& ma
     if (c->cloner_ == nullptr) {
       const Component& dynamic = *c;
       Log::Warn("Scene", "Instantiate leaves out a component that cannot be copied (" +
-                              std::string(typeid(dynamic).name()) + " on " + src->name_ + ")");
+                             std::string(typeid(dynamic).name()) + " on " + src->name_ + ")");
       continue;
     }
     o->AttachComponent(c->cloner_(*c), false);
@@ -139,10 +142,13 @@ void Scene::DestroyImmediate(GameObject* object) {
       stack.push_back(it->get());
   }
   for (const auto& o : subtree) {
-    auto comps = o->components_;
-    for (const auto& c : comps) {
+    // By index, over those there now: components only ever join the list,
+    // and it holds them while the object lives.
+    const std::size_t count = o->components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      Component* c = o->components_[i].get();
       if (c->destroyed_ || !c->behaviour_) continue;
-      auto* b = static_cast<Behaviour*>(c.get());
+      auto* b = static_cast<Behaviour*>(c);
       if (!b->awoken_) continue;
       if (b->live_) {
         b->live_ = false;
@@ -288,11 +294,15 @@ void Scene::Refresh(GameObject* root) {
     GameObject* o = stack.back().get();
     stack.pop_back();
     if (o == nullptr) continue;
-    std::vector<Ref<Behaviour>> list;
-    for (const auto& c : o->components_) {
-      if (c->behaviour_) list.emplace_back(static_cast<Behaviour*>(c.get()));
+    const bool anyBehaviour = std::any_of(o->components_.begin(), o->components_.end(),
+                                          [](const auto& c) { return c->behaviour_; });
+    if (anyBehaviour) {
+      std::vector<Ref<Behaviour>> list;
+      for (const auto& c : o->components_) {
+        if (c->behaviour_) list.emplace_back(static_cast<Behaviour*>(c.get()));
+      }
+      for (auto& r : list) Refresh(r.get());
     }
-    for (auto& r : list) Refresh(r.get());
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
       stack.emplace_back(it->get());
   }
