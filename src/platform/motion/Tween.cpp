@@ -78,7 +78,7 @@ TweenHandle& TweenHandle::FromAlpha(float alpha) {
     s->from.w = alpha;
   } else {
     GameObject* o = s->target.get();
-    const Widget* w = o->GetComponent<Widget>();
+    const Widget* w = o->FirstWidget();
     Color c = w ? w->color : o->color();
     s->from = {c.r, c.g, c.b, alpha};
   }

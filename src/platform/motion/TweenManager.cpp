@@ -80,7 +80,7 @@ Vec4 TweenManager::Read(const TweenState& t) const {
     case TweenProperty::Rotation:
       return FromVec3(o->localEulerAngles());
     case TweenProperty::Color:
-      if (const Widget* w = o->GetComponent<Widget>()) return FromColor(w->color);
+      if (const Widget* w = o->FirstWidget()) return FromColor(w->color);
       return FromColor(o->color());
     case TweenProperty::TintAlpha:
       return FromColor(o->color());
@@ -108,7 +108,7 @@ void TweenManager::Apply(TweenState& t, float progress, bool end) {
       o->SetLocalEulerAngles(ToVec3(v));
       break;
     case TweenProperty::Color: {
-      Widget* w = o->GetComponent<Widget>();
+      Widget* w = o->FirstWidget();
       Color c = w ? w->color : o->color();
       if (t.alphaOnly) {
         c.a = v.w;

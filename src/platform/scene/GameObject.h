@@ -97,6 +97,9 @@ class GameObject final : public Object {
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
+  // GetComponent<Widget>(), from the list of widgets kept for drawing.
+  Widget* FirstWidget() const;
+
   int componentCount() const { return static_cast<int>(components_.size()); }
   Component* GetComponentAt(int index) const;
 
