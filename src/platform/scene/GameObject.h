@@ -26,6 +26,13 @@ class Widget;
 // ties go by tree order.
 class GameObject final : public Object {
  public:
+  // Only the scene makes objects; the key lets it do so in one allocation
+  // with their shared count.
+  class Key {
+    Key() = default;
+    friend class Scene;
+  };
+  GameObject(Key, Scene* scene, std::string name) : scene_(scene), name_(std::move(name)) {}
   ~GameObject() override;
 
   const std::string& name() const { return name_; }
@@ -106,7 +113,6 @@ class GameObject final : public Object {
  private:
   friend class DrawList;
   friend class Scene;
-  GameObject(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)) {}
   void AttachComponent(std::shared_ptr<Component> c, bool awake);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;

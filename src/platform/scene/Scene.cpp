@@ -27,7 +27,7 @@ Scene::~Scene() {
 }
 
 std::shared_ptr<GameObject> Scene::MakeObject(std::string name) {
-  std::shared_ptr<GameObject> o(new GameObject(this, std::move(name)));
+  auto o = std::make_shared<GameObject>(GameObject::Key{}, this, std::move(name));
   o->self_ = o;
   return o;
 }
@@ -128,8 +128,15 @@ void Scene::Destroy(GameObject* object) {
 void Scene::DestroyImmediate(GameObject* object) {
   if (object == nullptr || !object->IsAlive()) return;
   // Flag the whole subtree first so that OnDestroy cannot destroy it twice.
-  std::vector<std::shared_ptr<GameObject>> subtree;
-  std::vector<GameObject*> stack{object};
+  // The outermost call keeps its lists from one destroy to the next; one
+  // made from an OnDestroy has lists of its own.
+  std::vector<std::shared_ptr<GameObject>> ownSubtree;
+  const bool outermost = !destroyListsInUse_;
+  std::vector<std::shared_ptr<GameObject>>& subtree = outermost ? destroySubtree_ : ownSubtree;
+  destroyListsInUse_ = true;
+  std::vector<GameObject*>& stack = destroyStack_;  // no handler runs while it is walked
+  stack.clear();
+  stack.push_back(object);
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
@@ -166,6 +173,8 @@ void Scene::DestroyImmediate(GameObject* object) {
   StopRoutines(nullptr);
   std::shared_ptr<GameObject> root = Detach(object);
   if (root) graveyard_.push_back(std::move(root));
+  subtree.clear();
+  if (outermost) destroyListsInUse_ = false;
 }
 
 GameObject* Scene::Find(std::string_view path) const {

@@ -168,6 +168,10 @@ class Scene {
   std::size_t deadComponents_ = 0;
   std::size_t deadSinceSweep_ = 0;  // components destroyed since behaviours_ was swept
   std::vector<Ref<GameObject>> pendingDestroy_;
+  // DestroyImmediate's lists, kept for their room.
+  std::vector<std::shared_ptr<GameObject>> destroySubtree_;
+  std::vector<GameObject*> destroyStack_;
+  bool destroyListsInUse_ = false;
   std::vector<std::shared_ptr<Object>> graveyard_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::unique_ptr<TweenManager> tweens_;
