@@ -41,6 +41,7 @@ TweenState* TweenManager::Add(GameObject* target, TweenProperty property, const 
     pool.slots.emplace_back();
   }
   TweenState& t = pool.slots[slot].state;
+  ++target->tweenCount_;
   t.target = Ref<GameObject>(target);
   t.targetAddress = target;
   t.property = property;
@@ -57,6 +58,7 @@ void TweenManager::Free(std::uint32_t slot) {
   // Field by field, cheaper than a fresh state; a field added to TweenState
   // is reset here too.
   TweenState& t = s.state;
+  if (GameObject* o = t.target.get()) --o->tweenCount_;
   t.target.reset();
   t.onComplete = nullptr;
   t.owner.reset();
@@ -182,6 +184,7 @@ void TweenManager::Advance(float dt) {
 }
 
 void TweenManager::Stop(const GameObject* target) {
+  if (target->tweenCount_ == 0) return;
   for (auto* list : {&tweens_, &added_}) {
     for (std::uint32_t slot : *list) {
       TweenState& t = At(slot);
@@ -191,6 +194,7 @@ void TweenManager::Stop(const GameObject* target) {
 }
 
 void TweenManager::Stop(const GameObject* target, TweenProperty property) {
+  if (target->tweenCount_ == 0) return;
   for (auto* list : {&tweens_, &added_}) {
     for (std::uint32_t slot : *list) {
       TweenState& t = At(slot);
@@ -200,6 +204,7 @@ void TweenManager::Stop(const GameObject* target, TweenProperty property) {
 }
 
 bool TweenManager::IsTweening(const GameObject* target, TweenProperty property) const {
+  if (target->tweenCount_ == 0) return false;
   for (const auto* list : {&tweens_, &added_}) {
     for (std::uint32_t slot : *list) {
       if (Matches(At(slot), target, property)) return true;

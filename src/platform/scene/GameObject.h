@@ -113,6 +113,7 @@ class GameObject final : public Object {
  private:
   friend class DrawList;
   friend class Scene;
+  friend class TweenManager;
   void AttachComponent(std::shared_ptr<Component> c, bool awake);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
@@ -135,6 +136,9 @@ class GameObject final : public Object {
   Vec3 localEuler_;
   Color color_;
   int depth_ = 0;
+  // Tweens made on this object and not yet given back: none means no tween
+  // of it to look for.
+  int tweenCount_ = 0;
 };
 
 // Maps objects of an instantiated template to their clones.

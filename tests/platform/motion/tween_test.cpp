@@ -309,6 +309,51 @@ TEST_F(TweenTest, AHandleOfAnEndedTweenLeavesTheNextTweenAlone) {
   }
 }
 
+// Replacing, stopping and asking keep working on an object whose earlier
+// tweens have ended, been cancelled or been replaced.
+TEST_F(TweenTest, ReplaceStopAndAskStayRightAsAnObjectsTweensComeAndGo) {
+  Tween::MoveTo(obj, {1, 0, 0}, 0.05f);
+  Steps(5);
+  EXPECT_FALSE(Tween::IsTweening(obj, TweenProperty::Position));
+  int oldMove = 0, newMove = 0;
+  TweenHandle scale = Tween::ScaleTo(obj, {2, 2, 2}, 1.0f);
+  TweenHandle move = Tween::MoveTo(obj, {5, 0, 0}, 1.0f).OnComplete([&] { ++oldMove; });
+  Steps(2);
+  scale.Cancel();
+  Tween::RotateTo(obj, {0, 0, 90}, 0.5f);
+  Tween::RotateTo(obj, {0, 0, 45}, 0.5f);  // replaces the first
+  Steps(1);
+  EXPECT_TRUE(Tween::IsTweening(obj, TweenProperty::Position));
+  EXPECT_TRUE(Tween::IsTweening(obj, TweenProperty::Rotation));
+  EXPECT_FALSE(Tween::IsTweening(obj, TweenProperty::Scale));
+  Tween::MoveTo(obj, {0, 5, 0}, 0.1f).OnComplete([&] { ++newMove; });
+  EXPECT_FALSE(move.IsRunning());
+  Steps(70);
+  EXPECT_EQ(oldMove, 0);
+  EXPECT_EQ(newMove, 1);
+  EXPECT_EQ(obj->localPosition(), Vec3(0, 5, 0));
+  EXPECT_EQ(obj->localEulerAngles(), Vec3(0, 0, 45));
+
+  // One made by a completion is replaced like any other.
+  int chained = 0;
+  Tween::ScaleTo(obj, {1, 1, 1}, 0.0f).OnComplete([&] {
+    Tween::MoveTo(obj, {7, 0, 0}, 1.0f).OnComplete([&] { ++chained; });
+  });
+  Steps(2);
+  EXPECT_TRUE(Tween::IsTweening(obj, TweenProperty::Position));
+  Tween::MoveTo(obj, {0, 7, 0}, 0.0f);
+  Steps(70);
+  EXPECT_EQ(chained, 0);
+  EXPECT_EQ(obj->localPosition(), Vec3(0, 7, 0));
+
+  TweenHandle a = Tween::MoveTo(obj, {9, 9, 9}, 1.0f);
+  TweenHandle b = Tween::AlphaTo(obj, 0.0f, 1.0f);
+  Tween::Stop(obj);
+  EXPECT_FALSE(a.IsRunning());
+  EXPECT_FALSE(b.IsRunning());
+  EXPECT_FALSE(Tween::IsTweening(obj, TweenProperty::Color));
+}
+
 TEST_F(TweenTest, CompletionsThatMakeManyTweensStartThemNextFrameInOrder) {
   std::vector<GameObject*> shards;
   for (int i = 0; i < 200; ++i) shards.push_back(scene.CreateObject("shard"));
