@@ -448,10 +448,12 @@ void Scene::CompactRoutines() {
 }
 
 void Scene::EndFrame() {
+  // The lists trade places rather than move, so that both keep their room.
   for (int guard = 0; guard < 64 && !pendingDestroy_.empty(); ++guard) {
-    auto list = std::move(pendingDestroy_);
-    pendingDestroy_.clear();
+    std::vector<Ref<GameObject>>& list = destroyingNow_;
+    list.swap(pendingDestroy_);
     for (auto& r : list) DestroyImmediate(r.get());
+    list.clear();
   }
   CompactRoutines();
   if (deadComponents_ > 0) {
@@ -467,8 +469,9 @@ void Scene::EndFrame() {
     std::erase_if(cameras_, [](const Ref<Camera>& r) { return !r; });
     deadComponents_ = 0;
   }
-  auto dead = std::move(graveyard_);
-  graveyard_.clear();
+  // Freeing may destroy more; those wait in graveyard_ for the next frame.
+  std::vector<std::shared_ptr<Object>>& dead = freeingNow_;
+  dead.swap(graveyard_);
   dead.clear();
   ++frame_;
 }

@@ -173,6 +173,9 @@ class Scene {
   std::vector<GameObject*> destroyStack_;
   bool destroyListsInUse_ = false;
   std::vector<std::shared_ptr<Object>> graveyard_;
+  // EndFrame's lists of the moment, kept for their room.
+  std::vector<Ref<GameObject>> destroyingNow_;
+  std::vector<std::shared_ptr<Object>> freeingNow_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::unique_ptr<TweenManager> tweens_;
   std::int64_t frame_ = 0;
