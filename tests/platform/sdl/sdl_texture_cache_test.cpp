@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,130 @@ TEST(Atlas, OverBudgetTheSizesLeftBehindGoBeforeASpriteNotDrawnLately) {
   EXPECT_LE(atlas.Bytes(), Atlas::kMaxBytes);
   ASSERT_NE(atlas.Get("c_backdrop", 640, 960), nullptr);
   EXPECT_GT(backdropDrawn, drawnOnce) << "the oldest went first";
+  ProceduralArt::ClearRegistry();
+}
+
+// Art with transparent, half-covered and opaque parts, or wholly opaque. Its
+// first shape is a flat colour with soft edges over nothing, which cairo
+// draws its own way when it knows the surface starts empty.
+void TestArt(cairo_t* cr, int w, int h, std::string_view name) {
+  if (name == "t_opaque") {
+    cairo_set_source_rgb(cr, 0.9, 0.3, 0.1);
+    cairo_paint(cr);
+  }
+  cairo_set_source_rgba(cr, 0.35, 0.7, 0.8, 0.8);
+  cairo_arc(cr, w / 2.0 + 0.3, h / 2.0 + 0.4, w / 2.3, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_t* glow =
+      cairo_pattern_create_radial(w / 2.0, h / 2.0, 1, w / 2.0, h / 2.0, w / 2.0);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.9, 0.6, 0.9);
+  cairo_pattern_add_color_stop_rgba(glow, 1, 0.3, 0.6, 1, 0.05);
+  cairo_set_source(cr, glow);
+  cairo_arc(cr, w / 2.0, h / 2.0, w / 3.0, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_destroy(glow);
+  cairo_set_source_rgba(cr, 0.2, 0.5, 0.8, 0.5);
+  cairo_rectangle(cr, w / 4.0 + 0.3, h / 4.0 + 0.6, w / 2.0, h / 2.0);
+  cairo_fill(cr);
+}
+
+// What the atlas's texture must hold: the art drawn on its own, straight
+// alpha.
+std::vector<std::uint32_t> Reference(const std::string& name, int w, int h) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(surface);
+  ProceduralArt::Draw(cr, name, w, h);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(w) * h);
+  UnpremultiplyInto(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
+                    w, h, out.data());
+  cairo_surface_destroy(surface);
+  return out;
+}
+
+TEST(Atlas, ArtDrawnInTheTexturesOwnPixelsMatchesTheArtDrawnAlone) {
+  ProceduralArt::Register("t_opaque", TestArt);
+  ProceduralArt::Register("t_holes", TestArt);
+  struct Case {
+    const char* name;
+    Uint32 output;
+    bool opaque;
+  } cases[] = {
+      {"t_holes", SDL_PIXELFORMAT_ARGB8888, false},
+      {"t_opaque", SDL_PIXELFORMAT_ARGB8888, true},
+      // Opaque art in the window's layout lands in a texture of that layout.
+      {"t_opaque", SDL_PIXELFORMAT_RGB888, true},
+      {"t_holes", SDL_PIXELFORMAT_RGB888, false},
+  };
+  // Odd sizes: rows of no round width.
+  const int w = 37, h = 23;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.output == SDL_PIXELFORMAT_RGB888 ? " rgb888" : ""));
+    SoftwareTarget target(w, h);
+    Atlas atlas(target.renderer());
+    atlas.SetOutputFormat(c.output);
+    // A texture made and freed first, so that the next may reuse its memory.
+    ASSERT_NE(atlas.Get("t_opaque", w, h), nullptr);
+    atlas.Clear();
+    SDL_Texture* texture = atlas.Get(c.name, w, h);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(atlas.Opaque(texture), c.opaque);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(target.renderer(), texture, nullptr, nullptr);
+    const std::vector<std::uint32_t> want = Reference(c.name, w, h);
+    int wrong = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        std::uint32_t got = target.Pixel(x, y), expected = want[y * w + x];
+        // Fully transparent pixels carry no colour.
+        if ((expected >> 24) == 0) got &= 0xff000000u, expected = 0;
+        if (got != expected && wrong++ < 3)
+          ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << got << " not "
+                        << expected;
+      }
+  }
+  ProceduralArt::ClearRegistry();
+}
+
+TEST(Atlas, ANewScreensArtTakesThePlaceOfSpritesNoLongerShown) {
+  std::map<std::string, int> drawn;
+  auto counted = [&drawn](cairo_t* cr, int w, int h, std::string_view name) {
+    ++drawn[std::string(name)];
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source_rgba(cr, 0.1, 0.2, 0.3, 0.5);
+    cairo_fill(cr);
+  };
+  for (const char* name : {"s_title", "s_title_glow", "s_map", "s_map_sea"})
+    ProceduralArt::Register(name, counted);
+  // Without a list of what shows, nothing goes within the frame; with one,
+  // the title's art goes as the map's is made, and the map's own texture not
+  // drawn this frame stays.
+  for (const bool told : {false, true}) {
+    SCOPED_TRACE(told ? "names given" : "no names");
+    drawn.clear();
+    SoftwareTarget target(64, 64);
+    Atlas atlas(target.renderer());
+    atlas.BeginFrame();
+    ASSERT_NE(atlas.Get("s_map_sea", 500, 500), nullptr);  // 1 MB
+    ASSERT_NE(atlas.Get("s_title", 1000, 1000), nullptr);  // 4 MB
+    ASSERT_NE(atlas.Get("s_title_glow", 400, 400), nullptr);
+    const std::vector<std::string> shown = {"s_map", "s_map_sea"};
+    if (told)
+      atlas.SetShownNames([&shown](std::vector<std::string_view>* names) {
+        names->insert(names->end(), shown.begin(), shown.end());
+      });
+    atlas.BeginFrame();
+    ASSERT_NE(atlas.Get("s_map", 800, 800), nullptr);  // 2.56 MB
+    if (told) {
+      EXPECT_EQ(atlas.Bytes(), 4u * (500 * 500 + 800 * 800));
+    } else {
+      EXPECT_GT(atlas.Bytes(), Atlas::kMaxBytes);
+    }
+    ASSERT_NE(atlas.Get("s_map_sea", 500, 500), nullptr);
+    EXPECT_EQ(drawn["s_map_sea"], 1) << "a sprite still shown was kept";
+    atlas.SetShownNames({});
+  }
   ProceduralArt::ClearRegistry();
 }
 
