@@ -337,6 +337,56 @@ SDL_Surface* ReferenceOutline(SDL_Surface* in, int radius, Uint32 rgb) {
   return out;
 }
 
+// The pixels of a texture, copied as they are.
+std::vector<std::uint32_t> TexturePixels(SDL_Texture* texture, int w, int h) {
+  SoftwareTarget target(w, h);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(target.renderer(), texture, nullptr, nullptr);
+  std::vector<std::uint32_t> out;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) out.push_back(target.Pixel(x, y));
+  return out;
+}
+
+TEST(TextCache, TextsOfSizesTakenInTurnMatchTextsOfAFontOpenedAtTheirSize) {
+  // One font per weight is set to each size in turn; what it draws must be
+  // what a font opened at that size draws, whatever size came before.
+  struct Case {
+    const char* text;
+    int size;
+    bool bold;
+  } cases[] = {{"Level 1", 40, true}, {"Play", 30, false},      {"Score 2000", 24, false},
+               {"Level 1", 56, true}, {"Play", 30, false},      {"Full", 40, false},
+               {"Options", 24, true}, {"Score 2000", 60, false}};
+  SoftwareTarget target(8, 8);
+  TextCache inTurn(target.renderer());
+  ASSERT_TRUE(inTurn.Ready()) << "DejaVu Sans is needed: " << TextCache::RegularFontPath();
+  std::vector<std::pair<TextCache::Text, std::vector<std::uint32_t>>> made;
+  for (const Case& c : cases) {
+    TextStyle style;
+    style.pixelSize = c.size;
+    style.bold = c.bold;
+    TextCache::Text t = inTurn.Get(c.text, style);
+    ASSERT_NE(t.glyphs, nullptr);
+    made.emplace_back(t, TexturePixels(t.glyphs, t.width, t.height));
+  }
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.size) + (c.bold ? " bold" : ""));
+    TextCache alone(target.renderer());
+    TextStyle style;
+    style.pixelSize = c.size;
+    style.bold = c.bold;
+    TextCache::Text t = alone.Get(c.text, style);
+    ASSERT_NE(t.glyphs, nullptr);
+    EXPECT_EQ(t.width, made[i].first.width);
+    EXPECT_EQ(t.height, made[i].first.height);
+    if (t.width == made[i].first.width && t.height == made[i].first.height) {
+      EXPECT_TRUE(TexturePixels(t.glyphs, t.width, t.height) == made[i].second);
+    }
+  }
+}
+
 TEST(TextCache, AnOutlineOfRealTextMatchesItsPlainReadingPixelForPixel) {
   ASSERT_EQ(TTF_Init(), 0);
   TTF_Font* font = TTF_OpenFont(TextCache::BoldFontPath(), 34);
