@@ -41,9 +41,6 @@ SDL_Texture* Atlas::GetRegion(const std::string& name, int width, int height, SD
   // Coarse art is drawn smaller, to be stretched when drawn.
   const int coarse = ProceduralArt::Coarseness(name);
   const int tw = (region.w + coarse - 1) / coarse, th = (region.h + coarse - 1) / coarse;
-  if (shownNames_ && bytes_ + static_cast<std::size_t>(tw) * th * 4 > kMaxBytes &&
-      prunedFrame_ != frame_)
-    DropUnshown();
   bool opaque = true;
   SDL_Texture* texture = Make(name, width, height, region, coarse, tw, th, &opaque);
   if (texture == nullptr) return nullptr;
@@ -129,25 +126,6 @@ SDL_Texture* Atlas::Make(const std::string& name, int width, int height, const S
   if (made != nullptr) SDL_UpdateTexture(made, nullptr, data, stride);
   fail();
   return made;
-}
-
-void Atlas::DropUnshown() {
-  prunedFrame_ = frame_;
-  shown_.clear();
-  shownNames_(&shown_);
-  std::sort(shown_.begin(), shown_.end());
-  for (auto it = cache_.begin(); it != cache_.end();) {
-    const std::string& name = std::get<0>(it->first);
-    if (it->second.lastUsed < frame_ &&
-        !std::binary_search(shown_.begin(), shown_.end(), std::string_view(name))) {
-      opaque_.erase(it->second.texture);
-      SDL_DestroyTexture(it->second.texture);
-      bytes_ -= it->second.bytes;
-      it = cache_.erase(it);
-    } else {
-      ++it;
-    }
-  }
 }
 
 void Atlas::BeginFrame() {

@@ -3,13 +3,10 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
-#include <string_view>
 #include <tuple>
 #include <unordered_set>
-#include <vector>
 
 namespace platform {
 
@@ -42,14 +39,6 @@ class Atlas {
   // settled, the in-between sizes of its animations are of no more use).
   void ReleaseUnused();
   void Clear();
-  // While set, lists the sprite names the picture being drawn can use. When
-  // a new texture would take the cache beyond kMaxBytes, the textures of
-  // sprites not among them go first: the screen they belonged to has given
-  // way to another, whose art would otherwise be made while all of the old
-  // one's is still held.
-  using ShownNames = std::function<void(std::vector<std::string_view>*)>;
-  void SetShownNames(ShownNames names) { shownNames_ = std::move(names); }
-  bool HasShownNames() const { return static_cast<bool>(shownNames_); }
   // True when every pixel of a texture this atlas made is fully opaque, so
   // that whatever it is drawn over cannot show.
   bool Opaque(SDL_Texture* texture) const { return opaque_.contains(texture); }
@@ -70,15 +59,10 @@ class Atlas {
   SDL_Renderer* renderer_;
   std::map<std::tuple<std::string, int, int, int, int, int, int>, Entry> cache_;
   std::unordered_set<SDL_Texture*> opaque_;
-  // Frees the textures of sprites not on show; once a frame.
-  void DropUnshown();
   // Makes the texture of name's region, drawn in its own pixels where the
   // renderer lets them be written in place.
   SDL_Texture* Make(const std::string& name, int width, int height, const SDL_Rect& region,
                     int coarse, int tw, int th, bool* opaque);
-  ShownNames shownNames_;
-  std::uint64_t prunedFrame_ = 0;
-  std::vector<std::string_view> shown_;
   int inPlace_ = -1;  // whether textures can be drawn in place; -1 not known yet
   std::uint64_t frame_ = 0;
   std::size_t bytes_ = 0;

@@ -122,29 +122,6 @@ SDL_Rect AroundTurned(const SDL_FRect& r, float angle, const SDL_Rect& clip) {
   return Around(cx - hw, cy - hh, cx + hw, cy + hh, clip);
 }
 
-// While a list is drawn, the atlas knows which sprites it can draw.
-class ShownSprites {
- public:
-  ShownSprites(Atlas& atlas, const std::vector<Drawable>& drawables)
-      : atlas_(atlas), owner_(!atlas.HasShownNames()) {
-    if (!owner_) return;
-    atlas.SetShownNames([&drawables](std::vector<std::string_view>* names) {
-      for (const Drawable& d : drawables)
-        if (d.widget != nullptr && d.widget->kind() == WidgetKind::Sprite)
-          names->push_back(static_cast<const Sprite&>(*d.widget).spriteName);
-    });
-  }
-  ~ShownSprites() {
-    if (owner_) atlas_.SetShownNames({});
-  }
-  ShownSprites(const ShownSprites&) = delete;
-  ShownSprites& operator=(const ShownSprites&) = delete;
-
- private:
-  Atlas& atlas_;
-  bool owner_;
-};
-
 }  // namespace
 
 struct Renderer::LabelLayout {
@@ -264,7 +241,6 @@ void Renderer::DrawAll(const std::vector<Drawable>& drawables, const Frame& fram
 
 void Renderer::Draw(const std::vector<Drawable>& drawables, const Viewport& viewport,
                     const Camera* camera) {
-  const ShownSprites shown(atlas_, drawables);
   atlas_.BeginFrame();
   text_.BeginFrame();
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -355,7 +331,6 @@ void Renderer::DropBase() {
 void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewport& viewport,
                            const Camera* camera, bool full, std::vector<SDL_Rect>* damage,
                            const std::vector<std::size_t>* onlyChanged) {
-  const ShownSprites shown(atlas_, drawables);
   const Frame frame = MakeFrame(viewport, camera);
   const SDL_Point output = OutputSize();
   const Affine2& m = frame.toPixels;
@@ -669,7 +644,6 @@ bool Renderer::ApplyClip(const Drawable& d, const Frame& frame) {
 bool Renderer::Shows(const std::vector<Drawable>& drawables, const std::vector<std::size_t>& which,
                      const Viewport& viewport, const Camera* camera) {
   if (which.empty()) return false;
-  const ShownSprites shown(atlas_, drawables);
   const Frame frame = MakeFrame(viewport, camera);
   // What each drawable covers is kept by its key: working it out may draw
   // the sprite's art.

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -164,47 +163,6 @@ TEST(Atlas, ArtDrawnInTheTexturesOwnPixelsMatchesTheArtDrawnAlone) {
           ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << got << " not "
                         << expected;
       }
-  }
-  ProceduralArt::ClearRegistry();
-}
-
-TEST(Atlas, ANewScreensArtTakesThePlaceOfSpritesNoLongerShown) {
-  std::map<std::string, int> drawn;
-  auto counted = [&drawn](cairo_t* cr, int w, int h, std::string_view name) {
-    ++drawn[std::string(name)];
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source_rgba(cr, 0.1, 0.2, 0.3, 0.5);
-    cairo_fill(cr);
-  };
-  for (const char* name : {"s_title", "s_title_glow", "s_map", "s_map_sea"})
-    ProceduralArt::Register(name, counted);
-  // Without a list of what shows, nothing goes within the frame; with one,
-  // the title's art goes as the map's is made, and the map's own texture not
-  // drawn this frame stays.
-  for (const bool told : {false, true}) {
-    SCOPED_TRACE(told ? "names given" : "no names");
-    drawn.clear();
-    SoftwareTarget target(64, 64);
-    Atlas atlas(target.renderer());
-    atlas.BeginFrame();
-    ASSERT_NE(atlas.Get("s_map_sea", 500, 500), nullptr);  // 1 MB
-    ASSERT_NE(atlas.Get("s_title", 1000, 1000), nullptr);  // 4 MB
-    ASSERT_NE(atlas.Get("s_title_glow", 400, 400), nullptr);
-    const std::vector<std::string> shown = {"s_map", "s_map_sea"};
-    if (told)
-      atlas.SetShownNames([&shown](std::vector<std::string_view>* names) {
-        names->insert(names->end(), shown.begin(), shown.end());
-      });
-    atlas.BeginFrame();
-    ASSERT_NE(atlas.Get("s_map", 800, 800), nullptr);  // 2.56 MB
-    if (told) {
-      EXPECT_EQ(atlas.Bytes(), 4u * (500 * 500 + 800 * 800));
-    } else {
-      EXPECT_GT(atlas.Bytes(), Atlas::kMaxBytes);
-    }
-    ASSERT_NE(atlas.Get("s_map_sea", 500, 500), nullptr);
-    EXPECT_EQ(drawn["s_map_sea"], 1) << "a sprite still shown was kept";
-    atlas.SetShownNames({});
   }
   ProceduralArt::ClearRegistry();
 }
