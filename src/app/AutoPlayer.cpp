@@ -87,8 +87,9 @@ Aims AimsOf(const StageManager& s) {
 // What clearing a cell is worth towards the stage's targets: the piece, the
 // cell turning golden, a grade of mud, and what the piece carries. A trapped
 // fruit in the line draws a credit from every piece of the line.
-int CellGain(const GameEngine& e, const StageManager& s, const Aims& aims, int x, int y,
-             int lineCells) {
+// `c`: the piece standing in the cell (CubeAt), if any.
+int CellGainOf(const StageManager& s, const Aims& aims, int x, int y, const GameCube* c,
+               int lineCells) {
   int gain = 1;
   const int code = s.GetBackgroundBlockType(x, y);
   if (aims.gold && code != StageData::BACKGROUND_GOLD && code != StageData::BACKGROUND_GOLDEN)
@@ -96,7 +97,7 @@ int CellGain(const GameEngine& e, const StageManager& s, const Aims& aims, int x
   if (code == StageData::BACKGROUND_MUD ||
       (code >= StageData::BACKGROUND_MUD_1 && code <= StageData::BACKGROUND_MUD_3))
     gain += aims.mode == StageManager::STAGE_MODE_MUD_CLEAR ? 10 : 3;
-  if (const GameCube* c = e.CubeAt(x, y)) {
+  if (c != nullptr) {
     if (c->IsChained()) gain += 3;
     // Ice spreads after every move that breaks none: a careful player
     // breaks it while it is still small.
@@ -105,6 +106,11 @@ int CellGain(const GameEngine& e, const StageManager& s, const Aims& aims, int x
     if (c->_trapped) gain += 15 * lineCells;
   }
   return gain;
+}
+
+int CellGain(const GameEngine& e, const StageManager& s, const Aims& aims, int x, int y,
+             int lineCells) {
+  return CellGainOf(s, aims, x, y, e.CubeAt(x, y), lineCells);
 }
 
 // A neighbour that a line next to it wears down: mushrooms and the type-2
@@ -138,53 +144,137 @@ int NeighbourGain(const GameEngine& e, const StageManager& s, const Aims& aims, 
   return 0;
 }
 
-// What the lines that a piece of type t at (x, y) would complete give:
-// their cells and the obstacles beside them.
-// `standing`: per cell (x * colum + y), whether its piece may make a line
-// whatever its kind (IsCubeOfType but for the kind), read once a board.
-int LineGain(const GameEngine& e, const std::vector<std::uint8_t>& standing, int x, int y, int t) {
-  if (!Lineable(t)) return 0;
+// What a choice of move reads of the still board once, not per candidate
+// swap: the kinds (edited while a swap or a slide is tried), which pieces
+// may make a line whatever their kind (IsCubeOfType but for the kind), what
+// clearing or hitting each cell is worth, and per cell what the swaps ask of
+// its piece. Kept in reused buffers: the bot chooses once a move.
+struct Weights {
+  int rows = 0, cols = 0;
+  int bottom = 0, top = 0;  // the live window's rows, both included
+  Aims aims;
+  std::vector<int> kind;                // the board's kinds, per cell x * cols + y
+  std::vector<std::uint8_t> standing;   // the piece may make a line
+  std::vector<int> cellGain;            // CellGain but for a trapped fruit's credits
+  std::vector<std::uint8_t> trapped;    // a trapped fruit: 15 per cell of its line
+  std::vector<int> hitGain;             // NeighbourGain
+  std::vector<GameCube*> piece;         // the piece the mirror holds, on a still board
+  std::vector<std::uint8_t> swappable;  // Swappable, off a chain cell
+  std::vector<std::int8_t> refilled;    // Refilled, -1 until asked
+  // Marks of the cells in a line and of those beside it, by stamp.
+  std::vector<std::uint32_t> mark;
+  std::uint32_t stamp = 0;
+
+  std::size_t At(int x, int y) const { return static_cast<std::size_t>(x * cols + y); }
+  bool OnBoard(int x, int y) const { return x >= 0 && y >= 0 && x < rows && y < cols; }
+};
+
+bool Refilled(const GameEngine& e, int x, int y);
+
+bool RefilledOnce(const GameEngine& e, Weights& w, int x, int y) {
+  std::int8_t& r = w.refilled[w.At(x, y)];
+  if (r < 0) r = Refilled(e, x, y) ? 1 : 0;
+  return r != 0;
+}
+
+// Reads the still board into `w`.
+void ReadWeights(const GameEngine& e, Weights& w) {
   const StageManager& s = *StageManager::GetInstance();
-  const Aims aims = AimsOf(s);
-  const int bottom = e._currentWindowStartRow;
-  const int top = bottom + GameEngine::CURRENT_WINDOW_HEIGHT - 1;
+  w.rows = std::max(e.row, 0);
+  w.cols = std::max(e.colum, 0);
+  w.bottom = e._currentWindowStartRow;
+  w.top = w.bottom + GameEngine::CURRENT_WINDOW_HEIGHT - 1;
+  w.aims = AimsOf(s);
+  const std::size_t n = static_cast<std::size_t>(w.rows * w.cols);
+  w.kind.resize(n);
+  w.standing.resize(n);
+  w.cellGain.resize(n);
+  w.trapped.resize(n);
+  w.hitGain.resize(n);
+  w.piece.resize(n);
+  w.swappable.resize(n);
+  w.refilled.assign(n, -1);
+  if (w.mark.size() != n) {
+    w.mark.assign(n, 0);
+    w.stamp = 0;
+  }
+  for (int x = 0; x < w.rows; ++x)
+    for (int y = 0; y < w.cols; ++y) {
+      const std::size_t i = w.At(x, y);
+      const int t = e._data.Get(x, y);
+      w.kind[i] = t;
+      w.standing[i] = e.IsCubeOfType(x, y, t);
+      const GameCube* c = e.CubeAt(x, y);
+      w.trapped[i] = c != nullptr && c->_trapped;
+      // CellGain with a line of no cells: the trapped fruit's part is added
+      // by the line that takes it.
+      w.cellGain[i] = CellGainOf(s, w.aims, x, y, c, 0);
+      w.hitGain[i] = NeighbourGain(e, s, w.aims, x, y);
+      GameCube* p = e._cubeData.At(x, y) ? e.cubesScriptReflection.At(x, y).get() : nullptr;
+      w.piece[i] = p;
+      w.swappable[i] = p != nullptr && Swappable(*p) && !s.BackgroundBlockChain(x, y) &&
+                       !s.BackgroundBlockDChain(x, y);
+    }
+}
+
+// CellGain of a cell in a line of `lineCells` cells.
+int CellGainIn(const Weights& w, std::size_t i, int lineCells) {
+  return w.cellGain[i] + (w.trapped[i] ? 15 * lineCells : 0);
+}
+
+// What the lines that a piece of type t at (x, y) would complete give:
+// their cells and the obstacles beside them, on the kinds of `w`.
+int LineGain(Weights& w, int x, int y, int t) {
+  if (!Lineable(t)) return 0;
   int x0 = x, x1 = x, y0 = y, y1 = y;
   auto of = [&](int cx, int cy) {
-    return e.OnBoard(cx, cy) && e._data.Get(cx, cy) == t &&
-           standing[static_cast<std::size_t>(cx * e.colum + cy)] != 0;
+    if (!w.OnBoard(cx, cy)) return false;
+    const std::size_t i = w.At(cx, cy);
+    return w.kind[i] == t && w.standing[i] != 0;
   };
-  while (x0 - 1 >= bottom && of(x0 - 1, y)) --x0;
-  while (x1 + 1 <= top && of(x1 + 1, y)) ++x1;
+  while (x0 - 1 >= w.bottom && of(x0 - 1, y)) --x0;
+  while (x1 + 1 <= w.top && of(x1 + 1, y)) ++x1;
   while (y0 - 1 >= 0 && of(x, y0 - 1)) --y0;
-  while (y1 + 1 < e.colum && of(x, y1 + 1)) ++y1;
-  // Asked for every candidate swap: kept in reused buffers, not sets. The
-  // gains are sums, so the order of the cells does not matter.
-  thread_local std::vector<std::pair<int, int>> cells, hit;
-  cells.clear();
-  hit.clear();
-  if (x1 - x0 + 1 >= 3)
-    for (int i = x0; i <= x1; ++i) cells.push_back({i, y});
-  if (y1 - y0 + 1 >= 3)
-    for (int j = y0; j <= y1; ++j)
-      if (j != y || x1 - x0 + 1 < 3) cells.push_back({x, j});  // (x, y) once
-  if (cells.empty()) return 0;
-  auto inLine = [&](int cx, int cy) {
-    return std::find(cells.begin(), cells.end(), std::pair{cx, cy}) != cells.end();
-  };
+  while (y1 + 1 < w.cols && of(x, y1 + 1)) ++y1;
+  const bool down = x1 - x0 + 1 >= 3, across = y1 - y0 + 1 >= 3;
+  if (!down && !across) return 0;
+  // (x, y) is in the line once. The gains are sums: the order of the cells
+  // does not matter.
+  const int n = (down ? x1 - x0 + 1 : 0) + (across ? y1 - y0 + 1 : 0) - (down && across ? 1 : 0);
+  // Stamps for this line's cells and for the cells beside it; a wrapped
+  // counter starts the marks afresh.
+  if (w.stamp >= UINT32_MAX - 2) {
+    std::fill(w.mark.begin(), w.mark.end(), 0);
+    w.stamp = 0;
+  }
+  const std::uint32_t inLine = ++w.stamp, beside = ++w.stamp;
   int gain = 0;
+  auto take = [&](int cx, int cy) {
+    const std::size_t i = w.At(cx, cy);
+    w.mark[i] = inLine;
+    gain += CellGainIn(w, i, n);
+  };
+  if (down)
+    for (int i = x0; i <= x1; ++i) take(i, y);
+  if (across)
+    for (int j = y0; j <= y1; ++j)
+      if (j != y || !down) take(x, j);
   static constexpr int kSides[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
-  const int n = static_cast<int>(cells.size());
-  for (const auto& [cx, cy] : cells) {
-    gain += CellGain(e, s, aims, cx, cy, n);
+  auto hitAround = [&](int cx, int cy) {
     for (const auto& d : kSides) {
       const int nx = cx + d[0], ny = cy + d[1];
-      if (!e.OnBoard(nx, ny) || inLine(nx, ny)) continue;
-      hit.push_back({nx, ny});
+      if (!w.OnBoard(nx, ny)) continue;
+      std::uint32_t& m = w.mark[w.At(nx, ny)];
+      if (m == inLine || m == beside) continue;
+      m = beside;
+      gain += w.hitGain[w.At(nx, ny)];
     }
-  }
-  std::sort(hit.begin(), hit.end());
-  hit.erase(std::unique(hit.begin(), hit.end()), hit.end());
-  for (const auto& [hx, hy] : hit) gain += NeighbourGain(e, s, aims, hx, hy);
+  };
+  if (down)
+    for (int i = x0; i <= x1; ++i) hitAround(i, y);
+  if (across)
+    for (int j = y0; j <= y1; ++j)
+      if (j != y || !down) hitAround(x, j);
   return gain;
 }
 
@@ -240,23 +330,24 @@ bool Ungilded(const StageManager& s, int x, int y);
 // how the holes that no column refills are cleared for free. A piece moved
 // up into an empty cell falls back into its own cell unless it completes a
 // line there. `setup` is set for a slide worth only what it prepares.
-int SlideGain(GameEngine& e, const std::vector<std::uint8_t>& standing, int x, int y, int tx, int ty,
-              bool* setup = nullptr) {
+int SlideGain(GameEngine& e, Weights& w, int x, int y, int tx, int ty, bool* setup = nullptr) {
   const StageManager& s = *StageManager::GetInstance();
   if (!FreeCell(e, tx, ty)) return 0;
   const int t = e._data.Get(x, y);
-  const bool leaves = s.BackgroundBlockGold(x, y) || (tx != x + 1 && Refilled(e, x, y));
+  const bool leaves = s.BackgroundBlockGold(x, y) || (tx != x + 1 && RefilledOnce(e, w, x, y));
   // The piece's own cell is empty once it leaves.
   e._data.Set(x, y, 0);
-  int line = LineGain(e, standing, tx, ty, t);
+  w.kind[w.At(x, y)] = 0;
+  int line = LineGain(w, tx, ty, t);
   int land = tx;
   if (line == 0) {
     while ((FreeCell(e, land - 1, ty) || (land - 1 == x && ty == y)) &&
            land - 1 >= e._currentWindowStartRow)
       --land;
-    if (land != x || ty != y) line = LineGain(e, standing, land, ty, t);
+    if (land != x || ty != y) line = LineGain(w, land, ty, t);
   }
   e._data.Set(x, y, t);
+  w.kind[w.At(x, y)] = t;
   if (land == x && ty == y) return 0;  // back where it stood
   // A cell left empty where nothing falls stays ungilded: the line must
   // pay for it, what a gilded cell is worth.
@@ -272,7 +363,7 @@ int SlideGain(GameEngine& e, const std::vector<std::uint8_t>& standing, int x, i
     for (const auto& [nx, ny] :
          {std::pair{land - 1, ty}, std::pair{land, ty - 1}, std::pair{land, ty + 1}}) {
       if (!e.OnBoard(nx, ny) || nx < e._currentWindowStartRow || (nx == x && ny == y) ||
-          !e.IsCubeOfType(nx, ny, t) || !Ungilded(s, nx, ny) || Refilled(e, nx, ny))
+          !e.IsCubeOfType(nx, ny, t) || !Ungilded(s, nx, ny) || RefilledOnce(e, w, nx, ny))
         continue;
       *setup = true;
       return 5;
@@ -280,7 +371,7 @@ int SlideGain(GameEngine& e, const std::vector<std::uint8_t>& standing, int x, i
     // Else it still fills a hole and lets its own column fall, which brings
     // new pieces: on a board where no swap makes a line, that is how a
     // player who will not pay for a reshuffle opens it.
-    if (tx != x + 1 && Refilled(e, x, y)) {
+    if (tx != x + 1 && RefilledOnce(e, w, x, y)) {
       *setup = true;
       return 1;
     }
@@ -288,52 +379,54 @@ int SlideGain(GameEngine& e, const std::vector<std::uint8_t>& standing, int x, i
   return 0;
 }
 
-std::vector<Move> LegalMoves(GameEngine& e) {
+// The swaps and slides a drag may make, each with its immediate gain.
+// A swap's gain is the same whichever of its two pieces is dragged: it is
+// weighed once a pair.
+std::vector<Move> LegalMoves(GameEngine& e, Weights& w) {
   std::vector<Move> moves;
-  const StageManager* s = StageManager::GetInstance();
-  auto chainCell = [&](int x, int y) {
-    return s->BackgroundBlockChain(x, y) || s->BackgroundBlockDChain(x, y);
-  };
+  moves.reserve(static_cast<std::size_t>(4 * w.rows * w.cols));
   const int bottom = std::max(e._currentWindowStartRow, 0);
   const int top = std::min(e._currentWindowStartRow + GameEngine::CURRENT_WINDOW_HEIGHT, e.row);
   static constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
-  // On a still board the mirror holds the piece standing in each cell.
-  auto at = [&](int x, int y) -> GameCube* {
-    return e._cubeData.At(x, y) ? e.cubesScriptReflection.At(x, y).get() : nullptr;
-  };
-  // Only the kinds change while the swaps are tried: what else makes a
-  // piece fit a line is read once.
-  thread_local std::vector<std::uint8_t> standing;
-  standing.assign(static_cast<std::size_t>(std::max(e.row, 0) * std::max(e.colum, 0)), 0);
-  for (int x = 0; x < e.row; ++x)
-    for (int y = 0; y < e.colum; ++y)
-      standing[static_cast<std::size_t>(x * e.colum + y)] = e.IsCubeOfType(x, y, e._data.Get(x, y));
+  // Per cell, the swap with the cell above (0) and the one to the right
+  // (1); -1 until weighed.
+  thread_local std::vector<int> pairGain;
+  pairGain.assign(static_cast<std::size_t>(w.rows * w.cols * 2), -1);
   for (int x = bottom; x < top; ++x) {
     for (int y = 0; y < e.colum; ++y) {
-      GameCube* a = at(x, y);
-      if (a == nullptr || !Swappable(*a) || chainCell(x, y) || e._data.Get(x, y) <= 0) continue;
+      const std::size_t ia = w.At(x, y);
+      GameCube* a = w.piece[ia];
+      const int ta = w.kind[ia];
+      if (!w.swappable[ia] || ta <= 0) continue;
       for (const auto& d : kSteps) {
         const int tx = x + d[0], ty = y + d[1];
         if (tx < bottom || tx >= top || ty < 0 || ty >= e.colum) continue;
-        GameCube* b = at(tx, ty);
+        const std::size_t ib = w.At(tx, ty);
+        GameCube* b = w.piece[ib];
         if (b == nullptr && !a->_trapped) {
           bool setup = false;
-          if (const int slide = SlideGain(e, standing, x, y, tx, ty, &setup); slide > 0)
+          if (const int slide = SlideGain(e, w, x, y, tx, ty, &setup); slide > 0)
             moves.push_back({x, y, tx, ty, slide, true, setup});
           continue;
         }
-        if (e._data.Get(tx, ty) <= 0) continue;
-        if (const int drop = a->_trapped || !Refilled(e, x, y) ? 0 : DropGain(*a, *b); drop > 0) {
+        const int tb = w.kind[ib];
+        if (tb <= 0) continue;
+        // Refilled asks nothing of a drop that gains nothing.
+        if (const int drop = a->_trapped ? 0 : DropGain(*a, *b);
+            drop > 0 && RefilledOnce(e, w, x, y)) {
           moves.push_back({x, y, tx, ty, drop, true});
           continue;
         }
-        if (!Swappable(*b) || chainCell(tx, ty)) continue;
-        const int ta = e._data.Get(x, y), tb = e._data.Get(tx, ty);
-        e._data.Set(x, y, tb);
-        e._data.Set(tx, ty, ta);
-        const int gain = LineGain(e, standing, x, y, tb) + LineGain(e, standing, tx, ty, ta);
-        e._data.Set(x, y, ta);
-        e._data.Set(tx, ty, tb);
+        if (!w.swappable[ib]) continue;
+        const std::size_t low = std::min(ia, ib);
+        int& gain = pairGain[low * 2 + (d[1] != 0 ? 1 : 0)];
+        if (gain < 0) {
+          w.kind[ia] = tb;
+          w.kind[ib] = ta;
+          gain = LineGain(w, x, y, tb) + LineGain(w, tx, ty, ta);
+          w.kind[ia] = ta;
+          w.kind[ib] = tb;
+        }
         moves.push_back({x, y, tx, ty, gain});
       }
     }
@@ -343,28 +436,27 @@ std::vector<Move> LegalMoves(GameEngine& e) {
 
 // ---- looking a cascade ahead ----
 
-// The still board as the bot's model sees it.
-BotBoard Snapshot(const GameEngine& e) {
+// The still board as the bot's model sees it, made on `b`.
+void Snapshot(const GameEngine& e, const Weights& w, BotBoard& b) {
   const StageManager& s = *StageManager::GetInstance();
-  const Aims aims = AimsOf(s);
-  BotBoard b(e.row, e.colum, e._currentWindowStartRow, GameEngine::CURRENT_WINDOW_HEIGHT);
+  b.Reset(e.row, e.colum, e._currentWindowStartRow, GameEngine::CURRENT_WINDOW_HEIGHT);
   for (int x = 0; x < e.row; ++x)
     for (int y = 0; y < e.colum; ++y) {
       BotBoard::Cell& c = b.At(x, y);
-      const GameCube* piece =
-          e._cubeData.At(x, y) ? e.cubesScriptReflection.At(x, y).get() : nullptr;
-      const int t = e._data.Get(x, y);
+      const std::size_t i = w.At(x, y);
+      const GameCube* piece = w.piece[i];
+      const int t = w.kind[i];
       const bool chain = s.BackgroundBlockChain(x, y) || s.BackgroundBlockDChain(x, y);
-      c.type = piece != nullptr && Lineable(t) && e.IsCubeOfType(x, y, t) ? t : -1;
+      c.type = piece != nullptr && Lineable(t) && w.standing[i] != 0 ? t : -1;
       const bool stops = s.BackgroundBlockWall(x, y) || chain || s.BackgroundBlockTChain(x, y) ||
                          s.BackgroundBlockTrappedInMudFruit(x, y) || e.IsCubeBug(x, y);
       c.falls =
           piece != nullptr && !GameEngine::IsImmovableCube(*piece) && !InMud(*piece) && !stops;
       c.blocker = stops || (piece != nullptr && !c.falls);
-      c.swappable = piece != nullptr && Swappable(*piece) && !chain && t > 0;
-      c.clearGain = CellGain(e, s, aims, x, y, 3);
+      c.swappable = w.swappable[i] != 0 && t > 0;
+      c.clearGain = CellGainIn(w, i, 3);
       c.targetGain = c.clearGain - 1;
-      c.hitGain = NeighbourGain(e, s, aims, x, y);
+      c.hitGain = w.hitGain[i];
     }
   // The last few cells a stage wants are often at the foot of a column,
   // where lines rarely form: clearing pieces above them, in their column or
@@ -396,41 +488,55 @@ BotBoard Snapshot(const GameEngine& e) {
           if (wx < x && std::abs(wy - y) <= 1) stir += wy == y ? 2 : 1;
         b.At(x, y).clearGain += std::min(stir, 4);
       }
-  return b;
-}
-
-// The best that one more swap on `b` gives towards the targets, its
-// first lines only.
-int BestNextTarget(const BotBoard& b) {
-  int best = 0;
-  for (int x = 0; x < b.rows(); ++x)
-    for (int y = 0; y < b.cols(); ++y) {
-      if (!b.At(x, y).swappable) continue;
-      for (const auto& [tx, ty] : {std::pair{x + 1, y}, std::pair{x, y + 1}}) {
-        if (tx >= b.rows() || ty >= b.cols() || !b.At(tx, ty).swappable) continue;
-        best = std::max(best, b.FirstTargetGain(x, y, tx, ty));
-      }
-    }
-  return best;
+  b.FindSettledColumns();
 }
 
 // Scores each swap by what it and the cascade after it clear. When no swap
 // reaches a target at once, a swap is also worth what it sets up for the
 // next one: the last golden cell of a stage often needs two moves.
-void LookAhead(const GameEngine& e, std::vector<Move>& moves) {
-  const BotBoard board = Snapshot(e);
+// A swap plays out the same whichever of its pieces is dragged: each pair
+// is played once and its two moves share the outcome.
+void LookAhead(const GameEngine& e, const Weights& w, std::vector<Move>& moves) {
+  // Both boards are kept from one choice to the next: a new one clears
+  // cells far past those in use.
+  thread_local BotBoard board(0, 0, 0, 0);
+  Snapshot(e, w, board);
   // One board to play each swap out on, set back before each: a copy of the
-  // board for every candidate costs more than the swaps themselves.
-  BotBoard after = board;
+  // board for every candidate costs more than the swaps themselves. A swap
+  // that makes no line leaves it as it was.
+  thread_local BotBoard after(0, 0, 0, 0);
+  after.Assign(board);
+  bool changed = false;
   // A still board seldom has a line the model sees; when it has none, the
   // swaps' first lines are looked for at the swapped cells alone.
   const bool still = !board.HasLines();
+  struct Played {
+    bool done = false;
+    BotBoard::Result r;
+    int next = -1;  // the best next swap's first target gain, -1 until asked
+  };
+  thread_local std::vector<Played> played;
+  played.assign(static_cast<std::size_t>(w.rows * w.cols * 2), Played{});
+  auto pairOf = [&](const Move& m) -> Played& {
+    const std::size_t ia = w.At(m.x, m.y), ib = w.At(m.tx, m.ty);
+    return played[std::min(ia, ib) * 2 + (m.ty != m.y ? 1 : 0)];
+  };
+  auto playOut = [&](const Move& m) {
+    if (changed) after.Assign(board);
+    const BotBoard::Result r = after.Swap(m.x, m.y, m.tx, m.ty, 2, still);
+    changed = r.gain != 0;
+    return r;
+  };
   int bestTarget = 0;
   for (std::size_t i = 0; i < moves.size(); ++i) {
     Move& m = moves[i];
     if (m.drop) continue;
-    after.Assign(board);
-    const BotBoard::Result r = after.Swap(m.x, m.y, m.tx, m.ty, 2, still);
+    Played& p = pairOf(m);
+    if (!p.done) {
+      p.r = playOut(m);
+      p.done = true;
+    }
+    const BotBoard::Result& r = p.r;
     if (r.gain == 0) continue;  // the model sees no line; the board may
     m.gain = r.gain;
     bestTarget = std::max(bestTarget, r.targetGain);
@@ -450,9 +556,12 @@ void LookAhead(const GameEngine& e, std::vector<Move>& moves) {
   // The few are played out again: the same swap on the same board ends the same.
   for (std::size_t k = 0; k < n; ++k) {
     Move& m = moves[order[k]];
-    after.Assign(board);
-    after.Swap(m.x, m.y, m.tx, m.ty, 2, still);
-    m.gain += BestNextTarget(after);
+    Played& p = pairOf(m);
+    if (p.next < 0) {
+      playOut(m);
+      p.next = after.BestFirstTargetGain();
+    }
+    m.gain += p.next;
   }
 }
 
@@ -1046,9 +1155,16 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
   int gatheredSeen = -1;
   std::int64_t lastGatherFrame = 0;
 
+  // The board is looked up by name once, not every frame: the scene has one
+  // "GameEngine", and the handle reads as absent once it is gone.
+  platform::Ref<GameEngine> boardRef;
   for (int i = 0; i < maxFrames; ++i) {
     game.Step(runner);
-    GameEngine* board = StageScene::Engine(engine.scene());
+    GameEngine* board = boardRef.get();
+    if (board == nullptr) {
+      board = StageScene::Engine(engine.scene());
+      boardRef = board;
+    }
     if (board == nullptr) continue;
     if (connect) board->lineConnectMode = true;
     if (watch && !watch(*board)) break;
@@ -1139,7 +1255,9 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
       continue;
     }
     // Moves only count down: a stage is lost when its time runs out.
-    std::vector<Move> moves = LegalMoves(*board);
+    thread_local Weights weights;
+    ReadWeights(*board, weights);
+    std::vector<Move> moves = LegalMoves(*board, weights);
     if (board->movesSpent != setupMoves) {
       setupMoves = board->movesSpent;
       setupsMade.clear();
@@ -1150,7 +1268,7 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
                                         (m.setup && setupsMade.count(m));
                                }),
                 moves.end());
-    LookAhead(*board, moves);
+    LookAhead(*board, weights, moves);
     Move m{};
     // A tutorial step: the bot takes the move the pointer shows.
     const GameHint* hint = GameHint::GetInstance();
@@ -1194,6 +1312,19 @@ AutoPlayer::Outcome AutoPlayer::Play(int stage, std::uint64_t seed,
   Outcome out = Finish(engine, stage, seed);
   out.shot = shot;
   if (!dataDir.empty()) KeepRecords(game, runner, out);
+  return out;
+}
+
+AutoPlayer::Weighing AutoPlayer::Weigh(GameEngine& board) {
+  thread_local Weights weights;
+  ReadWeights(board, weights);
+  std::vector<Move> moves = LegalMoves(board, weights);
+  moves.erase(std::remove_if(moves.begin(), moves.end(), [](const Move& m) { return m.gain <= 0; }),
+              moves.end());
+  LookAhead(board, weights, moves);
+  Weighing out;
+  out.moves = static_cast<int>(moves.size());
+  for (const Move& m : moves) out.best = std::max(out.best, m.gain);
   return out;
 }
 

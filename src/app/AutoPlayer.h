@@ -92,6 +92,15 @@ class AutoPlayer {
   // --data-dir, the play's records could not be kept.
   static int Main(const CommandLine::Options& options);
 
+  // The weighing of the moves that a play makes before each move, on the
+  // board as it stands (a still one): how many moves are worth something
+  // and the best gain among them.
+  struct Weighing {
+    int moves = 0;
+    int best = 0;
+  };
+  static Weighing Weigh(GameEngine& board);
+
   // A hash of the board's grids, the score and the moves left.
   static std::uint64_t GridHash(const GameEngine& board);
 };

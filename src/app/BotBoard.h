@@ -27,8 +27,16 @@ class BotBoard {
   static constexpr int kMaxCols = 10;
 
   BotBoard(int rows, int cols, int windowStart, int windowRows);
+  // The board a new one of these sizes would be: every cell in use a
+  // default Cell. Cheaper than a new board, whose cells are all cleared.
+  void Reset(int rows, int cols, int windowStart, int windowRows);
 
-  Cell& At(int x, int y) { return cells_[static_cast<std::size_t>(x * cols_ + y)]; }
+  // A cell edited from outside may hold anything: every column is weighed
+  // again by the next fall.
+  Cell& At(int x, int y) {
+    unsettled_ = kAllColumns;
+    return cells_[static_cast<std::size_t>(x * cols_ + y)];
+  }
   const Cell& At(int x, int y) const { return cells_[static_cast<std::size_t>(x * cols_ + y)]; }
   int rows() const { return rows_; }
   int cols() const { return cols_; }
@@ -41,12 +49,21 @@ class BotBoard {
   // What the swap's first lines alone give towards the targets, read
   // without changing the board.
   int FirstTargetGain(int x, int y, int tx, int ty) const;
+  // Finds the columns where a fall would move nothing, edited from outside
+  // as they may have been: the swaps played out on this board (and on the
+  // boards assigned from it) leave those to stand.
+  void FindSettledColumns();
+  // The best that one more swap of two swappable neighbours gives towards
+  // the targets, its first lines only: the best FirstTargetGain.
+  int BestFirstTargetGain() const;
   // Swaps (x, y) with (tx, ty) and plays it out on this board, at most
   // `settles` rounds of lines and falls. A swap that makes no line changes
   // nothing and gains nothing.
   // `still`: the board has no line of its own (HasLines() is false), so the
   // first lines can only run through the two swapped cells and are looked
-  // for there alone; the outcome is the same.
+  // for there alone; the outcome is the same. After the first round, a line
+  // can only run through a cell that the round cleared or the fall changed,
+  // and is looked for there alone whatever `still` says.
   Result Swap(int x, int y, int tx, int ty, int settles = 2, bool still = false);
   // Whether a line of three or more stands on the board as it is.
   bool HasLines() const;
@@ -55,17 +72,33 @@ class BotBoard {
   void Assign(const BotBoard& other);
 
  private:
+  static constexpr std::uint32_t kAllColumns = (1u << kMaxCols) - 1;
+  static constexpr std::size_t kCells = kMaxRows * kMaxCols;
   // Cells in lines of three or more within the live window.
-  using Marks = std::array<std::uint8_t, kMaxRows * kMaxCols>;
-  // Marks cells in lines of three or more; false when there are none.
-  bool Lines(Marks& marked) const;
-  // The same marks on a board that had none before (x, y) and (tx, ty)
-  // changed: only lines through those cells can stand.
-  bool LinesThrough(int x, int y, int tx, int ty, Marks& marked) const;
-  // Clears the marked cells and adds what it is worth.
-  void Clear(const Marks& marked, Result& r, bool first);
-  void Fall();
+  using Marks = std::array<std::uint8_t, kCells>;
+  // A list of cells by index (x * cols + y), each once.
+  struct Spots {
+    std::array<std::uint16_t, kCells> at;
+    std::size_t n = 0;
+  };
+  Cell& C(int x, int y) { return cells_[static_cast<std::size_t>(x * cols_ + y)]; }
+  const Cell& C(int x, int y) const { return cells_[static_cast<std::size_t>(x * cols_ + y)]; }
+  // Marks cells in lines of three or more and lists them; false when there
+  // are none.
+  bool Lines(Marks& marked, Spots& line) const;
+  // The same marks on a board whose lines, if any, all run through one of
+  // the cells of `through`.
+  bool LinesThrough(const Spots& through, Marks& marked, Spots& line) const;
+  // Clears the listed (and marked) cells and adds what it is worth.
+  void Clear(const Marks& marked, const Spots& line, Result& r, bool first);
+  // Lets the unsettled columns fall, and lists the cells whose kind the
+  // fall changed.
+  void Fall(Spots& changed);
 
   int rows_, cols_, windowStart_, windowRows_;
-  std::array<Cell, kMaxRows * kMaxCols> cells_{};
+  // Columns where a fall may move something: those edited from outside,
+  // those with a cell cleared, those of a swap's cells. Every other column
+  // stands as the last fall left it, and a fall leaves it so.
+  std::uint32_t unsettled_ = kAllColumns;
+  std::array<Cell, kCells> cells_{};
 };

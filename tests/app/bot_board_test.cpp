@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AutoPlayer.h"
@@ -12,10 +14,12 @@ namespace {
 // A board from a picture, top row first: a digit is a piece of that kind,
 // '#' a wall, '.' an empty cell. '*' in `targets` marks a cell the stage
 // wants cleared (worth 8 more), 'h' one whose obstacle a line beside it hits.
-BotBoard Make(const std::vector<std::string>& rows, const std::vector<std::string>& targets = {}) {
+// `windowStart`: the live window's lowest row.
+BotBoard Make(const std::vector<std::string>& rows, const std::vector<std::string>& targets = {},
+              int windowStart = 0) {
   const int h = static_cast<int>(rows.size());
   const int w = static_cast<int>(rows[0].size());
-  BotBoard b(h, w, 0, 9);
+  BotBoard b(h, w, windowStart, 9);
   for (int r = 0; r < h; ++r)
     for (int y = 0; y < w; ++y) {
       const int x = h - 1 - r;
@@ -87,9 +91,9 @@ TEST(BotBoard, ASwapWithoutALineLeavesTheBoardAsItWas) {
 TEST(BotBoard, AnAssignedBoardPlaysLikeAFreshOne) {
   const BotBoard still = Make(kCascade, {"     ", "  h  ", "   * "});
   const std::vector<BotBoard> scratches = {
-      Make(kCascade),                                          // played the same swap before
-      Make({"111111", "222222", "333333", "444444"}),          // bigger, full of lines
-      Make({"12", "21"}),                                      // smaller
+      Make(kCascade),                                  // played the same swap before
+      Make({"111111", "222222", "333333", "444444"}),  // bigger, full of lines
+      Make({"12", "21"}),                              // smaller
   };
   for (std::size_t i = 0; i < scratches.size(); ++i) {
     BotBoard scratch = scratches[i];
@@ -106,6 +110,40 @@ TEST(BotBoard, AnAssignedBoardPlaysLikeAFreshOne) {
     for (int x = 0; x < still.rows(); ++x)
       for (int y = 0; y < still.cols(); ++y)
         EXPECT_EQ(scratch.At(x, y).type, fresh.At(x, y).type) << i << ": " << x << "," << y;
+  }
+}
+
+// The bot builds each still board on the one it built before: a reset
+// board is a new one, whatever was played on it and whatever its size.
+TEST(BotBoard, AResetBoardIsANewOne) {
+  for (const std::vector<std::string>& before :
+       {std::vector<std::string>{"111111", "222222", "333333", "444444"},
+        std::vector<std::string>{"12", "21"}}) {
+    BotBoard b = Make(before, {});
+    b.Swap(0, 0, 0, 1);
+    b.Reset(3, 5, 0, 9);
+    ASSERT_EQ(b.rows(), 3);
+    ASSERT_EQ(b.cols(), 5);
+    const BotBoard::Cell blank;
+    for (int x = 0; x < 3; ++x)
+      for (int y = 0; y < 5; ++y) {
+        const BotBoard::Cell& c = std::as_const(b).At(x, y);
+        EXPECT_EQ(c.type, blank.type);
+        EXPECT_EQ(c.falls, blank.falls);
+        EXPECT_EQ(c.blocker, blank.blocker);
+        EXPECT_EQ(c.clearGain, blank.clearGain);
+        EXPECT_EQ(c.hitGain, blank.hitGain);
+      }
+    // Filled as a new board is, it plays as one.
+    const BotBoard fresh = Make(kCascade, {"     ", "  h  ", "   * "});
+    for (int x = 0; x < 3; ++x)
+      for (int y = 0; y < 5; ++y) b.At(x, y) = fresh.At(x, y);
+    BotBoard copy = fresh;
+    const BotBoard::Result want = copy.Swap(0, 2, 0, 3, 2);
+    const BotBoard::Result got = b.Swap(0, 2, 0, 3, 2);
+    EXPECT_EQ(got.gain, want.gain);
+    EXPECT_EQ(got.targetGain, want.targetGain);
+    EXPECT_EQ(got.cascades, want.cascades);
   }
 }
 
@@ -176,6 +214,218 @@ TEST(BotBoard, AStillBoardsSwapsEndAsTheWholeSearchEnds) {
           for (int cx = 0; cx < rows; ++cx)
             for (int cy = 0; cy < cols; ++cy)
               ASSERT_EQ(through.At(cx, cy).type, whole.At(cx, cy).type) << board;
+        }
+  }
+}
+
+// The model's rules written the plain way: every round looks for lines over
+// the whole live window, and every column falls.
+struct Plain {
+  int rows, cols, start, window;
+  std::vector<BotBoard::Cell> cells;
+
+  Plain(const BotBoard& b, int windowStart, int windowRows)
+      : rows(b.rows()), cols(b.cols()), start(windowStart), window(windowRows) {
+    for (int x = 0; x < rows; ++x)
+      for (int y = 0; y < cols; ++y) cells.push_back(b.At(x, y));
+  }
+  BotBoard::Cell& At(int x, int y) { return cells[static_cast<std::size_t>(x * cols + y)]; }
+
+  BotBoard::Result Swap(int x, int y, int tx, int ty, int settles) {
+    BotBoard::Result r;
+    std::swap(At(x, y).type, At(tx, ty).type);
+    const int top = std::min(start + window, rows);
+    for (int round = 0; round < settles; ++round) {
+      std::vector<char> marked(cells.size(), 0), hit(cells.size(), 0);
+      auto run = [&](int cx, int cy, int dx, int dy) {
+        const int t = At(cx, cy).type;
+        int n = 0;
+        for (int nx = cx, ny = cy;
+             nx >= start && nx < top && ny >= 0 && ny < cols && t >= 0 && At(nx, ny).type == t;
+             nx += dx, ny += dy)
+          ++n;
+        return n;
+      };
+      for (int cx = start; cx < top; ++cx)
+        for (int cy = 0; cy < cols; ++cy) {
+          if (run(cx, cy, -1, 0) + run(cx, cy, 1, 0) - 1 >= 3 ||
+              run(cx, cy, 0, -1) + run(cx, cy, 0, 1) - 1 >= 3)
+            marked[static_cast<std::size_t>(cx * cols + cy)] = 1;
+        }
+      int count = 0;
+      for (std::size_t i = 0; i < cells.size(); ++i) count += marked[i];
+      if (count == 0) break;
+      for (int cx = 0; cx < rows; ++cx)
+        for (int cy = 0; cy < cols; ++cy) {
+          if (!marked[static_cast<std::size_t>(cx * cols + cy)]) continue;
+          for (const auto& [nx, ny] : {std::pair{cx + 1, cy}, std::pair{cx - 1, cy},
+                                       std::pair{cx, cy + 1}, std::pair{cx, cy - 1}})
+            if (nx >= 0 && ny >= 0 && nx < rows && ny < cols &&
+                !marked[static_cast<std::size_t>(nx * cols + ny)])
+              hit[static_cast<std::size_t>(nx * cols + ny)] = 1;
+        }
+      int gain = count >= 4 ? 4 : 0, target = 0;
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        BotBoard::Cell& c = cells[i];
+        if (marked[i]) {
+          gain += c.clearGain;
+          target += c.targetGain;
+          c.type = -1;
+          c.clearGain = 1;
+          c.targetGain = 0;
+          c.blocker = false;
+          c.falls = false;
+        } else if (hit[i]) {
+          gain += c.hitGain;
+          target += c.hitGain;
+          c.hitGain = 0;
+        }
+      }
+      if (round > 0) ++r.cascades;
+      r.gain += gain;
+      r.targetGain += target;
+      for (int cy = 0; cy < cols; ++cy)
+        for (int cx = 0; cx < rows;) {
+          if (At(cx, cy).blocker) {
+            ++cx;
+            continue;
+          }
+          int end = cx;
+          std::vector<int> pieces;
+          for (; end < rows && !At(end, cy).blocker; ++end)
+            if (At(end, cy).falls) pieces.push_back(At(end, cy).type);
+          for (int k = cx; k < end; ++k) {
+            const std::size_t i = static_cast<std::size_t>(k - cx);
+            At(k, cy).falls = i < pieces.size();
+            At(k, cy).type = i < pieces.size() ? pieces[i] : -1;
+          }
+          cx = end;
+        }
+    }
+    if (r.gain == 0) std::swap(At(x, y).type, At(tx, ty).type);
+    return r;
+  }
+};
+
+// Boards of holes, walls, pieces hanging over holes (a column not yet
+// fallen) and empty cells that still name a kind, in a live window that
+// starts anywhere.
+BotBoard Strewn(platform::Random& rng, int rows, int cols, int start, int window) {
+  BotBoard b(rows, cols, start, window);
+  for (int x = 0; x < rows; ++x)
+    for (int y = 0; y < cols; ++y) {
+      BotBoard::Cell& c = b.At(x, y);
+      const int roll = rng.Range(0, 24);
+      c.blocker = roll == 0;
+      c.type = roll <= 1 ? -1 : rng.Range(1, 4);
+      c.falls = c.type >= 0 && roll != 2;
+      if (roll == 2) c.blocker = false;  // a hole that names a kind
+      c.swappable = !c.blocker;
+      c.targetGain = rng.Range(0, 4) == 0 ? 8 : 0;
+      c.clearGain = 1 + c.targetGain;
+      c.hitGain = rng.Range(0, 4) == 0 ? 3 : 0;
+    }
+  return b;
+}
+
+// Swaps played out a few rounds deep agree with the plain rules: the lines
+// of later rounds are looked for only where the round before cleared or
+// moved something, and columns that stand still are not let fall again.
+TEST(BotBoard, CascadesEndAsThePlainRulesEnd) {
+  platform::Random rng(31);
+  for (int board = 0; board < 30; ++board) {
+    const int rows = 11, cols = board % 2 == 0 ? 8 : 10, start = board % 3, window = 9;
+    BotBoard b = Strewn(rng, rows, cols, start, window);
+    // Half the boards as the bot reads them: columns found settled first.
+    if (board % 4 < 2) b.FindSettledColumns();
+    BotBoard scratch(1, 1, 0, 1);
+    for (int x = 0; x < rows; ++x)
+      for (int y = 0; y < cols; ++y)
+        for (const auto& [tx, ty] : {std::pair{x + 1, y}, std::pair{x, y + 1}}) {
+          if (tx >= rows || ty >= cols) continue;
+          Plain want(b, start, window);
+          scratch.Assign(b);
+          const BotBoard::Result wr = want.Swap(x, y, tx, ty, 3);
+          const BotBoard::Result got = scratch.Swap(x, y, tx, ty, 3);
+          const std::string where = "board " + std::to_string(board) + " swap " +
+                                    std::to_string(x) + "," + std::to_string(y) + "-" +
+                                    std::to_string(tx) + "," + std::to_string(ty);
+          ASSERT_EQ(got.gain, wr.gain) << where;
+          ASSERT_EQ(got.targetGain, wr.targetGain) << where;
+          ASSERT_EQ(got.cascades, wr.cascades) << where;
+          for (int cx = 0; cx < rows; ++cx)
+            for (int cy = 0; cy < cols; ++cy) {
+              ASSERT_EQ(scratch.At(cx, cy).type, want.At(cx, cy).type) << where;
+              ASSERT_EQ(scratch.At(cx, cy).falls, want.At(cx, cy).falls) << where;
+            }
+        }
+  }
+}
+
+// A column is left to stand only when a fall would move nothing in it.
+TEST(BotBoard, OnlyColumnsThatWouldNotMoveAreLeftToStand) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> rows;
+  } cases[] = {
+      // The swap lines up the bottom row's 1s; the last column has no cell
+      // in the line.
+      {"a piece over a hole beside the line", {"5665", "143.", "2113"}},
+      {"a hole under a wall beside the line", {"566#", "143.", "2113"}},
+      {"nothing hangs", {"5665", "1434", "2113"}},
+  };
+  for (const Case& c : cases) {
+    BotBoard found = Make(c.rows);
+    found.FindSettledColumns();
+    BotBoard fresh = Make(c.rows);
+    const BotBoard::Result want = fresh.Swap(0, 0, 1, 0, 2);
+    const BotBoard::Result got = found.Swap(0, 0, 1, 0, 2);
+    EXPECT_GT(want.gain, 0) << c.what;
+    EXPECT_EQ(got.gain, want.gain) << c.what;
+    EXPECT_EQ(got.cascades, want.cascades) << c.what;
+    for (int x = 0; x < fresh.rows(); ++x)
+      for (int y = 0; y < fresh.cols(); ++y)
+        EXPECT_EQ(found.At(x, y).type, fresh.At(x, y).type) << c.what << ": " << x << "," << y;
+  }
+}
+
+// The best next swap is the best of every swap, read in full: same kinds
+// side by side, lines already standing, holes and the window's edges.
+TEST(BotBoard, TheBestNextSwapIsTheBestOfEverySwap) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> rows, targets;
+    int windowStart;
+    int want;
+  } cases[] = {
+      // Two pieces of one kind swapped within a standing line: the line is
+      // still there, and counts.
+      {"a standing column", {"1", "1", "1", "2"}, {"*", " ", " ", " "}, 0, 8},
+      {"a standing row", {"2111", "3242"}, {"  * ", "    "}, 0, 8},
+      {"no line anywhere", {"1212", "3434"}, {"****", "****"}, 0, 0},
+      // A swapped cell below the live window still reads up into it.
+      {"a standing column from below the window", {"2", "1", "1", "1"}, {" ", " ", " ", "*"}, 2, 8},
+      {"a swap below the window", {"15", "16", "31"}, {"* ", "  ", "  "}, 2, 8},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Make(c.rows, c.targets, c.windowStart).BestFirstTargetGain(), c.want) << c.what;
+  // Each swap alone (every other piece held), so that none hides behind a
+  // better one.
+  platform::Random rng(47);
+  for (int board = 0; board < 40; ++board) {
+    const int rows = 11, cols = 8, start = board % 3, window = 9;
+    const BotBoard b = Strewn(rng, rows, cols, start, window);
+    for (int x = 0; x < rows; ++x)
+      for (int y = 0; y < cols; ++y)
+        for (const auto& [tx, ty] : {std::pair{x + 1, y}, std::pair{x, y + 1}}) {
+          if (tx >= rows || ty >= cols || !b.At(x, y).swappable || !b.At(tx, ty).swappable)
+            continue;
+          BotBoard alone = b;
+          for (int cx = 0; cx < rows; ++cx)
+            for (int cy = 0; cy < cols; ++cy)
+              alone.At(cx, cy).swappable = (cx == x && cy == y) || (cx == tx && cy == ty);
+          ASSERT_EQ(alone.BestFirstTargetGain(), b.FirstTargetGain(x, y, tx, ty))
+              << "board " << board << " swap " << x << "," << y << "-" << tx << "," << ty;
         }
   }
 }

@@ -34,7 +34,9 @@ int FirstDifferentRow(platform::SoftwareTarget& a, platform::SoftwareTarget& b) 
   return -1;
 }
 
-TEST(RedrawPlayTest, StageOneDrawnInPartsMatchesWholeFrames) {
+// straight: the parts' sprites and texts are blended into the surface by
+// the renderer's own loops rather than by SDL.
+void PlayStageOneInParts(bool straight) {
   constexpr std::uint64_t kSeed = 7;
   constexpr int kFrames = 420;
   std::vector<AutoPlayer::PointerEvent> events;
@@ -60,6 +62,7 @@ TEST(RedrawPlayTest, StageOneDrawnInPartsMatchesWholeFrames) {
 
   platform::SoftwareTarget kept(640, 960), whole(640, 960);
   platform::Renderer parts(kept.renderer()), full(whole.renderer());
+  if (straight) parts.BlendOnto(kept.surface());
   int partial = 0;
   std::vector<SDL_Rect> damage;
   for (int f = 1; f <= kFrames; ++f) {
@@ -76,6 +79,12 @@ TEST(RedrawPlayTest, StageOneDrawnInPartsMatchesWholeFrames) {
     ASSERT_EQ(FirstDifferentRow(kept, whole), -1) << "frame " << f;
   }
   EXPECT_GT(partial, kFrames / 4) << "most changing frames are drawn in parts";
+}
+
+TEST(RedrawPlayTest, StageOneDrawnInPartsMatchesWholeFrames) { PlayStageOneInParts(false); }
+
+TEST(RedrawPlayTest, StageOneBlendedStraightInPartsMatchesSdlsWholeFrames) {
+  PlayStageOneInParts(true);
 }
 
 }  // namespace

@@ -1,13 +1,21 @@
 #include "platform/sdl/Atlas.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "platform/sdl/ProceduralArt.h"
 
 namespace platform {
 
-Atlas::Atlas(SDL_Renderer* renderer) : renderer_(renderer) {}
+Atlas::Atlas(SDL_Renderer* renderer) : renderer_(renderer) {
+  // A software renderer's streaming textures are plain surfaces whose pixels
+  // can be read where the renderer blends them itself; other renderers
+  // would keep a second copy of each.
+  SDL_RendererInfo info{};
+  readable_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+              std::string_view(info.name) == "software";
+}
 
 Atlas::~Atlas() { Clear(); }
 
@@ -57,15 +65,10 @@ SDL_Texture* Atlas::Make(const std::string& name, int width, int height, const S
   // The software renderer keeps a texture's pixels in memory it lets us
   // write: the art is drawn there, with no second full-size buffer to
   // convert from (a full-screen sprite is megabytes).
-  if (inPlace_ < 0) {
-    SDL_RendererInfo info;
-    inPlace_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
-               std::string_view(info.name) == "software";
-  }
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, tw);
   SDL_Texture* texture = nullptr;
   void* pixels = nullptr;
-  if (inPlace_ == 1) {
+  if (readable_) {
     texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, tw, th);
     int pitch = 0;
@@ -117,12 +120,17 @@ SDL_Texture* Atlas::Make(const std::string& name, int width, int height, const S
   }
   // Opaque art in the output's own layout is copied without conversion.
   const Uint32 format = *opaque ? opaqueFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
-  if (texture != nullptr && format == SDL_PIXELFORMAT_ARGB8888) {
+  // Art with see-through pixels is kept where it can be read back (the
+  // texture it was drawn in); opaque art stays static, copied by SDL as it
+  // always was.
+  if (texture != nullptr && !*opaque) {
     SDL_UnlockTexture(texture);
     cairo_surface_destroy(surface);
     return texture;
   }
-  SDL_Texture* made = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, tw, th);
+  SDL_Texture* made = SDL_CreateTexture(
+      renderer_, format,
+      readable_ && !*opaque ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, tw, th);
   if (made != nullptr) SDL_UpdateTexture(made, nullptr, data, stride);
   fail();
   return made;

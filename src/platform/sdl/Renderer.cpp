@@ -343,7 +343,10 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
 
   // Matches each drawable with an identical one of the previous picture;
   // unmatched ones, old and new, are what changed.
-  std::vector<Painted> now(drawables.size());
+  // The list of what this picture puts down reuses the room of the one
+  // before the previous.
+  std::vector<Painted> now = std::move(sparePainted_);
+  now.assign(drawables.size(), Painted{});
   std::vector<SDL_Rect> changed;
   // Where the base layer no longer holds what it should.
   std::vector<SDL_Rect> stale;
@@ -374,19 +377,23 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
   } else if (!full) {
     // Most drawables sit where they sat before: those are matched by
     // place, and only the rest are looked up.
-    std::unordered_map<std::uint64_t, std::size_t> before;
+    // Looked up in a sorted list kept between pictures: a map's nodes cost
+    // an allocation each, every picture in which pieces move.
+    std::vector<std::pair<std::uint64_t, std::size_t>>& before = before_;
     bool looked = false;
     auto find = [&](std::size_t i, std::uint64_t key) -> std::size_t {
       if (i < painted_.size() && painted_[i].key == key) return i;
       if (!looked) {
         looked = true;
-        before.reserve(painted_.size() * 2);
-        for (std::size_t j = 0; j < painted_.size() && !full; ++j) {
-          if (!before.emplace(painted_[j].key, j).second) full = true;
-        }
+        before.clear();
+        for (std::size_t j = 0; j < painted_.size(); ++j) before.emplace_back(painted_[j].key, j);
+        std::sort(before.begin(), before.end());
+        for (std::size_t j = 1; j < before.size() && !full; ++j)
+          full = before[j].first == before[j - 1].first;
       }
-      const auto it = before.find(key);
-      return it != before.end() ? it->second : painted_.size();
+      const auto it = std::lower_bound(before.begin(), before.end(),
+                                       std::pair<std::uint64_t, std::size_t>{key, 0});
+      return it != before.end() && it->first == key ? it->second : painted_.size();
     };
     std::vector<char> kept(painted_.size(), 0);
     std::size_t lastKept = 0;
@@ -482,6 +489,7 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
       }
     }
   }
+  sparePainted_ = std::move(painted_);
   painted_ = std::move(now);
   havePainted_ = true;
   paintedToPixels_ = frame.toPixels;
@@ -823,6 +831,7 @@ void Renderer::DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& 
     SDL_Texture* part = atlas_.GetRegion(sprite.spriteName, tw, th, region);
     if (part == nullptr) return;
     TintAtlas(atlas_, part, tint);
+    if (flip == SDL_FLIP_NONE && BlendStraight(part, SDL_Rect{0, 0, seen.w, seen.h}, seen)) return;
     SDL_RenderCopyEx(renderer_, part, nullptr, &seen, 0, nullptr,
                      static_cast<SDL_RendererFlip>(flip));
     return;
@@ -882,6 +891,11 @@ void Renderer::DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& 
   // Turned, texels fall between pixels: sampled nearest, a border breaks
   // into steps and seams while a window swings; blended, its edges stay
   // whole. Unturned sprites keep one texel a pixel, sampled as they are.
+  if (p.angle == 0 && flip == SDL_FLIP_NONE &&
+      BlendStraight(texture, src,
+                    SDL_Rect{static_cast<int>(part.x), static_cast<int>(part.y),
+                             static_cast<int>(part.w), static_cast<int>(part.h)}))
+    return;
   if (p.angle != 0) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   SDL_RenderCopyExF(renderer_, texture, &src, &part, p.angle, &pivot,
                     static_cast<SDL_RendererFlip>(flip));
@@ -1094,6 +1108,10 @@ void Renderer::DrawLabel(const Drawable& d, const Label& label, const Frame& fra
     if (ink.w <= 0 || ink.h <= 0) return;
     const SDL_FRect part{dst.x + static_cast<float>(ink.x), dst.y + static_cast<float>(ink.y),
                          static_cast<float>(ink.w), static_cast<float>(ink.h)};
+    if (BlendStraight(texture, ink,
+                      SDL_Rect{static_cast<int>(part.x), static_cast<int>(part.y),
+                               static_cast<int>(part.w), static_cast<int>(part.h)}))
+      return;
     SDL_RenderCopyF(renderer_, texture, &ink, &part);
   };
   if (l.shadow) {

@@ -78,6 +78,12 @@ class Renderer {
   // output.
   static SDL_Rect PictureRect(const Viewport& viewport, const Camera* camera);
 
+  // Unturned sprites and texts drawn on the window (or on the surface of a
+  // software renderer) are blended straight into its surface, the software
+  // renderer's output, to SDL's bits.
+  void BlendOnto(SDL_Window* window) { blendWindow_ = window; }
+  void BlendOnto(SDL_Surface* surface) { blendSurface_ = surface; }
+
   SDL_Renderer* sdl() const { return renderer_; }
   Atlas& atlas() { return atlas_; }
   TextCache& text() { return text_; }
@@ -128,6 +134,11 @@ class Renderer {
   // to draw, and no texture to make for it.
   bool Visible(const Affine2& toPixels, const Rect& rect) const;
   SDL_Texture* ImageTexture(const std::shared_ptr<const Image>& image);
+  // Blends src of an atlas or text texture at dst of the window's surface,
+  // within the clip set; false when SDL must draw it.
+  bool BlendStraight(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
+  SDL_Window* blendWindow_ = nullptr;
+  SDL_Surface* blendSurface_ = nullptr;
 
   SDL_Renderer* renderer_;
   Atlas atlas_;
@@ -162,6 +173,9 @@ class Renderer {
   std::size_t drawnLately_ = 0;
   std::size_t baseDrawn_ = 0;
   std::vector<Painted> painted_;
+  // Room for the next picture's list, and painted_'s keys sorted.
+  std::vector<Painted> sparePainted_;
+  std::vector<std::pair<std::uint64_t, std::size_t>> before_;
   std::unordered_map<std::uint64_t, Painted> coverCache_;  // for Shows()
   bool havePainted_ = false;
   Affine2 paintedToPixels_;

@@ -137,6 +137,7 @@ bool SdlWindow::Open(const Options& options) {
       renderer_->SetOutputFormat(surface->format->format);
     // A pulse's pictures come back each cycle: copied, not drawn again.
     renderer_->KeepRepeats(true);
+    renderer_->BlendOnto(window_);
   }
   WidgetMeasures::Install();
   if (options.fullscreen) SetFullscreen(true);

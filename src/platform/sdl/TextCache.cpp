@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/services/Log.h"
@@ -38,7 +39,19 @@ SDL_Rect InkOf(const SDL_Surface* surface) {
 SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Rect* ink) {
   if (surface == nullptr) return nullptr;
   *ink = InkOf(surface);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  // On a software renderer the text is kept in a streaming texture, a plain
+  // surface whose pixels the renderer can read to blend them itself.
+  SDL_RendererInfo info{};
+  const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+                        std::string_view(info.name) == "software";
+  SDL_Texture* texture = nullptr;
+  if (software && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface)) {
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                surface->w, surface->h);
+    if (texture != nullptr) SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
+  } else {
+    texture = SDL_CreateTextureFromSurface(renderer, surface);
+  }
   SDL_FreeSurface(surface);
   if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
