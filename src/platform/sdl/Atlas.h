@@ -59,6 +59,10 @@ class Atlas {
   SDL_Renderer* renderer_;
   std::map<std::tuple<std::string, int, int, int, int, int, int>, Entry> cache_;
   std::unordered_set<SDL_Texture*> opaque_;
+  // Makes the texture of name's region, drawn in its own pixels where the
+  // renderer lets them be written (readable_).
+  SDL_Texture* Make(const std::string& name, int width, int height, const SDL_Rect& region,
+                    int coarse, int tw, int th, bool* opaque);
   std::uint64_t frame_ = 0;
   std::size_t bytes_ = 0;
   Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
