@@ -58,6 +58,18 @@ std::suspend_always Routine::promise_type::await_transform(WaitNextRunFrame) {
   return {};
 }
 
+std::suspend_always Routine::promise_type::await_transform(WaitAfterTweens) {
+  // Due in the frame it began in: a routine begun before the routine phase
+  // is ticked in it; one waiting from inside that phase is next ticked in
+  // the frame after, as the phase ticks each routine once.
+  wait = {};
+  wait.kind = Wait::Kind::Frames;
+  wait.since = Now(*this);
+  wait.resumeAt = wait.since;
+  wait.follows = true;
+  return {};
+}
+
 std::suspend_always Routine::promise_type::await_transform(WaitSeconds w) {
   // Whole frames of game time; the small margin absorbs float error in
   // values such as 1.5f * 60.

@@ -29,6 +29,13 @@ struct WaitFrames {
 struct WaitNextRunFrame {
   WaitNextRunFrame() = default;
 };
+// This frame's routine phase, after its tweens have run, when that phase is
+// still to come; else the next frame that runs. Like WaitNextRunFrame it asks
+// for no frame of its own. For what must follow a tween from the first frame
+// it shows.
+struct WaitAfterTweens {
+  WaitAfterTweens() = default;
+};
 struct WaitSeconds {
   explicit WaitSeconds(float s) : seconds(s) {}
   float seconds;  // game time: resumes in frame F + ceil(seconds * 60), at least F + 1
@@ -81,6 +88,7 @@ class Routine {
 
     std::suspend_always await_transform(WaitFrames w);
     std::suspend_always await_transform(WaitNextRunFrame w);
+    std::suspend_always await_transform(WaitAfterTweens w);
     std::suspend_always await_transform(WaitSeconds w);
     std::suspend_always await_transform(WaitUntil w);
     std::suspend_always await_transform(WaitForRequest w);

@@ -69,13 +69,13 @@ void ScreenEdgePin::Update() {
 
 namespace {
 
-// Resumed after the tweens of each frame that runs, until the cover goes:
-// the parent moves only by tweens or other code, which run frames of their
-// own.
+// Resumed after the tweens of each frame that runs, the first included (a
+// window swings in from its first frame), until the cover goes: the parent
+// moves only by tweens or other code, which run frames of their own.
 platform::Routine FollowParent(platform::Ref<ScreenCover> cover) {
   while (cover) {
     cover->Fit();
-    co_await platform::WaitNextRunFrame();
+    co_await platform::WaitAfterTweens();
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -259,6 +260,46 @@ TEST(RoutineLifetimeTest, UnstartedAndEngineOwnedRoutinesAreFreed) {
     EXPECT_EQ(live, 1);
   }
   EXPECT_EQ(live, 0);
+}
+
+Routine AfterTweensThrice(std::vector<std::int64_t>* out) {
+  for (int i = 0; i < 3; ++i) {
+    co_await WaitAfterTweens();
+    out->push_back(Time::FrameCount());
+  }
+}
+
+// Starts the waits from frame 1's routine phase.
+Routine StartsAfterTweens(Behaviour* host, std::vector<std::int64_t>* out) {
+  co_await WaitFrames{1};
+  host->StartCoroutine(AfterTweensThrice(out));
+}
+
+// A wait for this frame's tweens is due in the frame it began in, unless it
+// began in the routine phase, which ticks each routine once a frame.
+TEST_F(RoutineTest, AfterTweensResumesInTheFrameItBeganInThenOncePerFrame) {
+  class Starter : public Behaviour {
+   public:
+    std::vector<std::int64_t>* out = nullptr;
+    void Start() override { StartCoroutine(AfterTweensThrice(out)); }
+  };
+  struct Case {
+    const char* from;
+    std::vector<std::int64_t> resumed;
+  };
+  for (const Case& c : {Case{"between steps", {0, 1, 2}}, Case{"a start", {0, 1, 2}},
+                        Case{"the routine phase", {2, 3, 4}}}) {
+    SCOPED_TRACE(c.from);
+    Engine e;
+    Host* h = e.scene().CreateObject("host")->AddComponent<Host>();
+    std::vector<std::int64_t> out;
+    const std::string from = c.from;
+    if (from == "between steps") h->StartCoroutine(AfterTweensThrice(&out));
+    if (from == "a start") e.scene().CreateObject("s")->AddComponent<Starter>()->out = &out;
+    if (from == "the routine phase") h->StartCoroutine(StartsAfterTweens(h, &out));
+    for (int i = 0; i < 6; ++i) e.Step();
+    EXPECT_EQ(out, c.resumed);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/UiFixture.h"
+#include "ui/views/ScreenFit.h"
 #include "ui/windows/PopWindowMaskSprite.h"
 #include "ui/windows/PopupWindowBodyScript.h"
 
@@ -105,6 +106,26 @@ TEST_F(PopupWindow, ItemsArriveInPlaceWithThePanelOnItsFirstVisibleFrame) {
     EXPECT_FLOAT_EQ(DrawnAlpha(scene(), label), 1.0f);
     EXPECT_TRUE(body->TweenInFlag()) << "the items' turns still run";
     platform::DestroyImmediate(window_.get());
+  }
+}
+
+// The cover under a window stays square to the screen from the first frame
+// the window shows, while the window swings in turned.
+TEST_F(PopupWindow, TheCoverIsUnturnedOnTheWindowsFirstFrame) {
+  GameObject* t = MakePopupTemplate("Window", 1);
+  t->FindChild("windowBlackCover")->AddComponent<ScreenCover>();
+  GameObject* w = scene().Instantiate(t);
+  w->SetActive(true);
+  window_ = w;
+  GameObject* cover = w->FindChild("windowBlackCover");
+  for (int frame = 0; frame < 30; ++frame) {
+    Step();
+    SCOPED_TRACE(frame);
+    const float turn = w->localEulerAngles().z;
+    if (frame == 0) {
+      ASSERT_LT(turn, 0.0f) << "the window swings in turned";
+    }
+    EXPECT_NEAR(turn + cover->localEulerAngles().z, 0.0f, 1e-4f);
   }
 }
 
