@@ -147,13 +147,9 @@ void Atlas::BeginFrame() {
                                   std::get<4>(k), std::get<5>(k), std::get<6>(k))));
     evict(it);
   }
-  // Sizes left behind that came back (a coin flying again) are kept up to
-  // a share of the budget of their own.
-  std::size_t leftBytes = 0;
-  for (auto it : left) leftBytes += it->second.bytes;
+  if (bytes_ <= kBudgetBytes) return;
   for (auto it : left) {
-    if (bytes_ <= kBudgetBytes && leftBytes <= kLeftBytes) break;
-    leftBytes -= it->second.bytes;
+    if (bytes_ <= kBudgetBytes) return;
     evict(it);
   }
   if (bytes_ <= kMaxBytes) return;

@@ -30,10 +30,9 @@ class Atlas {
 
   // Marks the start of a frame. A size a sprite has left behind after
   // drawing it in one frame only (a scale tween's in-between) is freed at
-  // once, unless it was freed before and came back. Textures not drawn in
-  // the last frame are freed, oldest first: over the memory budget or
-  // kLeftBytes of them, the sizes a sprite has left behind, then, beyond
-  // kMaxBytes, any.
+  // once, unless it was freed before and came back. Over the memory budget,
+  // textures not drawn in the last frame are freed, oldest first: first the
+  // sizes a sprite has left behind, then, beyond kMaxBytes, any.
   void BeginFrame();
   // The pixel format drawing lands in; wholly opaque art is kept in it when
   // it can be.
@@ -52,8 +51,6 @@ class Atlas {
   static constexpr int kMaxDrawnSide = 1 << 16;
   static constexpr std::size_t kBudgetBytes = 4u << 20;
   static constexpr std::size_t kMaxBytes = 6u << 20;
-  // Of sizes left behind but drawn in more than one frame.
-  static constexpr std::size_t kLeftBytes = 1u << 20;
 
  private:
   struct Entry {
