@@ -142,9 +142,7 @@ void Atlas::BeginFrame() {
   };
   if (passed_.size() + passing.size() > kMaxPassed) passed_.clear();
   for (auto it : passing) {
-    const auto& k = it->first;
-    passed_.insert(HashOf(KeyView(std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k),
-                                  std::get<4>(k), std::get<5>(k), std::get<6>(k))));
+    passed_.insert(HashOf(KeyLess::View(it->first)));
     evict(it);
   }
   if (bytes_ <= kBudgetBytes) return;

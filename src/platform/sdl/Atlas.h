@@ -63,8 +63,19 @@ class Atlas {
   // The key as looked up: the name is not copied.
   using KeyView = std::tuple<std::string_view, int, int, int, int, int, int>;
   static std::size_t HashOf(const KeyView& key);
+  struct KeyLess {
+    using is_transparent = void;
+    static KeyView View(const KeyView& k) { return k; }
+    static KeyView View(const Key& k) {
+      return std::apply([](const auto&... part) { return KeyView(part...); }, k);
+    }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return View(a) < View(b);
+    }
+  };
   SDL_Renderer* renderer_;
-  std::map<Key, Entry, std::less<>> cache_;
+  std::map<Key, Entry, KeyLess> cache_;
   // Hashes of the sizes freed as passing: one asked for again is kept.
   std::unordered_set<std::size_t> passed_;
   static constexpr std::size_t kMaxPassed = 4096;

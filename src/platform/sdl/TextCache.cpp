@@ -301,7 +301,7 @@ bool TextCache::Size(const std::string& text, const TextStyle& style, Text* out)
   if (!ready_ || text.empty()) return false;
   const KeyView key = KeyOf(text, style);
   auto it = cache_.lower_bound(key);
-  if (it != cache_.end() && it->first == key) {
+  if (it != cache_.end() && KeyLess::View(it->first) == key) {
     it->second.lastUsed = frame_;
     *out = it->second.text;
     return true;
@@ -318,7 +318,7 @@ TextCache::Text TextCache::Get(const std::string& text, const TextStyle& style) 
   if (!ready_ || text.empty()) return {};
   const KeyView key = KeyOf(text, style);
   auto it = cache_.lower_bound(key);
-  if (it == cache_.end() || it->first != key) {
+  if (it == cache_.end() || KeyLess::View(it->first) != key) {
     it = cache_.emplace_hint(it, Key(key), Entry{});
   } else if (it->second.text.glyphs != nullptr) {
     Drawn(&it->second);

@@ -123,7 +123,18 @@ class TextCache {
   // open.
   static constexpr std::size_t kMaxOpenFonts = 6;
   std::map<std::pair<int, bool>, OpenFont> fonts_;
-  using Entries = std::map<Key, Entry, std::less<>>;
+  struct KeyLess {
+    using is_transparent = void;
+    static KeyView View(const KeyView& k) { return k; }
+    static KeyView View(const Key& k) {
+      return std::apply([](const auto&... part) { return KeyView(part...); }, k);
+    }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return View(a) < View(b);
+    }
+  };
+  using Entries = std::map<Key, Entry, KeyLess>;
   Entries cache_;
   // The entries of cache_ that hold textures: few, while cache_ may know
   // thousands of sizes.
