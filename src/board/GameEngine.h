@@ -793,6 +793,10 @@ class GameEngine : public platform::Behaviour {
   struct MovingScan {
     DestroyingScan scan;
     std::uint64_t motionChanges = 0;
+    // The cell where the last scan found a piece in motion: that piece is
+    // often still moving at the next scan, which then ends there.
+    int foundX = -1;
+    int foundY = -1;
   };
   mutable MovingScan movingScan_;
   void SplashTimeVolley();

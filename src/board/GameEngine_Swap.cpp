@@ -23,14 +23,22 @@ bool GameEngine::HaveMovingCubes() const {
       k.typeVersion == cubesTypeReflection.version() && k.row == row && k.colum == colum &&
       k.startRow == _currentWindowStartRow)
     return k.answer;
-  bool answer = false;
   const int start = std::max(_currentWindowStartRow, 0);
+  auto inMotion = [&](int x, int y) {
+    if (cubesTypeReflection.Get(x, y) <= 0) return false;
+    const GameCube* c = cubesScriptReflection.At(x, y).get();
+    return c != nullptr && (c->_moving || c->_pendingDestroy || c->IsFalling());
+  };
+  // The answer is whether any cell has one: the last one found, if it still
+  // counts, says so without the scan.
+  bool answer = cache.foundX >= start && cache.foundX < row && cache.foundY >= 0 &&
+                cache.foundY < colum && inMotion(cache.foundX, cache.foundY);
   for (int x = start; x < row && !answer; ++x) {
     for (int y = 0; y < colum; ++y) {
-      if (cubesTypeReflection.Get(x, y) <= 0) continue;
-      const GameCube* c = cubesScriptReflection.At(x, y).get();
-      if (c != nullptr && (c->_moving || c->_pendingDestroy || c->IsFalling())) {
+      if (inMotion(x, y)) {
         answer = true;
+        cache.foundX = x;
+        cache.foundY = y;
         break;
       }
     }

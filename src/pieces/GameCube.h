@@ -21,7 +21,7 @@ class GameEngine;
 // One piece on the board. It shows its picture by type and state, takes its
 // own touches, travels to the position of its cell and reports its arrival
 // to the engine. `_xCo` is the row (from the bottom), `_yCo` the column.
-class GameCube : public platform::Behaviour {
+class GameCube final : public platform::Behaviour {
  public:
   // Power kinds.
   static constexpr int POWER_BOMB = 1;

@@ -49,7 +49,7 @@ StageData* StageData::GetInstance() {
       platform::Log::Warn("StageData", errors[i]);
     if (errors.size() > 3)
       platform::Log::Warn("StageData",
-                           "and " + std::to_string(errors.size() - 3) + " more problems");
+                          "and " + std::to_string(errors.size() - 3) + " more problems");
   }
   return instance_.get();
 }
@@ -291,7 +291,7 @@ bool StageData::DiamondForbiddenBirthInColum(int c) const {
 }
 
 template <typename Pred>
-int StageData::CountBoard(Pred pred, bool allRows) const {
+int StageData::CountBoard(CountKind kind, Pred pred, bool allRows) const {
   if (!_data) return 0;
   // The engine's size is the current board's after every load; stay inside
   // the definition whatever it says.
@@ -300,22 +300,30 @@ int StageData::CountBoard(Pred pred, bool allRows) const {
     if (!allRows) rows = std::min(rows, engine->row);
     cols = std::min(cols, engine->colum);
   }
+  CountMemo& memo = countMemos_[static_cast<std::size_t>(kind)];
+  if (memo.data == _data && memo.rows == rows && memo.cols == cols) return memo.n;
   int n = 0;
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c)
       if (pred(_data->At(r, c))) ++n;
+  memo = {_data, rows, cols, n};
   return n;
 }
 
 int StageData::GetEnemyTarget() const {
-  return CountBoard([](int v) { return v >= 13 && v <= 15; }, false);
+  return CountBoard(
+      COUNT_ENEMY, [](int v) { return v >= 13 && v <= 15; }, false);
 }
-int StageData::GetMushroomTarget() const { return CountBoard(IsMushroomCode, false); }
+int StageData::GetMushroomTarget() const {
+  return CountBoard(COUNT_MUSHROOM, IsMushroomCode, false);
+}
 int StageData::GetStageMineNum() const {
-  return CountBoard([](int v) { return v >= 80 && v <= 82; }, true);
+  return CountBoard(
+      COUNT_MINE, [](int v) { return v >= 80 && v <= 82; }, true);
 }
 int StageData::GetStageCaseNum() const {
-  return CountBoard([](int v) { return v >= 55 && v <= 59; }, false);
+  return CountBoard(
+      COUNT_CASE, [](int v) { return v >= 55 && v <= 59; }, false);
 }
-int StageData::GetStageJewelsNum() const { return CountBoard(IsPlayableCode, false); }
-int StageData::GetStageTargetMud() const { return CountBoard(IsMudCode, false); }
+int StageData::GetStageJewelsNum() const { return CountBoard(COUNT_JEWELS, IsPlayableCode, false); }
+int StageData::GetStageTargetMud() const { return CountBoard(COUNT_MUD, IsMudCode, false); }

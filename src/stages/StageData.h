@@ -165,8 +165,17 @@ class StageData {
 
  private:
   StageData() = default;
+  // The counts of the current definition's cells: the definitions never
+  // change, so each is kept until the stage or the board's size does.
+  enum CountKind { COUNT_ENEMY, COUNT_MUSHROOM, COUNT_MINE, COUNT_CASE, COUNT_JEWELS, COUNT_MUD };
+  struct CountMemo {
+    const Definition* data = nullptr;
+    int rows = -1;
+    int cols = -1;
+    int n = 0;
+  };
   template <typename Pred>
-  int CountBoard(Pred pred, bool allRows) const;
+  int CountBoard(CountKind kind, Pred pred, bool allRows) const;
 
   static std::unique_ptr<StageData> instance_;
   static std::filesystem::path tablePath_;
@@ -174,4 +183,5 @@ class StageData {
   Table stages_;
   std::vector<std::string> loadErrors_;
   const Definition* _data = nullptr;
+  mutable std::array<CountMemo, 6> countMemos_{};
 };

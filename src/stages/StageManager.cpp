@@ -35,6 +35,7 @@ void StageManager::GotoNextStage() { GotoStage(_currentStage + 1); }
 void StageManager::LoadStage(int stage) {
   StageData* data = StageData::GetInstance();
   wallNum = data->GetStageData(stage, _stageData, _stageMode, _stageMoves);
+  ++_gridVersion;
   _stageOrigMoves = _stageMoves;
   row = data->GetStageRow();
   colum = data->GetStageColum();
@@ -148,7 +149,7 @@ int StageManager::GetGatherTarget(int k) const {
 int StageManager::GetGatherNum(int k) const {
   if (k < 1 || k > 3) return 0;
   if (GetGatherType(k) == StageData::BACKGROUND_GOLDEN)
-    return CountGrid([](int v) { return v == StageData::BACKGROUND_GOLD; });
+    return CountGrid(GRID_GOLD, [](int v) { return v == StageData::BACKGROUND_GOLD; });
   return k == 1 ? _gatherNum1 : k == 2 ? _gatherNum2 : _gatherNum3;
 }
 
@@ -219,11 +220,14 @@ void StageManager::AddGatherType(int type) {
 }
 
 template <typename Pred>
-int StageManager::CountGrid(Pred pred) const {
+int StageManager::CountGrid(GridCount kind, Pred pred) const {
+  GridCountMemo& memo = _gridCounts[static_cast<std::size_t>(kind)];
+  if (memo.version == _gridVersion && memo.row == row && memo.colum == colum) return memo.n;
   int n = 0;
   for (int x = 0; x < row; ++x)
     for (int y = 0; y < colum; ++y)
       if (pred(Cell(x, y))) ++n;
+  memo = {_gridVersion, row, colum, n};
   return n;
 }
 
@@ -232,7 +236,7 @@ bool IsMudOnGrid(int v) { return v == 10 || v == 16 || v == 17 || v == 18 || (v 
 bool IsMushroom(int v) { return StageData::IsMushroomCode(v); }
 }  // namespace
 
-int StageManager::MushroomNum() const { return CountGrid(IsMushroom); }
+int StageManager::MushroomNum() const { return CountGrid(GRID_MUSHROOM, IsMushroom); }
 
 int StageManager::EnemyNum() const {
   GameEngine* engine = GameEngine::GetInstance();
@@ -240,7 +244,7 @@ int StageManager::EnemyNum() const {
 }
 
 int StageManager::GetTargetMud() const { return StageData::GetInstance()->GetStageTargetMud(); }
-int StageManager::GetMudNum() const { return CountGrid(IsMudOnGrid); }
+int StageManager::GetMudNum() const { return CountGrid(GRID_MUD, IsMudOnGrid); }
 
 void StageManager::SetColorSeqCount(int v) { _colorSeqCount = std::min(v, _targetColorSeqCount); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -241,10 +242,21 @@ class StageManager {
   }
   bool Is(int x, int y, int code) const { return OnBoard(x, y) && Cell(x, y) == code; }
   void Set(int x, int y, int code) {
-    if (OnBoard(x, y)) _stageData[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = code;
+    if (!OnBoard(x, y)) return;
+    _stageData[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = code;
+    ++_gridVersion;
   }
+  // Counts of the grid's cells, each kept until the grid or its size changes:
+  // the banner and the victory check ask for them every frame.
+  enum GridCount { GRID_GOLD, GRID_MUSHROOM, GRID_MUD };
+  struct GridCountMemo {
+    std::uint64_t version = 0;
+    int row = -1;
+    int colum = -1;
+    int n = 0;
+  };
   template <typename Pred>
-  int CountGrid(Pred pred) const;
+  int CountGrid(GridCount kind, Pred pred) const;
   void TestVictory();
   void UpdateBanner();
 
@@ -252,6 +264,8 @@ class StageManager {
 
   int _currentStage = 1;
   StageData::Grid _stageData{};
+  std::uint64_t _gridVersion = 1;  // counts every change of _stageData
+  mutable std::array<GridCountMemo, 3> _gridCounts{};
   int _stageMode = STAGE_MODE_SCORE;
   int _stageMoves = 0;
   int _stageOrigMoves = 0;

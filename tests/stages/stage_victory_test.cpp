@@ -120,6 +120,39 @@ TEST_F(VictoryTableTest, OneShortOfTheTargetIsNoWin) {
   EXPECT_FALSE(s.CheckVictory());
 }
 
+// The grid's counts are asked for every frame and kept between asks: each
+// change of the grid, a reload and a change of the board's size shows.
+TEST_F(VictoryTest, GridCountsFollowEveryChange) {
+  StageManager& s = Stages();
+  Load(2);  // mud at (0, 0), (1, 1) and (2, 2)
+  const int rows = s.row;
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    int mud;
+  };
+  const Step steps[] = {
+      {"as loaded", [] {}, 3},
+      {"one cleared", [&] { s.SetBackgroundBlank(0, 0); }, 2},
+      {"the same again", [&] { s.SetBackgroundBlank(0, 0); }, 2},
+      {"reloaded", [&] { Load(2); }, 3},
+      {"two rows", [&] { s.row = 2; }, 2},
+      {"all rows", [&] { s.row = rows; }, 3},
+      {"mud again",
+       [&] {
+         s.SetBackgroundBlank(1, 1);
+         s.SetBackgroundMud(1, 1);
+       },
+       3},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    EXPECT_EQ(s.GetMudNum(), step.mud);
+    EXPECT_EQ(s.GetMudNum(), step.mud) << "asked twice";
+  }
+}
+
 // The rescue count holds what it is given; rescues count up through it.
 TEST_F(VictoryTableTest, RescueNumHoldsTheValueItIsGiven) {
   StageManager& s = Stages();

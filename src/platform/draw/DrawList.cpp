@@ -228,21 +228,35 @@ std::uint64_t DrawList::HashOf(const Drawable& d) {
   return h;
 }
 
-std::uint64_t DrawList::Hash(const std::vector<Drawable>& drawables) {
-  // The order matters as well as each one: a key at a time, mixed in turn.
+std::uint64_t DrawList::HashPart(std::uint64_t key, std::size_t at) {
+  // The place is mixed in with the key, so the order matters as well as
+  // each one; the parts add up, so one place can be changed alone.
+  std::uint64_t h = key ^ (static_cast<std::uint64_t>(at) * 0x9E3779B97F4A7C15ULL);
+  h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
+  return h ^ (h >> 31);
+}
+
+std::uint64_t DrawList::HashSum(const std::vector<Drawable>& drawables) {
+  std::uint64_t sum = 0;
+  for (std::size_t i = 0; i < drawables.size(); ++i) sum += HashPart(KeyOf(drawables[i]), i);
+  return sum;
+}
+
+std::uint64_t DrawList::HashFinish(std::uint64_t sum, std::size_t count) {
   std::uint64_t h = 14695981039346656037ULL;
-  for (const Drawable& d : drawables) {
-    const std::uint64_t key = KeyOf(d);
-    Mix(h, &key, sizeof key);
-  }
-  std::size_t n = drawables.size();
-  Mix(h, &n, sizeof n);
+  Mix(h, &sum, sizeof sum);
+  Mix(h, &count, sizeof count);
   return h;
+}
+
+std::uint64_t DrawList::Hash(const std::vector<Drawable>& drawables) {
+  return HashFinish(HashSum(drawables), drawables.size());
 }
 
 bool DrawList::Refresh(std::vector<Drawable>& drawables,
                        const std::vector<const GameObject*>& objects,
-                       std::vector<std::size_t>* changed) {
+                       std::vector<std::size_t>* changed, Places* places, std::uint64_t* sum) {
   changed->clear();
   std::vector<Drawable> fresh;
   std::vector<std::size_t> at;
@@ -271,20 +285,34 @@ bool DrawList::Refresh(std::vector<Drawable>& drawables,
                      [](const Drawable& a, const Drawable& b) { return a.depth < b.depth; });
     // Where the subtree's drawables stand in the list: the same places, in
     // the same order, while nothing but how they look has changed.
-    subtree.clear();
-    std::vector<const GameObject*> open{o};
-    while (!open.empty()) {
-      const GameObject* g = open.back();
-      open.pop_back();
-      subtree.push_back(g);
-      for (int c = 0; c < g->childCount(); ++c) open.push_back(g->GetChild(c));
+    std::vector<std::size_t>* kept = nullptr;
+    if (places != nullptr) {
+      for (auto& [object, where] : places->known) {
+        if (object == o) kept = &where;
+      }
     }
-    std::sort(subtree.begin(), subtree.end());
-    at.clear();
-    for (std::size_t i = 0; i < drawables.size(); ++i) {
-      if (std::binary_search(subtree.begin(), subtree.end(), drawables[i].object)) at.push_back(i);
+    if (kept != nullptr) {
+      at = *kept;
+    } else {
+      subtree.clear();
+      std::vector<const GameObject*> open{o};
+      while (!open.empty()) {
+        const GameObject* g = open.back();
+        open.pop_back();
+        subtree.push_back(g);
+        for (int c = 0; c < g->childCount(); ++c) open.push_back(g->GetChild(c));
+      }
+      std::sort(subtree.begin(), subtree.end());
+      at.clear();
+      for (std::size_t i = 0; i < drawables.size(); ++i) {
+        if (std::binary_search(subtree.begin(), subtree.end(), drawables[i].object))
+          at.push_back(i);
+      }
+      // A few objects at most refresh a list: more would be a busy screen.
+      if (places != nullptr && places->known.size() < 16) places->known.emplace_back(o, at);
     }
     if (at.size() != fresh.size()) return false;
+    if (!at.empty() && at.back() >= drawables.size()) return false;
     for (std::size_t k = 0; k < at.size(); ++k) {
       const Drawable& was = drawables[at[k]];
       if (was.widget != fresh[k].widget || was.object != fresh[k].object ||
@@ -292,6 +320,8 @@ bool DrawList::Refresh(std::vector<Drawable>& drawables,
         return false;
     }
     for (std::size_t k = 0; k < at.size(); ++k) {
+      if (sum != nullptr)
+        *sum += HashPart(KeyOf(fresh[k]), at[k]) - HashPart(KeyOf(drawables[at[k]]), at[k]);
       if (drawables[at[k]].key != fresh[k].key) changed->push_back(at[k]);
       drawables[at[k]] = fresh[k];
     }

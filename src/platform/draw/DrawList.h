@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/draw/Math.h"
@@ -50,6 +51,11 @@ class DrawList {
   static std::vector<HitTarget> CollectHitTargets(const Scene& scene);
   // Changes whenever anything drawn changes.
   static std::uint64_t Hash(const std::vector<Drawable>& drawables);
+  // Hash in parts, for a list that changes in a few places: the sum of each
+  // key's part at its place, finished with the count.
+  static std::uint64_t HashPart(std::uint64_t key, std::size_t at);
+  static std::uint64_t HashSum(const std::vector<Drawable>& drawables);
+  static std::uint64_t HashFinish(std::uint64_t sum, std::size_t count);
   // Changes whenever anything about this one drawable changes (its widget
   // included), whatever else is drawn.
   static std::uint64_t HashOf(const Drawable& d);
@@ -61,9 +67,18 @@ class DrawList {
   // gets the places of the drawables that differ. False, with the list
   // left partly updated, when they no longer fit the places they had
   // (widgets come or gone, depths moved): collect again.
+  //
+  // sum, when given, is the list's HashSum, kept up to date with it.
+  // places, when given, keeps where each object's drawables were found, so
+  // that refreshing the same list again looks them up instead of scanning
+  // the list; empty it whenever the list is collected anew.
+  struct Places {
+    std::vector<std::pair<const GameObject*, std::vector<std::size_t>>> known;
+  };
   static bool Refresh(std::vector<Drawable>& drawables,
                       const std::vector<const GameObject*>& objects,
-                      std::vector<std::size_t>* changed);
+                      std::vector<std::size_t>* changed, Places* places = nullptr,
+                      std::uint64_t* sum = nullptr);
 
   // The widgets and the clip panel of one object, without a search.
   static const std::vector<Widget*>& WidgetsOf(const GameObject* o);

@@ -118,12 +118,27 @@ Vec2 InputSystem::ToScreen(Vec2 windowPixels) const {
 namespace {
 
 // What a hit test needs of the state DrawList accumulates down the tree,
-// worked out the same way.
+// worked out the same way. The matrix is worked out only when asked for: most
+// objects have nothing to hit, nor anything under them that has.
 struct HitFrame {
-  Affine2 matrix;
+  const HitFrame* up = nullptr;
+  const GameObject* object = nullptr;
   Vec2 scale{1.0f, 1.0f};
   bool clipped = false;
   Rect clip;
+
+  const Affine2& matrix() const {
+    if (!known) {
+      matrix_ = up->matrix() * object->LocalMatrix();
+      known = true;
+    }
+    return matrix_;
+  }
+
+ private:
+  mutable Affine2 matrix_;
+  mutable bool known = true;  // the root's identity
+  friend struct HitSearch;
 };
 
 // The topmost target under a world point: the highest depth, ties to the
@@ -138,13 +153,15 @@ struct HitSearch {
   void Walk(const GameObject* o, const HitFrame& parent) {
     if (!o->activeSelf() || !o->IsAlive()) return;
     HitFrame f;
-    f.matrix = parent.matrix * o->LocalMatrix();
+    f.up = &parent;
+    f.object = o;
+    f.known = false;
     const Vec3& ls = o->localScale();
     f.scale = {parent.scale.x * ls.x, parent.scale.y * ls.y};
     f.clipped = parent.clipped;
     f.clip = parent.clip;
     if (const ClipPanel* panel = DrawList::ClipOf(o); panel != nullptr && panel->clips()) {
-      Vec2 c = f.matrix.Apply({panel->clipRange.x, panel->clipRange.y});
+      Vec2 c = f.matrix().Apply({panel->clipRange.x, panel->clipRange.y});
       Vec2 size{std::fabs(panel->clipRange.z * f.scale.x),
                 std::fabs(panel->clipRange.w * f.scale.y)};
       Rect r = Rect::FromCenter(c, size);
@@ -178,7 +195,7 @@ struct HitSearch {
     }
     if (f.clipped && !f.clip.Contains(world)) return;
     // Scaled to nothing (a collapsed panel): it covers no point.
-    const Affine2& m = f.matrix;
+    const Affine2& m = f.matrix();
     if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return;
     if (!localRect.Contains(m.Inverse().Apply(world))) return;
     best = const_cast<GameObject*>(o);

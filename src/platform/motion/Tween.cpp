@@ -8,36 +8,46 @@
 namespace platform {
 namespace {
 
-std::shared_ptr<TweenState> Add(GameObject* o, TweenProperty p, const Vec4& to, float seconds) {
+// The new tween's state, valid until the next tween is made; nullptr for
+// an absent object.
+TweenState* Add(GameObject* o, TweenProperty p, const Vec4& to, float seconds,
+                TweenHandle* handle) {
   if (o == nullptr || !o->IsAlive()) return nullptr;
-  return o->scene().tweens().Add(o, p, to, seconds);
+  return o->scene().tweens().Add(o, p, to, seconds, handle);
 }
 
 TweenHandle Make(GameObject* o, TweenProperty p, const Vec4& to, float seconds) {
-  return TweenHandle(Add(o, p, to, seconds));
+  TweenHandle h;
+  Add(o, p, to, seconds, &h);
+  return h;
 }
 
 Vec4 V(const Vec3& v) { return {v.x, v.y, v.z, 0.0f}; }
 
 }  // namespace
 
+TweenState* TweenHandle::Lock() const {
+  if (pool_.expired()) return nullptr;
+  return poolRaw_->Get(slot_, generation_);
+}
+
 TweenHandle& TweenHandle::SetEase(Ease ease) {
-  if (auto s = state_.lock()) s->ease = ease;
+  if (auto* s = Lock()) s->ease = ease;
   return *this;
 }
 
 TweenHandle& TweenHandle::SetDelay(float seconds) {
-  if (auto s = state_.lock()) s->delay = seconds > 0.0f ? seconds : 0.0f;
+  if (auto* s = Lock()) s->delay = seconds > 0.0f ? seconds : 0.0f;
   return *this;
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> done) {
-  if (auto s = state_.lock(); s && !s->finished) s->onComplete = std::move(done);
+  if (auto* s = Lock(); s && !s->finished) s->onComplete = std::move(done);
   return *this;
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> done, Object* owner) {
-  if (auto s = state_.lock(); s && !s->finished) {
+  if (auto* s = Lock(); s && !s->finished) {
     s->onComplete = std::move(done);
     s->hasOwner = true;
     s->owner = Ref<Object>(owner);
@@ -46,7 +56,7 @@ TweenHandle& TweenHandle::OnComplete(std::function<void()> done, Object* owner) 
 }
 
 TweenHandle& TweenHandle::From(const Vec3& from) {
-  if (auto s = state_.lock(); s && s->property != TweenProperty::Color) {
+  if (auto* s = Lock(); s && s->property != TweenProperty::Color) {
     s->from = V(from);
     s->hasFrom = true;
   }
@@ -54,7 +64,7 @@ TweenHandle& TweenHandle::From(const Vec3& from) {
 }
 
 TweenHandle& TweenHandle::From(const Color& from) {
-  if (auto s = state_.lock(); s && s->property == TweenProperty::Color) {
+  if (auto* s = Lock(); s && s->property == TweenProperty::Color) {
     s->from = {from.r, from.g, from.b, from.a};
     s->hasFrom = true;
   }
@@ -62,13 +72,13 @@ TweenHandle& TweenHandle::From(const Color& from) {
 }
 
 TweenHandle& TweenHandle::FromAlpha(float alpha) {
-  auto s = state_.lock();
+  TweenState* s = Lock();
   if (!s || s->property != TweenProperty::Color || !s->target) return *this;
   if (s->alphaOnly) {
     s->from.w = alpha;
   } else {
     GameObject* o = s->target.get();
-    const Widget* w = o->GetComponent<Widget>();
+    const Widget* w = o->FirstWidget();
     Color c = w ? w->color : o->color();
     s->from = {c.r, c.g, c.b, alpha};
   }
@@ -77,12 +87,12 @@ TweenHandle& TweenHandle::FromAlpha(float alpha) {
 }
 
 bool TweenHandle::IsRunning() const {
-  auto s = state_.lock();
+  const TweenState* s = Lock();
   return s && !s->finished && s->target;
 }
 
 void TweenHandle::Cancel() {
-  if (auto s = state_.lock()) {
+  if (auto* s = Lock()) {
     s->finished = true;
     s->onComplete = nullptr;
   }
@@ -93,9 +103,9 @@ TweenHandle Tween::MoveTo(GameObject* o, const Vec3& to, float seconds) {
 }
 
 TweenHandle Tween::MoveToWorld(GameObject* o, const Vec3& to, float seconds) {
-  auto t = Add(o, TweenProperty::Position, V(to), seconds);
-  if (t) t->world = true;
-  return TweenHandle(t);
+  TweenHandle h;
+  if (TweenState* t = Add(o, TweenProperty::Position, V(to), seconds, &h)) t->world = true;
+  return h;
 }
 
 TweenHandle Tween::ScaleTo(GameObject* o, const Vec3& to, float seconds) {
@@ -111,15 +121,17 @@ TweenHandle Tween::ColorTo(GameObject* o, const Color& to, float seconds) {
 }
 
 TweenHandle Tween::TintAlphaTo(GameObject* o, float to, float seconds) {
-  auto t = Add(o, TweenProperty::TintAlpha, {0.0f, 0.0f, 0.0f, to}, seconds);
-  if (t) t->alphaOnly = true;
-  return TweenHandle(t);
+  TweenHandle h;
+  if (TweenState* t = Add(o, TweenProperty::TintAlpha, {0.0f, 0.0f, 0.0f, to}, seconds, &h))
+    t->alphaOnly = true;
+  return h;
 }
 
 TweenHandle Tween::AlphaTo(GameObject* o, float to, float seconds) {
-  auto t = Add(o, TweenProperty::Color, {0.0f, 0.0f, 0.0f, to}, seconds);
-  if (t) t->alphaOnly = true;
-  return TweenHandle(t);
+  TweenHandle h;
+  if (TweenState* t = Add(o, TweenProperty::Color, {0.0f, 0.0f, 0.0f, to}, seconds, &h))
+    t->alphaOnly = true;
+  return h;
 }
 
 void Tween::Stop(GameObject* o) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -11,6 +12,7 @@ namespace platform {
 
 class GameObject;
 struct TweenState;
+struct TweenPool;
 
 // Color is a widget's colour (the object's own when it has no widget);
 // TintAlpha is the alpha of the object's own tint, which multiplies
@@ -23,7 +25,8 @@ enum class TweenProperty { Position, Scale, Rotation, Color, TintAlpha };
 class TweenHandle {
  public:
   TweenHandle() = default;
-  explicit TweenHandle(std::shared_ptr<TweenState> s) : state_(std::move(s)) {}
+  TweenHandle(const std::shared_ptr<TweenPool>& pool, std::uint32_t slot, std::uint32_t generation)
+      : pool_(pool), poolRaw_(pool.get()), slot_(slot), generation_(generation) {}
 
   TweenHandle& SetEase(Ease ease);
   TweenHandle& SetDelay(float seconds);
@@ -43,7 +46,13 @@ class TweenHandle {
   void Cancel();  // stops where it is, no completion
 
  private:
-  std::weak_ptr<TweenState> state_;
+  // The state while its slot still holds this tween, else nullptr.
+  TweenState* Lock() const;
+
+  std::weak_ptr<TweenPool> pool_;  // says whether poolRaw_ is still there
+  TweenPool* poolRaw_ = nullptr;
+  std::uint32_t slot_ = 0;
+  std::uint32_t generation_ = 0;
 };
 
 // Tweens of one object's properties in game time. Position, scale and

@@ -20,21 +20,56 @@ Vec4 Lerp(const Vec4& a, const Vec4& b, float t) {
 
 bool Matches(const TweenState& t, const GameObject* target, TweenProperty property) {
   // The handle last: reading it reaches the object's control block.
-  return t.property == property && !t.finished && t.target.get() == target;
+  return t.property == property && !t.finished && t.targetAddress == target &&
+         t.target.get() == target;
 }
 
 }  // namespace
 
-std::shared_ptr<TweenState> TweenManager::Add(GameObject* target, TweenProperty property,
-                                              const Vec4& to, float seconds) {
+TweenManager::TweenManager() : pool_(std::make_shared<TweenPool>()) {}
+
+TweenState* TweenManager::Add(GameObject* target, TweenProperty property, const Vec4& to,
+                              float seconds, TweenHandle* handle) {
   Stop(target, property);
-  auto t = std::make_shared<TweenState>();
-  t->target = Ref<GameObject>(target);
-  t->property = property;
-  t->to = to;
-  t->duration = seconds > 0.0f ? seconds : 0.0f;
-  (advancing_ ? added_ : tweens_).push_back(t);
-  return t;
+  TweenPool& pool = *pool_;
+  std::uint32_t slot;
+  if (!pool.free.empty()) {
+    slot = pool.free.back();
+    pool.free.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(pool.slots.size());
+    pool.slots.emplace_back();
+  }
+  TweenState& t = pool.slots[slot].state;
+  ++target->tweenCount_;
+  t.target = Ref<GameObject>(target);
+  t.targetAddress = target;
+  t.property = property;
+  t.to = to;
+  t.duration = seconds > 0.0f ? seconds : 0.0f;
+  (advancing_ ? added_ : tweens_).push_back(slot);
+  if (handle != nullptr) *handle = TweenHandle(pool_, slot, pool.slots[slot].generation);
+  return &t;
+}
+
+void TweenManager::Free(std::uint32_t slot) {
+  TweenPool::Slot& s = pool_->slots[slot];
+  ++s.generation;
+  // Field by field, cheaper than a fresh state; a field added to TweenState
+  // is reset here too.
+  TweenState& t = s.state;
+  if (GameObject* o = t.target.get()) --o->tweenCount_;
+  t.target.reset();
+  t.onComplete = nullptr;
+  t.owner.reset();
+  t.targetAddress = nullptr;
+  t.property = TweenProperty::Position;
+  t.world = t.alphaOnly = t.hasFrom = t.begun = t.finished = t.hasOwner = false;
+  t.from = t.to = Vec4{};
+  t.duration = t.delay = 0.0f;
+  t.steps = 0;
+  t.ease = Ease::EaseOutExpo;
+  pool_->free.push_back(slot);
 }
 
 Vec4 TweenManager::Read(const TweenState& t) const {
@@ -47,7 +82,7 @@ Vec4 TweenManager::Read(const TweenState& t) const {
     case TweenProperty::Rotation:
       return FromVec3(o->localEulerAngles());
     case TweenProperty::Color:
-      if (const Widget* w = o->GetComponent<Widget>()) return FromColor(w->color);
+      if (const Widget* w = o->FirstWidget()) return FromColor(w->color);
       return FromColor(o->color());
     case TweenProperty::TintAlpha:
       return FromColor(o->color());
@@ -75,7 +110,7 @@ void TweenManager::Apply(TweenState& t, float progress, bool end) {
       o->SetLocalEulerAngles(ToVec3(v));
       break;
     case TweenProperty::Color: {
-      Widget* w = o->GetComponent<Widget>();
+      Widget* w = o->FirstWidget();
       Color c = w ? w->color : o->color();
       if (t.alphaOnly) {
         c.a = v.w;
@@ -99,8 +134,9 @@ void TweenManager::Advance(float dt) {
   advancing_ = true;
   const size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {
-    // The list holds it: nothing leaves tweens_ while advancing.
-    TweenState* t = tweens_[i].get();
+    // Read afresh each time: a completion may make tweens, which may move
+    // the slots.
+    TweenState* t = &At(tweens_[i]);
     if (t->finished) continue;
     if (!t->target) {
       t->finished = true;  // died with its object: no completion
@@ -131,34 +167,47 @@ void TweenManager::Advance(float dt) {
       Apply(*t, Easing::Evaluate(t->ease, static_cast<float>(progress)), false);
     }
   }
-  std::erase_if(tweens_, [](const auto& t) { return t->finished; });
-  for (auto& t : added_) {
-    if (!t->finished) tweens_.push_back(std::move(t));
+  std::erase_if(tweens_, [this](std::uint32_t slot) {
+    if (!At(slot).finished) return false;
+    Free(slot);
+    return true;
+  });
+  for (std::uint32_t slot : added_) {
+    if (At(slot).finished) {
+      Free(slot);
+    } else {
+      tweens_.push_back(slot);
+    }
   }
   added_.clear();
   advancing_ = false;
 }
 
 void TweenManager::Stop(const GameObject* target) {
+  if (target->tweenCount_ == 0) return;
   for (auto* list : {&tweens_, &added_}) {
-    for (auto& t : *list) {
-      if (!t->finished && t->target.get() == target) t->finished = true;
+    for (std::uint32_t slot : *list) {
+      TweenState& t = At(slot);
+      if (!t.finished && t.targetAddress == target && t.target.get() == target) t.finished = true;
     }
   }
 }
 
 void TweenManager::Stop(const GameObject* target, TweenProperty property) {
+  if (target->tweenCount_ == 0) return;
   for (auto* list : {&tweens_, &added_}) {
-    for (auto& t : *list) {
-      if (Matches(*t, target, property)) t->finished = true;
+    for (std::uint32_t slot : *list) {
+      TweenState& t = At(slot);
+      if (Matches(t, target, property)) t.finished = true;
     }
   }
 }
 
 bool TweenManager::IsTweening(const GameObject* target, TweenProperty property) const {
+  if (target->tweenCount_ == 0) return false;
   for (const auto* list : {&tweens_, &added_}) {
-    for (const auto& t : *list) {
-      if (Matches(*t, target, property)) return true;
+    for (std::uint32_t slot : *list) {
+      if (Matches(At(slot), target, property)) return true;
     }
   }
   return false;
@@ -167,8 +216,9 @@ bool TweenManager::IsTweening(const GameObject* target, TweenProperty property) 
 int TweenManager::runningCount() const {
   int n = 0;
   for (const auto* list : {&tweens_, &added_}) {
-    for (const auto& t : *list) {
-      if (!t->finished && t->target) ++n;
+    for (std::uint32_t slot : *list) {
+      const TweenState& t = At(slot);
+      if (!t.finished && t.target) ++n;
     }
   }
   return n;

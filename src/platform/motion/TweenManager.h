@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,6 +16,9 @@ class GameObject;
 
 struct TweenState {
   Ref<GameObject> target;
+  // The target's address, compared before the handle is read: most tweens
+  // asked about belong to other objects.
+  const GameObject* targetAddress = nullptr;
   TweenProperty property = TweenProperty::Position;
   bool world = false;      // position in world space
   bool alphaOnly = false;  // colour tween that moves only alpha
@@ -32,11 +36,29 @@ struct TweenState {
   Ref<Object> owner;  // when set, completion needs it alive
 };
 
+// The states of a scene's tweens, side by side and reused: a handle names a
+// slot and the generation of the tween it was made for.
+struct TweenPool {
+  struct Slot {
+    TweenState state;
+    std::uint32_t generation = 1;
+  };
+  TweenState* Get(std::uint32_t slot, std::uint32_t generation) {
+    return slot < slots.size() && slots[slot].generation == generation ? &slots[slot].state
+                                                                       : nullptr;
+  }
+  std::vector<Slot> slots;
+  std::vector<std::uint32_t> free;
+};
+
 // The scene's running tweens, stepped once per frame.
 class TweenManager {
  public:
-  std::shared_ptr<TweenState> Add(GameObject* target, TweenProperty property, const Vec4& to,
-                                  float seconds);
+  TweenManager();
+  // The new tween's state, valid until the next one is made; the handle to
+  // it goes into `handle`.
+  TweenState* Add(GameObject* target, TweenProperty property, const Vec4& to, float seconds,
+                  TweenHandle* handle);
   void Advance(float dt);
   void Stop(const GameObject* target);
   void Stop(const GameObject* target, TweenProperty property);
@@ -47,9 +69,14 @@ class TweenManager {
   // progress is the eased fraction (it may pass 1); end lands on the target.
   void Apply(TweenState& t, float progress, bool end);
   Vec4 Read(const TweenState& t) const;
+  TweenState& At(std::uint32_t slot) const { return pool_->slots[slot].state; }
+  // Gives a finished tween's slot back: its state (completion included) goes.
+  void Free(std::uint32_t slot);
 
-  std::vector<std::shared_ptr<TweenState>> tweens_;
-  std::vector<std::shared_ptr<TweenState>> added_;
+  std::shared_ptr<TweenPool> pool_;
+  // Slots of the running tweens, in the order they were made.
+  std::vector<std::uint32_t> tweens_;
+  std::vector<std::uint32_t> added_;  // made while advancing
   bool advancing_ = false;
 };
 

@@ -64,6 +64,11 @@ template <class T>
 T* CastComponent(Component* c) {
   if constexpr (std::is_same_v<T, Component>) {
     return c;
+  } else if constexpr (std::is_final_v<T> && requires { static_cast<T*>(c); }) {
+    // Nothing derives from T: it is a T exactly when its type is T's.
+    static const int own = ComponentTypeId(typeid(T));
+    if (c->typeId_ == own) return static_cast<T*>(c);
+    return c->typeId_ < 0 ? dynamic_cast<T*>(c) : nullptr;
   } else {
     const int id = c->typeId_;
     if (id < 0) return dynamic_cast<T*>(c);

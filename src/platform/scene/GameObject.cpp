@@ -172,6 +172,13 @@ Color GameObject::TintInHierarchy() const {
   return c;
 }
 
+Widget* GameObject::FirstWidget() const {
+  for (Widget* w : widgets_) {
+    if (w->IsAlive()) return w;
+  }
+  return nullptr;
+}
+
 Component* GameObject::GetComponentAt(int index) const {
   if (index < 0 || index >= componentCount()) return nullptr;
   return components_[index].get();

@@ -26,6 +26,13 @@ class Widget;
 // ties go by tree order.
 class GameObject final : public Object {
  public:
+  // Only the scene makes objects; the key lets it do so in one allocation
+  // with their shared count.
+  class Key {
+    Key() = default;
+    friend class Scene;
+  };
+  GameObject(Key, Scene* scene, std::string name) : scene_(scene), name_(std::move(name)) {}
   ~GameObject() override;
 
   const std::string& name() const { return name_; }
@@ -97,13 +104,16 @@ class GameObject final : public Object {
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
+  // GetComponent<Widget>(), from the list of widgets kept for drawing.
+  Widget* FirstWidget() const;
+
   int componentCount() const { return static_cast<int>(components_.size()); }
   Component* GetComponentAt(int index) const;
 
  private:
   friend class DrawList;
   friend class Scene;
-  GameObject(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)) {}
+  friend class TweenManager;
   void AttachComponent(std::shared_ptr<Component> c, bool awake);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
@@ -126,6 +136,9 @@ class GameObject final : public Object {
   Vec3 localEuler_;
   Color color_;
   int depth_ = 0;
+  // Tweens made on this object and not yet given back: none means no tween
+  // of it to look for.
+  int tweenCount_ = 0;
 };
 
 // Maps objects of an instantiated template to their clones.

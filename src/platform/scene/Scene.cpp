@@ -27,7 +27,7 @@ Scene::~Scene() {
 }
 
 std::shared_ptr<GameObject> Scene::MakeObject(std::string name) {
-  std::shared_ptr<GameObject> o(new GameObject(this, std::move(name)));
+  auto o = std::make_shared<GameObject>(GameObject::Key{}, this, std::move(name));
   o->self_ = o;
   return o;
 }
@@ -46,9 +46,12 @@ void Scene::Attach(const std::shared_ptr<GameObject>& object, GameObject* parent
 std::shared_ptr<GameObject> Scene::Detach(GameObject* object) {
   auto& list = object->parent_ ? object->parent_->children_ : roots_;
   std::shared_ptr<GameObject> keep;
-  for (auto it = list.begin(); it != list.end(); ++it) {
+  // From the back: the short-lived objects (bursts, flying texts) are the
+  // newest children of their panels.
+  for (auto it = list.end(); it != list.begin();) {
+    --it;
     if (it->get() == object) {
-      keep = *it;
+      keep = std::move(*it);
       list.erase(it);
       break;
     }
@@ -80,7 +83,7 @@ std::shared_ptr<GameObject> Scene::CloneTree(const GameObject* src, CloneMap& ma
     if (c->cloner_ == nullptr) {
       const Component& dynamic = *c;
       Log::Warn("Scene", "Instantiate leaves out a component that cannot be copied (" +
-                              std::string(typeid(dynamic).name()) + " on " + src->name_ + ")");
+                             std::string(typeid(dynamic).name()) + " on " + src->name_ + ")");
       continue;
     }
     o->AttachComponent(c->cloner_(*c), false);
@@ -125,8 +128,15 @@ void Scene::Destroy(GameObject* object) {
 void Scene::DestroyImmediate(GameObject* object) {
   if (object == nullptr || !object->IsAlive()) return;
   // Flag the whole subtree first so that OnDestroy cannot destroy it twice.
-  std::vector<std::shared_ptr<GameObject>> subtree;
-  std::vector<GameObject*> stack{object};
+  // The outermost call keeps its lists from one destroy to the next; one
+  // made from an OnDestroy has lists of its own.
+  std::vector<std::shared_ptr<GameObject>> ownSubtree;
+  const bool outermost = !destroyListsInUse_;
+  std::vector<std::shared_ptr<GameObject>>& subtree = outermost ? destroySubtree_ : ownSubtree;
+  destroyListsInUse_ = true;
+  std::vector<GameObject*>& stack = destroyStack_;  // no handler runs while it is walked
+  stack.clear();
+  stack.push_back(object);
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
@@ -139,10 +149,13 @@ void Scene::DestroyImmediate(GameObject* object) {
       stack.push_back(it->get());
   }
   for (const auto& o : subtree) {
-    auto comps = o->components_;
-    for (const auto& c : comps) {
+    // By index, over those there now: components only ever join the list,
+    // and it holds them while the object lives.
+    const std::size_t count = o->components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      Component* c = o->components_[i].get();
       if (c->destroyed_ || !c->behaviour_) continue;
-      auto* b = static_cast<Behaviour*>(c.get());
+      auto* b = static_cast<Behaviour*>(c);
       if (!b->awoken_) continue;
       if (b->live_) {
         b->live_ = false;
@@ -160,6 +173,8 @@ void Scene::DestroyImmediate(GameObject* object) {
   StopRoutines(nullptr);
   std::shared_ptr<GameObject> root = Detach(object);
   if (root) graveyard_.push_back(std::move(root));
+  subtree.clear();
+  if (outermost) destroyListsInUse_ = false;
 }
 
 GameObject* Scene::Find(std::string_view path) const {
@@ -288,11 +303,15 @@ void Scene::Refresh(GameObject* root) {
     GameObject* o = stack.back().get();
     stack.pop_back();
     if (o == nullptr) continue;
-    std::vector<Ref<Behaviour>> list;
-    for (const auto& c : o->components_) {
-      if (c->behaviour_) list.emplace_back(static_cast<Behaviour*>(c.get()));
+    const bool anyBehaviour = std::any_of(o->components_.begin(), o->components_.end(),
+                                          [](const auto& c) { return c->behaviour_; });
+    if (anyBehaviour) {
+      std::vector<Ref<Behaviour>> list;
+      for (const auto& c : o->components_) {
+        if (c->behaviour_) list.emplace_back(static_cast<Behaviour*>(c.get()));
+      }
+      for (auto& r : list) Refresh(r.get());
     }
-    for (auto& r : list) Refresh(r.get());
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
       stack.emplace_back(it->get());
   }
@@ -429,10 +448,12 @@ void Scene::CompactRoutines() {
 }
 
 void Scene::EndFrame() {
+  // The lists trade places rather than move, so that both keep their room.
   for (int guard = 0; guard < 64 && !pendingDestroy_.empty(); ++guard) {
-    auto list = std::move(pendingDestroy_);
-    pendingDestroy_.clear();
+    std::vector<Ref<GameObject>>& list = destroyingNow_;
+    list.swap(pendingDestroy_);
     for (auto& r : list) DestroyImmediate(r.get());
+    list.clear();
   }
   CompactRoutines();
   if (deadComponents_ > 0) {
@@ -448,8 +469,9 @@ void Scene::EndFrame() {
     std::erase_if(cameras_, [](const Ref<Camera>& r) { return !r; });
     deadComponents_ = 0;
   }
-  auto dead = std::move(graveyard_);
-  graveyard_.clear();
+  // Freeing may destroy more; those wait in graveyard_ for the next frame.
+  std::vector<std::shared_ptr<Object>>& dead = freeingNow_;
+  dead.swap(graveyard_);
   dead.clear();
   ++frame_;
 }
@@ -470,11 +492,11 @@ std::int64_t Scene::QuietFrames(std::int64_t behind) const {
     quiet = std::min(quiet, Routine::FramesUntilDue(e->handle, frame_));
     if (quiet == 0) return 0;
   }
-  for (const auto& r : behaviours_) {
-    const Behaviour* b = r.get();
-    // The cheap flags first: most behaviours have no Update of their own.
-    if (b == nullptr || !b->enabled_ || (b->started_ && b->noUpdate_)) continue;
-    if (!b->gameObject()->activeInHierarchy()) continue;
+  // Only the update list can ask: the rest have no Update of their own or
+  // sleep until something else wakes them (not started ones are in it too).
+  for (const Updater& u : updaters_) {
+    const Behaviour* b = u.behaviour.get();
+    if (b == nullptr || b->noUpdate_ || b->asleep_ || !b->enabled_ || !b->objectActive_) continue;
     if (!b->started_) return 0;
     const double seconds = b->NextUpdateIn();
     if (!(seconds > 0.0)) return 0;

@@ -168,7 +168,14 @@ class Scene {
   std::size_t deadComponents_ = 0;
   std::size_t deadSinceSweep_ = 0;  // components destroyed since behaviours_ was swept
   std::vector<Ref<GameObject>> pendingDestroy_;
+  // DestroyImmediate's lists, kept for their room.
+  std::vector<std::shared_ptr<GameObject>> destroySubtree_;
+  std::vector<GameObject*> destroyStack_;
+  bool destroyListsInUse_ = false;
   std::vector<std::shared_ptr<Object>> graveyard_;
+  // EndFrame's lists of the moment, kept for their room.
+  std::vector<Ref<GameObject>> destroyingNow_;
+  std::vector<std::shared_ptr<Object>> freeingNow_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::unique_ptr<TweenManager> tweens_;
   std::int64_t frame_ = 0;

@@ -28,10 +28,9 @@ std::int64_t Scene::QuietFrames(std::int64_t behind, bool* onlyDrawing,
     if (quiet == 0) return 0;
   }
   bool narrow = true;
-  for (const auto& r : behaviours_) {
-    const Behaviour* b = r.get();
-    if (b == nullptr || !b->enabled_ || (b->started_ && b->noUpdate_)) continue;
-    if (!b->gameObject()->activeInHierarchy()) continue;
+  for (const Updater& u : updaters_) {
+    const Behaviour* b = u.behaviour.get();
+    if (b == nullptr || b->noUpdate_ || b->asleep_ || !b->enabled_ || !b->objectActive_) continue;
     if (!b->started_) return 0;
     const double seconds = b->NextUpdateIn();
     double frames = 0.0;

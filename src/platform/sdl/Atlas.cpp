@@ -47,42 +47,11 @@ SDL_Texture* Atlas::GetRegion(const std::string& name, int width, int height, SD
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
-  // Drawn and converted in one buffer: a full-screen sprite is megabytes.
   // Coarse art is drawn smaller, to be stretched when drawn.
   const int coarse = ProceduralArt::Coarseness(name);
   const int tw = (region.w + coarse - 1) / coarse, th = (region.h + coarse - 1) / coarse;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, th);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    return nullptr;
-  }
-  cairo_t* cr = cairo_create(surface);
-  if (coarse > 1)
-    cairo_scale(cr, static_cast<double>(tw) / region.w, static_cast<double>(th) / region.h);
-  cairo_translate(cr, -region.x, -region.y);
-  ProceduralArt::Draw(cr, name, width, height);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  std::uint8_t* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
   bool opaque = true;
-  for (int y = 0; y < th; ++y) {
-    std::uint8_t* row = data + static_cast<std::size_t>(y) * stride;
-    if (opaque) {
-      const auto* px = reinterpret_cast<const std::uint32_t*>(row);
-      for (int x = 0; x < tw && opaque; ++x) opaque = (px[x] >> 24) == 255;
-    }
-    UnpremultiplyInto(row, stride, tw, 1, reinterpret_cast<std::uint32_t*>(row));
-  }
-  // Opaque art in the output's own layout is copied without conversion.
-  const Uint32 format = opaque ? opaqueFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
-  // Art with see-through pixels is kept where it can be read back; opaque
-  // art stays static, copied by SDL as it always was.
-  SDL_Texture* texture = SDL_CreateTexture(
-      renderer_, format,
-      readable_ && !opaque ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, tw, th);
-  if (texture != nullptr) SDL_UpdateTexture(texture, nullptr, data, stride);
-  cairo_surface_destroy(surface);
+  SDL_Texture* texture = Make(name, width, height, region, coarse, tw, th, &opaque);
   if (texture == nullptr) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   const std::size_t bytes = static_cast<std::size_t>(tw) * th * 4;
@@ -92,6 +61,82 @@ SDL_Texture* Atlas::GetRegion(const std::string& name, int width, int height, SD
   if (opaque) opaque_.insert(texture);
   bytes_ += bytes;
   return texture;
+}
+
+SDL_Texture* Atlas::Make(const std::string& name, int width, int height, const SDL_Rect& region,
+                         int coarse, int tw, int th, bool* opaque) {
+  // The software renderer keeps a texture's pixels in memory it lets us
+  // write: the art is drawn there, with no second full-size buffer to
+  // convert from (a full-screen sprite is megabytes).
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, tw);
+  SDL_Texture* texture = nullptr;
+  void* pixels = nullptr;
+  if (readable_) {
+    texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, tw, th);
+    int pitch = 0;
+    if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0 &&
+        pitch != stride)
+      SDL_UnlockTexture(texture);
+    if (texture != nullptr && (pixels == nullptr || pitch != stride)) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+      pixels = nullptr;
+    }
+  }
+  cairo_surface_t* surface =
+      pixels != nullptr ? cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
+                                                              CAIRO_FORMAT_ARGB32, tw, th, stride)
+                        : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, th);
+  if (pixels != nullptr && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+    // Cleared as cairo clears, so that cairo knows it starts from nothing
+    // as on a surface of its own, and blends the first shapes the same way.
+    cairo_t* clear = cairo_create(surface);
+    cairo_set_operator(clear, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(clear);
+    cairo_destroy(clear);
+  }
+  auto fail = [&]() -> SDL_Texture* {
+    cairo_surface_destroy(surface);
+    if (texture != nullptr) {
+      SDL_UnlockTexture(texture);
+      SDL_DestroyTexture(texture);
+    }
+    return nullptr;
+  };
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return fail();
+  cairo_t* cr = cairo_create(surface);
+  if (coarse > 1)
+    cairo_scale(cr, static_cast<double>(tw) / region.w, static_cast<double>(th) / region.h);
+  cairo_translate(cr, -region.x, -region.y);
+  ProceduralArt::Draw(cr, name, width, height);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  std::uint8_t* data = cairo_image_surface_get_data(surface);
+  for (int y = 0; y < th; ++y) {
+    std::uint8_t* row = data + static_cast<std::size_t>(y) * stride;
+    if (*opaque) {
+      const auto* px = reinterpret_cast<const std::uint32_t*>(row);
+      for (int x = 0; x < tw && *opaque; ++x) *opaque = (px[x] >> 24) == 255;
+    }
+    UnpremultiplyInto(row, stride, tw, 1, reinterpret_cast<std::uint32_t*>(row));
+  }
+  // Opaque art in the output's own layout is copied without conversion.
+  const Uint32 format = *opaque ? opaqueFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  // Art with see-through pixels is kept where it can be read back (the
+  // texture it was drawn in); opaque art stays static, copied by SDL as it
+  // always was.
+  if (texture != nullptr && !*opaque) {
+    SDL_UnlockTexture(texture);
+    cairo_surface_destroy(surface);
+    return texture;
+  }
+  SDL_Texture* made = SDL_CreateTexture(
+      renderer_, format,
+      readable_ && !*opaque ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, tw, th);
+  if (made != nullptr) SDL_UpdateTexture(made, nullptr, data, stride);
+  fail();
+  return made;
 }
 
 std::size_t Atlas::HashOf(const KeyView& key) {

@@ -80,6 +80,10 @@ class Atlas {
   std::unordered_set<std::size_t> passed_;
   static constexpr std::size_t kMaxPassed = 4096;
   std::unordered_set<SDL_Texture*> opaque_;
+  // Makes the texture of name's region, drawn in its own pixels where the
+  // renderer lets them be written (readable_).
+  SDL_Texture* Make(const std::string& name, int width, int height, const SDL_Rect& region,
+                    int coarse, int tw, int th, bool* opaque);
   std::uint64_t frame_ = 0;
   std::size_t bytes_ = 0;
   Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;

@@ -352,27 +352,30 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
   std::vector<SDL_Rect> stale;
   if (!full && onlyChanged != nullptr && painted_.size() == drawables.size()) {
     // The list is the previous one but for a few places: those are
-    // compared, the rest kept as they were, a picture older.
-    for (std::size_t i = 0; i < drawables.size(); ++i) {
-      now[i] = painted_[i];
-      now[i].age = std::min(painted_[i].age + 1, 1 << 20);
-    }
+    // compared, the rest kept as they were, a picture older. The previous
+    // list is taken over whole, what the few places held copied first.
+    now.swap(painted_);
+    std::vector<Painted> was;
+    was.reserve(onlyChanged->size());
+    for (const std::size_t i : *onlyChanged) was.push_back(i < now.size() ? now[i] : Painted{});
+    for (Painted& p : now) p.age = std::min(p.age + 1, 1 << 20);
     std::vector<std::size_t> gone;
-    for (const std::size_t i : *onlyChanged) {
+    for (std::size_t k = 0; k < onlyChanged->size(); ++k) {
+      const std::size_t i = (*onlyChanged)[k];
       if (i >= drawables.size()) continue;
       const std::uint64_t key = DrawList::KeyOf(drawables[i]);
-      if (key == painted_[i].key) continue;
+      if (key == was[k].key) continue;
       now[i] = Painted{};
       now[i].key = key;
       clip_ = frame.picture;
       now[i].bounds = BoundsOf(drawables[i], frame);
       if (!SDL_RectEmpty(&now[i].bounds)) changed.push_back(now[i].bounds);
-      gone.push_back(i);
+      gone.push_back(k);
     }
-    for (const std::size_t j : gone) {
-      if (SDL_RectEmpty(&painted_[j].bounds)) continue;
-      changed.push_back(painted_[j].bounds);
-      if (painted_[j].inBase) stale.push_back(painted_[j].bounds);
+    for (const std::size_t k : gone) {
+      if (SDL_RectEmpty(&was[k].bounds)) continue;
+      changed.push_back(was[k].bounds);
+      if (was[k].inBase) stale.push_back(was[k].bounds);
     }
   } else if (!full) {
     // Most drawables sit where they sat before: those are matched by
@@ -443,6 +446,9 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
     UpdateBase(drawables, frame, &now, &stale);
     if (!changed.empty()) {
       const std::vector<SDL_Rect> rects = JoinRects(changed, kMaxDamageRects);
+      if (onRedraw_) {
+        for (const SDL_Rect& r : rects) onRedraw_(r);
+      }
       atlas_.BeginFrame();
       text_.BeginFrame();
       // Rectangles of a picture that came back are copied as kept.

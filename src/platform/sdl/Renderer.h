@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -101,6 +102,11 @@ class Renderer {
   static constexpr std::size_t kRepeatBudgetBytes = 2u << 20;
   static constexpr std::size_t kRepeatMaxRectBytes = 128u << 10;
 
+  // Called by DrawChanges with each damaged rectangle just before it is
+  // drawn again (not on a full redraw), so that the output's owner can tell
+  // a rectangle that comes out as it was.
+  void OnRedraw(std::function<void(const SDL_Rect&)> f) { onRedraw_ = std::move(f); }
+
  private:
   struct Frame;
   void DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& frame);
@@ -197,6 +203,7 @@ class Renderer {
   void NoteRepeat(std::uint64_t key, const SDL_Rect& r);
   void DropRepeats();
   bool keepRepeats_ = false;
+  std::function<void(const SDL_Rect&)> onRedraw_;
   std::unordered_map<std::uint64_t, Repeat> repeats_;
   std::vector<std::uint64_t> repeatSeen_;  // keys drawn lately, oldest first
   std::size_t repeatBytes_ = 0;

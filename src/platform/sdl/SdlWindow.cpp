@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 #include "platform/draw/DrawList.h"
 #include "platform/draw/Viewport.h"
 #include "platform/input/InputSystem.h"
+#include "platform/motion/TweenManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -15,6 +17,7 @@
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/WidgetMeasures.h"
+#include "platform/sdl/X11Present.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/DragPanel.h"
 
@@ -55,6 +58,7 @@ Key KeyOf(SDL_Keycode code) {
 SdlWindow::SdlWindow() = default;
 
 SdlWindow::~SdlWindow() {
+  x11_.reset();
   renderer_.reset();
   if (sdlRenderer_ != nullptr) SDL_DestroyRenderer(sdlRenderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -138,6 +142,8 @@ bool SdlWindow::Open(const Options& options) {
     // A pulse's pictures come back each cycle: copied, not drawn again.
     renderer_->KeepRepeats(true);
     renderer_->BlendOnto(window_);
+    x11_ = std::make_unique<X11Present>();
+    if (!x11_->Open(window_)) x11_.reset();
   }
   WidgetMeasures::Install();
   if (options.fullscreen) SetFullscreen(true);
@@ -323,9 +329,11 @@ void SdlWindow::Present(Engine& engine) {
   if (renderer_ == nullptr) return;
   SyncScreenSize(engine);
   DrawList::Collect(engine.scene(), &drawn_);
+  places_.known.clear();
+  drawnSum_ = DrawList::HashSum(drawn_);
   drawnValid_ = true;
   Show(engine, drawn_, true);
-  lastHash_ = DrawList::Hash(drawn_);
+  lastHash_ = DrawList::HashFinish(drawnSum_, drawn_.size());
   NoteDrawnCurrent(lastHash_);
   dirty_ = false;
   ++presented_;
@@ -333,15 +341,18 @@ void SdlWindow::Present(Engine& engine) {
 
 const std::vector<Drawable>& SdlWindow::Drawables(Engine& engine, bool onlyObjects) {
   refreshed_.clear();
-  refreshedOnly_ = onlyObjects && drawnValid_ && DrawList::Refresh(drawn_, passObjects_, &refreshed_);
+  refreshedOnly_ = onlyObjects && drawnValid_ &&
+                   DrawList::Refresh(drawn_, passObjects_, &refreshed_, &places_, &drawnSum_);
   if (refreshedOnly_) return drawn_;
   DrawList::Collect(engine.scene(), &drawn_);
+  places_.known.clear();
+  drawnSum_ = DrawList::HashSum(drawn_);
   drawnValid_ = true;
   refreshed_.clear();
   return drawn_;
 }
 
-void SdlWindow::Show(Engine& engine, const std::vector<Drawable>& drawables, bool full,
+bool SdlWindow::Show(Engine& engine, const std::vector<Drawable>& drawables, bool full,
                      const std::vector<std::size_t>* onlyChanged) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
@@ -350,13 +361,79 @@ void SdlWindow::Show(Engine& engine, const std::vector<Drawable>& drawables, boo
   if (!partial_) {
     renderer_->Draw(drawables, viewport, camera);
     SDL_RenderPresent(sdlRenderer_);
-    return;
+    return true;
   }
   damage_.clear();
+  keptRects_.clear();
+  keptAt_.clear();
+  keptPixels_.clear();
+  // Pictures that keep changing (a pulse) are not compared for a while.
+  const bool compare = comparePause_ == 0;
+  if (!compare) --comparePause_;
+  if (compare) renderer_->OnRedraw([this](const SDL_Rect& r) { KeepShown(r); });
   renderer_->DrawChanges(drawables, viewport, camera, full, &damage_, onlyChanged);
+  renderer_->OnRedraw({});
   SDL_RenderFlush(sdlRenderer_);
-  if (!damage_.empty())
+  // A rectangle drawn again exactly as it was shown needs no present.
+  const std::size_t damaged = damage_.size();
+  std::erase_if(damage_, [this](const SDL_Rect& r) {
+    for (std::size_t k = 0; k < keptRects_.size(); ++k) {
+      if (SDL_RectEquals(&keptRects_[k], &r)) return SameAsShown(r, keptAt_[k]);
+    }
+    return false;
+  });
+  if (compare && !keptRects_.empty()) {
+    differed_ = damage_.size() == damaged ? differed_ + 1 : 0;
+    if (differed_ >= kDifferedPictures) {
+      differed_ = 0;
+      comparePause_ = kComparePausePictures;
+      std::vector<std::uint8_t>().swap(keptPixels_);
+    }
+  }
+  if (damage_.empty()) return false;
+  // Small damage goes as plain requests; large damage costs less through
+  // SDL's shared memory, round trip and all.
+  constexpr long kPlainPixels = 32 * 1024;
+  long pixels = 0;
+  for (const SDL_Rect& r : damage_) pixels += static_cast<long>(r.w) * r.h;
+  if (x11_ == nullptr || pixels > kPlainPixels ||
+      !x11_->Put(SDL_GetWindowSurface(window_), damage_.data(), static_cast<int>(damage_.size())))
     SDL_UpdateWindowSurfaceRects(window_, damage_.data(), static_cast<int>(damage_.size()));
+  return true;
+}
+
+void SdlWindow::KeepShown(const SDL_Rect& r) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr || SDL_MUSTLOCK(surface) || r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 ||
+      r.x + r.w > surface->w || r.y + r.h > surface->h)
+    return;
+  const std::size_t bpp = surface->format->BytesPerPixel;
+  const std::size_t row = static_cast<std::size_t>(r.w) * bpp;
+  // Large damage is a real change (a screen coming in): shown as it is.
+  constexpr std::size_t kKeptBytes = 96u << 10;
+  if (keptPixels_.size() + row * static_cast<std::size_t>(r.h) > kKeptBytes) return;
+  keptRects_.push_back(r);
+  keptAt_.push_back(keptPixels_.size());
+  const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const std::uint8_t* from = pixels + static_cast<std::size_t>(y) * surface->pitch + r.x * bpp;
+    keptPixels_.insert(keptPixels_.end(), from, from + row);
+  }
+}
+
+bool SdlWindow::SameAsShown(const SDL_Rect& r, std::size_t at) const {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return false;
+  const std::size_t bpp = surface->format->BytesPerPixel;
+  const std::size_t row = static_cast<std::size_t>(r.w) * bpp;
+  if (at + row * static_cast<std::size_t>(r.h) > keptPixels_.size()) return false;
+  const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const std::uint8_t* now = pixels + static_cast<std::size_t>(y) * surface->pitch + r.x * bpp;
+    if (std::memcmp(now, keptPixels_.data() + at, row) != 0) return false;
+    at += row;
+  }
+  return true;
 }
 
 bool SdlWindow::Seen(Engine& engine, const GameObject* o) {
@@ -498,6 +575,9 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
         passObjects_.insert(passObjects_.end(), frameObjects_.begin(), frameObjects_.end());
       }
       drawnCurrent_ = false;
+      // Input and tweens show and hide things: what is seen is asked anew
+      // once they are done, not answered from before.
+      if (!engine.input().Quiet() || engine.scene().tweens().runningCount() > 0) sights_.clear();
       engine.Step();
       ++run_;
       ++counted;
@@ -512,13 +592,13 @@ void SdlWindow::Run(Engine& engine, std::int64_t maxFrames,
       if (ran || dirty_) {
         SyncScreenSize(engine);
         const std::vector<Drawable>& drawables = Drawables(engine, onlyObjects && ran && !dirty_);
-        const std::uint64_t hash = DrawList::Hash(drawables);
+        // drawables is drawn_, whose hash is kept in parts.
+        const std::uint64_t hash = DrawList::HashFinish(drawnSum_, drawables.size());
         NoteDrawnCurrent(hash);
         if (dirty_ || hash != lastHash_) {
-          Show(engine, drawables, dirty_, refreshedOnly_ ? &refreshed_ : nullptr);
+          if (Show(engine, drawables, dirty_, refreshedOnly_ ? &refreshed_ : nullptr)) ++presented_;
           lastHash_ = hash;
           dirty_ = false;
-          ++presented_;
           stillFrames_ = 0;
         } else if (stillFrames_ < kSettleFrames) {
           stillFrames_ += frames;

@@ -17,6 +17,7 @@ class Camera;
 class Engine;
 class GameObject;
 class Renderer;
+class X11Present;
 
 // The game's window: the 640 x 960 design area scaled to fit, aspect kept,
 // resizable and high-DPI aware. Mouse and touch drive one pointer; Escape is
@@ -87,13 +88,31 @@ class SdlWindow {
   // The scene's sight test: whether anything of o or its children shows.
   bool Seen(Engine& engine, const GameObject* o);
   SDL_FPoint ToOutputPixels(float windowX, float windowY) const;
-  // Draws what changed and shows it; full redraws everything.
-  void Show(Engine& engine, const std::vector<Drawable>& drawables, bool full,
+  // Draws what changed and shows it; full redraws everything. False when
+  // the pixels came out as they were shown, and nothing was presented.
+  bool Show(Engine& engine, const std::vector<Drawable>& drawables, bool full,
             const std::vector<std::size_t>* onlyChanged = nullptr);
+  // ---- damage that comes out as it was ----
+  // The pixels of each rectangle about to be drawn again, as shown, to
+  // leave out of the present those drawn the same (a fade's step too small
+  // to change a pixel).
+  void KeepShown(const SDL_Rect& r);
+  bool SameAsShown(const SDL_Rect& r, std::size_t at) const;
+  std::vector<SDL_Rect> keptRects_;
+  std::vector<std::size_t> keptAt_;
+  std::vector<std::uint8_t> keptPixels_;
+  // After this many pictures in a row that all came out different, this
+  // many are presented without comparing.
+  static constexpr int kDifferedPictures = 8;
+  static constexpr int kComparePausePictures = 60;
+  int differed_ = 0;
+  int comparePause_ = 0;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
+  // Presents without waiting on the X server, where the window is X11's.
+  std::unique_ptr<X11Present> x11_;
   std::string error_;
   bool ownsVideo_ = false;
   bool fullscreen_ = false;
@@ -147,6 +166,8 @@ class SdlWindow {
   std::vector<const GameObject*> frameObjects_;
   std::vector<const GameObject*> passObjects_;
   std::vector<std::size_t> refreshed_;
+  DrawList::Places places_;     // where refreshed objects sit in drawn_
+  std::uint64_t drawnSum_ = 0;  // DrawList::HashSum of drawn_
   bool refreshedOnly_ = false;  // the latest list was refreshed, not collected
   // The drawables of the latest picture, collected again or refreshed.
   const std::vector<Drawable>& Drawables(Engine& engine, bool onlyObjects);

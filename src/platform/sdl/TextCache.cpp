@@ -155,22 +155,19 @@ TextCache::~TextCache() {
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   pixelSize = std::clamp(pixelSize, 4, 512);
-  auto key = std::make_pair(pixelSize, bold);
-  if (auto it = fonts_.find(key); it != fonts_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.font;
-  }
-  if (fonts_.size() >= kMaxOpenFonts) {
-    auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
-      return a.second.lastUsed < b.second.lastUsed;
-    });
-    TTF_CloseFont(oldest->second.font);
-    fonts_.erase(oldest);
+  if (auto it = fonts_.find(bold); it != fonts_.end()) {
+    OpenFont& open = it->second;
+    open.lastUsed = frame_;
+    if (open.pixelSize != pixelSize) {
+      if (TTF_SetFontSize(open.font, pixelSize) != 0) return nullptr;
+      open.pixelSize = pixelSize;
+    }
+    return open.font;
   }
   TTF_Font* font = TTF_OpenFont(bold ? BoldFontPath() : RegularFontPath(), pixelSize);
   if (font == nullptr && bold) font = TTF_OpenFont(RegularFontPath(), pixelSize);
   if (font == nullptr) return nullptr;
-  fonts_[key] = OpenFont{font, frame_};
+  fonts_[bold] = OpenFont{font, frame_, pixelSize};
   return font;
 }
 

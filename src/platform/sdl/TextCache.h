@@ -118,11 +118,11 @@ class TextCache {
   struct OpenFont {
     TTF_Font* font = nullptr;
     std::uint64_t lastUsed = 0;
+    int pixelSize = 0;  // the size it is set to now
   };
-  // A text growing in a tween passes through many sizes; only a few stay
-  // open.
-  static constexpr std::size_t kMaxOpenFonts = 6;
-  std::map<std::pair<int, bool>, OpenFont> fonts_;
+  // One open font per weight, set to each size in turn: every open size
+  // would hold its own copy of the font's tables.
+  std::map<bool, OpenFont> fonts_;
   struct KeyLess {
     using is_transparent = void;
     static KeyView View(const KeyView& k) { return k; }

@@ -407,6 +407,9 @@ std::shared_ptr<HttpRequest> HttpClient::Submit(const std::string& url, bool pos
 }
 
 int HttpClient::Poll() {
+  // Every request counts as pending from its start until it is delivered,
+  // and starts on this thread: none pending, none finished.
+  if (impl_->pending.load() == 0) return 0;
   std::size_t ready = 0;
   {
     std::lock_guard<std::mutex> lock(impl_->mutex);

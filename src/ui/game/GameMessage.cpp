@@ -50,7 +50,16 @@ double GameMessage::NextUpdateIn() const {
   // left out and are caught up first.
   int due = 0;
   if (_frameIndex <= kCountFrames) due = kCountFrames + 1 - _frameIndex;
-  if (_label->alpha() > 0.0f) {
+  float alpha = _label->alpha();
+  // A fade nobody can see (under a window's cover) needs no frames of its
+  // own: its steps are caught up with the others.
+  if (alpha > 0.0f && !gameObject()->scene().Seen(gameObject())) {
+    while (alpha > 0.0f) {
+      alpha = std::max(0.0f, alpha - 0.01f);
+      ++due;
+    }
+  }
+  if (alpha > 0.0f) {
     // After the count the label fades, frame by frame.
   } else {
     platform::Random ahead = _random;

@@ -31,6 +31,7 @@
 #include "ui/game/GameTopBannerView.h"
 #include "ui/game/GameView.h"
 #include "ui/game/GameViewStageLabel.h"
+#include "ui/game/LabelText.h"
 #include "ui/game/NextStageClick.h"
 #include "ui/game/NumberLabel.h"
 #include "ui/game/PauseButton.h"
@@ -75,8 +76,10 @@ class BannerClock : public platform::Behaviour {
     if (!shown || !label_ || clock == nullptr) return;
     const std::int64_t left =
         std::max<std::int64_t>(0, clock->ShownLimit() - clock->ShownMillis() / 1000);
-    const std::string ss = std::to_string(left % 60);
-    label_->text = std::to_string(left / 60) + ":" + (ss.size() < 2 ? "0" : "") + ss;
+    LabelText text;
+    text.Num(left / 60) << ':';
+    if (left % 60 < 10) text << '0';
+    text.Num(left % 60).WriteTo(label_->text);
   }
   // Follows the stage and its clock, which move only in frames of their own.
   double NextUpdateIn() const override { return kAtRest; }

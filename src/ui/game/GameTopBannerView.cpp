@@ -1,6 +1,7 @@
 #include "ui/game/GameTopBannerView.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "board/GameEngine.h"
 #include "platform/motion/Tween.h"
@@ -13,6 +14,7 @@
 #include "stages/StageManager.h"
 #include "ui/game/GameBottomViewBanner.h"
 #include "ui/game/GameView.h"
+#include "ui/game/LabelText.h"
 #include "ui/views/MyUIRoot.h"
 #include "ui/windows/MessageWindow.h"
 
@@ -23,10 +25,18 @@ GameTopBannerView* GameTopBannerView::_instance = nullptr;
 
 namespace {
 
-std::string Pair(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
+std::string Pair(int a, int b) {
+  char left[16], right[16];
+  char* leftEnd = std::to_chars(left, left + sizeof left, a).ptr;
+  char* rightEnd = std::to_chars(right, right + sizeof right, b).ptr;
+  std::string s(left, leftEnd);
+  s += '/';
+  s.append(right, rightEnd);
+  return s;
+}
 
 void SetText(const platform::Ref<platform::Label>& label, const std::string& text) {
-  if (label) label->text = text;
+  if (label && label->text != text) label->text = text;
 }
 
 void SetFill(platform::Sprite* sprite, float fill) {
@@ -62,6 +72,10 @@ void GameTopBannerView::AjustCoordinates() {
 }
 
 std::string GameTopBannerView::GetGatherSpriteName(int gatherType) {
+  return std::string(GatherSpriteName(gatherType));
+}
+
+std::string_view GameTopBannerView::GatherSpriteName(int gatherType) {
   switch (gatherType) {
     case 33:
       return "cubeEgg3";
@@ -278,10 +292,17 @@ void GameTopBannerView::UpdateGather() {
   const platform::Ref<platform::Sprite>* ticks[] = {&_gatherOK1, &_gatherOK2, &_gatherOK3};
   const platform::Ref<GameObject>* slots[] = {&_gatherObj1, &_gatherObj2, &_gatherObj3};
   for (int i = 1; i <= 3; ++i) {
-    if (*fruits[i - 1]) (*fruits[i - 1])->spriteName = GetGatherSpriteName(s->GetGatherType(i));
+    if (platform::Sprite* fruit = fruits[i - 1]->get()) {
+      const std::string_view name = GatherSpriteName(s->GetGatherType(i));
+      if (fruit->spriteName != name) fruit->spriteName = name;
+    }
     // Both count the board: once each (this runs each frame the score counts).
     const int num = s->GetGatherNum(i), target = s->GetGatherTarget(i);
-    SetText(*labels[i - 1], Pair(num, target));
+    if (platform::Label* label = labels[i - 1]->get()) {
+      LabelText text;
+      text.Num(num) << '/';
+      text.Num(target).WriteTo(label->text);
+    }
     if (*ticks[i - 1]) (*ticks[i - 1])->SetAlpha(num >= target ? 1.0f : 0.0f);
   }
   if (!s->GetGatherEnabled(2)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/draw/Math.h"
 #include "platform/scene/Object.h"
@@ -39,6 +40,7 @@ class GameTopBannerView {
   int GetShowPos() const;
   void AjustCoordinates();
   static std::string GetGatherSpriteName(int gatherType);
+  static std::string_view GatherSpriteName(int gatherType);
 
   // The star fills a score earns against the loaded stage's target and full
   // scores. A stage without a target score has star 1 from the start; one

@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Label.h"
 #include "player/UserManager.h"
+#include "ui/game/LabelText.h"
 
 void GameViewStageLabel::OnEnable() {
   if (!_label) _label = GetComponent<platform::Label>();
@@ -12,6 +13,7 @@ void GameViewStageLabel::OnEnable() {
 
 void GameViewStageLabel::Update() {
   if (!_label) return;
-  _label->text = std::string(towLineFlag ? "Stage\n" : "Stage ") +
-                 std::to_string(UserManager::GetInstance()->Stage());
+  LabelText text;
+  text << (towLineFlag ? "Stage\n" : "Stage ");
+  text.Num(UserManager::GetInstance()->Stage()).WriteTo(_label->text);
 }

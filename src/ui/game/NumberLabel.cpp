@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Label.h"
 #include "ui/game/GameTopBannerView.h"
+#include "ui/game/LabelText.h"
 
 namespace {
 
@@ -29,12 +30,12 @@ void NumberLabel::SetNumberIm(int n) {
 
 void NumberLabel::Update() {
   if (_number == _targetNumber) {
-    if (_label) _label->text = std::to_string(_number);
+    if (_label) LabelText().Num(_number).WriteTo(_label->text);
     return;
   }
   const int d = std::abs(_targetNumber - _number);
   const int step = Step(d);
   _number += _targetNumber > _number ? step : -step;
-  if (_label) _label->text = std::to_string(_number);
+  if (_label) LabelText().Num(_number).WriteTo(_label->text);
   if (GameTopBannerView* banner = GameTopBannerView::GetInstance()) banner->UpdateStars(_number);
 }

@@ -71,7 +71,7 @@ TEST(EasingTest, BackCurvesOvershoot) {
 }
 
 class TweenTest : public ::testing::Test {
- protected:
+ public:
   Engine engine;
   Scene& scene = engine.scene();
   GameObject* obj = scene.CreateObject("obj");
@@ -260,6 +260,134 @@ TEST_F(TweenTest, ColourTweensTheWidgetOrElseTheTint) {
   ASSERT_EQ(d.size(), 1u);
   EXPECT_FLOAT_EQ(d[0].color.a, 0.5f);
   EXPECT_FLOAT_EQ(d[0].color.r, 0.4f);
+}
+
+// Ended tweens give their room to new ones: a handle kept from an ended
+// tween must never reach the tween that took its place.
+TEST_F(TweenTest, AHandleOfAnEndedTweenLeavesTheNextTweenAlone) {
+  GameObject* other = scene.CreateObject("other");
+  struct Case {
+    const char* name;
+    void (*end)(TweenHandle&, TweenTest&);
+  };
+  const Case cases[] = {
+      {"finished", [](TweenHandle&, TweenTest& t) { t.Steps(10); }},
+      {"cancelled",
+       [](TweenHandle& h, TweenTest& t) {
+         h.Cancel();
+         t.Steps(1);
+       }},
+      {"replaced",
+       [](TweenHandle&, TweenTest& t) {
+         Tween::MoveTo(t.obj, {1, 1, 1}, 0.0f);
+         t.Steps(1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    other->SetLocalScale({1, 1, 1});
+    TweenHandle old = Tween::MoveTo(obj, {5, 0, 0}, 0.05f);
+    c.end(old, *this);
+    EXPECT_FALSE(old.IsRunning());
+    int oldCalls = 0, newCalls = 0;
+    TweenHandle next = Tween::ScaleTo(other, {3, 3, 3}, 0.5f).SetEase(Ease::Linear).OnComplete([&] {
+      ++newCalls;
+    });
+    old.SetDelay(5.0f).SetEase(Ease::EaseInBack).From(Vec3{9, 9, 9}).OnComplete([&] {
+      ++oldCalls;
+    });
+    old.Cancel();
+    EXPECT_FALSE(old.IsRunning());
+    EXPECT_TRUE(next.IsRunning());
+    engine.Step();
+    EXPECT_NEAR(other->localScale().x, 1.0f + 2.0f / 30.0f, 1e-4);  // no delay, no From
+    Steps(29);
+    EXPECT_EQ(other->localScale(), Vec3(3, 3, 3));
+    EXPECT_EQ(oldCalls, 0);
+    EXPECT_EQ(newCalls, 1);
+    EXPECT_FALSE(next.IsRunning());
+  }
+}
+
+// Replacing, stopping and asking keep working on an object whose earlier
+// tweens have ended, been cancelled or been replaced.
+TEST_F(TweenTest, ReplaceStopAndAskStayRightAsAnObjectsTweensComeAndGo) {
+  Tween::MoveTo(obj, {1, 0, 0}, 0.05f);
+  Steps(5);
+  EXPECT_FALSE(Tween::IsTweening(obj, TweenProperty::Position));
+  int oldMove = 0, newMove = 0;
+  TweenHandle scale = Tween::ScaleTo(obj, {2, 2, 2}, 1.0f);
+  TweenHandle move = Tween::MoveTo(obj, {5, 0, 0}, 1.0f).OnComplete([&] { ++oldMove; });
+  Steps(2);
+  scale.Cancel();
+  Tween::RotateTo(obj, {0, 0, 90}, 0.5f);
+  Tween::RotateTo(obj, {0, 0, 45}, 0.5f);  // replaces the first
+  Steps(1);
+  EXPECT_TRUE(Tween::IsTweening(obj, TweenProperty::Position));
+  EXPECT_TRUE(Tween::IsTweening(obj, TweenProperty::Rotation));
+  EXPECT_FALSE(Tween::IsTweening(obj, TweenProperty::Scale));
+  Tween::MoveTo(obj, {0, 5, 0}, 0.1f).OnComplete([&] { ++newMove; });
+  EXPECT_FALSE(move.IsRunning());
+  Steps(70);
+  EXPECT_EQ(oldMove, 0);
+  EXPECT_EQ(newMove, 1);
+  EXPECT_EQ(obj->localPosition(), Vec3(0, 5, 0));
+  EXPECT_EQ(obj->localEulerAngles(), Vec3(0, 0, 45));
+
+  // One made by a completion is replaced like any other.
+  int chained = 0;
+  Tween::ScaleTo(obj, {1, 1, 1}, 0.0f).OnComplete([&] {
+    Tween::MoveTo(obj, {7, 0, 0}, 1.0f).OnComplete([&] { ++chained; });
+  });
+  Steps(2);
+  EXPECT_TRUE(Tween::IsTweening(obj, TweenProperty::Position));
+  Tween::MoveTo(obj, {0, 7, 0}, 0.0f);
+  Steps(70);
+  EXPECT_EQ(chained, 0);
+  EXPECT_EQ(obj->localPosition(), Vec3(0, 7, 0));
+
+  TweenHandle a = Tween::MoveTo(obj, {9, 9, 9}, 1.0f);
+  TweenHandle b = Tween::AlphaTo(obj, 0.0f, 1.0f);
+  Tween::Stop(obj);
+  EXPECT_FALSE(a.IsRunning());
+  EXPECT_FALSE(b.IsRunning());
+  EXPECT_FALSE(Tween::IsTweening(obj, TweenProperty::Color));
+}
+
+TEST_F(TweenTest, CompletionsThatMakeManyTweensStartThemNextFrameInOrder) {
+  std::vector<GameObject*> shards;
+  for (int i = 0; i < 200; ++i) shards.push_back(scene.CreateObject("shard"));
+  std::vector<int> order;
+  Tween::MoveTo(obj, {1, 0, 0}, 0.0f).OnComplete([&] {
+    for (int i = 0; i < 200; ++i) {
+      Tween::MoveTo(shards[i], {float(i), 0, 0}, 0.0f).OnComplete([&order, i] {
+        order.push_back(i);
+      });
+    }
+  });
+  engine.Step();
+  EXPECT_TRUE(order.empty());
+  EXPECT_EQ(shards[199]->localPosition(), Vec3());
+  engine.Step();
+  ASSERT_EQ(order.size(), 200u);
+  for (int i = 0; i < 200; ++i) {
+    EXPECT_EQ(order[i], i);
+    EXPECT_EQ(shards[i]->localPosition(), Vec3(float(i), 0, 0));
+  }
+}
+
+TEST(TweenHandleTest, AHandleOutlivingItsSceneReadsAsEnded) {
+  TweenHandle h;
+  {
+    Engine engine;
+    GameObject* o = engine.scene().CreateObject("o");
+    h = Tween::MoveTo(o, {1, 1, 1}, 10.0f);
+    engine.Step();
+    EXPECT_TRUE(h.IsRunning());
+  }
+  EXPECT_FALSE(h.IsRunning());
+  h.SetDelay(1.0f).OnComplete([] {});
+  h.Cancel();
 }
 
 }  // namespace

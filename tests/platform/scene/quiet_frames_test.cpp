@@ -43,6 +43,16 @@ class Busy : public Behaviour {
   int updates = 0;
 };
 
+// Asks for every frame while awake, and sleeps once it has run.
+class Sleeper : public Behaviour {
+ public:
+  void Update() override {
+    ++updates;
+    Sleep();
+  }
+  int updates = 0;
+};
+
 Routine WaitThen(std::function<void()> done, std::function<Routine()> wait) {
   co_await wait();
   done();
@@ -137,6 +147,23 @@ TEST_F(QuietFramesTest, WhatKeepsTheSceneBusyAndForHowLong) {
     engine.Step();
     EXPECT_EQ(engine.QuietFrames(), c.quiet);
   }
+}
+
+TEST_F(QuietFramesTest, ASleeperKeepsNoFramesUntilWokenAndThenRunsInTheNext) {
+  GameObject* o = scene_.CreateObject("o");
+  auto* sleeper = o->AddComponent<Sleeper>();
+  Settle();
+  ASSERT_TRUE(sleeper->asleep());
+  EXPECT_EQ(engine_.QuietFrames(), Scene::kQuietForever);
+  bool onlyDrawing = true;
+  std::vector<const GameObject*> objects;
+  EXPECT_EQ(scene_.QuietFrames(0, &onlyDrawing, &objects), Scene::kQuietForever);
+  sleeper->WakeUp();
+  EXPECT_EQ(engine_.QuietFrames(), 0);
+  const int before = sleeper->updates;
+  engine_.Step();
+  EXPECT_EQ(sleeper->updates, before + 1);
+  EXPECT_EQ(engine_.QuietFrames(), Scene::kQuietForever);
 }
 
 TEST_F(QuietFramesTest, NewBehavioursDestroysAndInputKeepItBusyUntilTheyAreDone) {

@@ -84,6 +84,89 @@ TEST(Atlas, OverBudgetTheSizesLeftBehindGoBeforeASpriteNotDrawnLately) {
   ProceduralArt::ClearRegistry();
 }
 
+// Art with transparent, half-covered and opaque parts, or wholly opaque. Its
+// first shape is a flat colour with soft edges over nothing, which cairo
+// draws its own way when it knows the surface starts empty.
+void TestArt(cairo_t* cr, int w, int h, std::string_view name) {
+  if (name == "t_opaque") {
+    cairo_set_source_rgb(cr, 0.9, 0.3, 0.1);
+    cairo_paint(cr);
+  }
+  cairo_set_source_rgba(cr, 0.35, 0.7, 0.8, 0.8);
+  cairo_arc(cr, w / 2.0 + 0.3, h / 2.0 + 0.4, w / 2.3, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_t* glow =
+      cairo_pattern_create_radial(w / 2.0, h / 2.0, 1, w / 2.0, h / 2.0, w / 2.0);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.9, 0.6, 0.9);
+  cairo_pattern_add_color_stop_rgba(glow, 1, 0.3, 0.6, 1, 0.05);
+  cairo_set_source(cr, glow);
+  cairo_arc(cr, w / 2.0, h / 2.0, w / 3.0, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_destroy(glow);
+  cairo_set_source_rgba(cr, 0.2, 0.5, 0.8, 0.5);
+  cairo_rectangle(cr, w / 4.0 + 0.3, h / 4.0 + 0.6, w / 2.0, h / 2.0);
+  cairo_fill(cr);
+}
+
+// What the atlas's texture must hold: the art drawn on its own, straight
+// alpha.
+std::vector<std::uint32_t> Reference(const std::string& name, int w, int h) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(surface);
+  ProceduralArt::Draw(cr, name, w, h);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(w) * h);
+  UnpremultiplyInto(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
+                    w, h, out.data());
+  cairo_surface_destroy(surface);
+  return out;
+}
+
+TEST(Atlas, ArtDrawnInTheTexturesOwnPixelsMatchesTheArtDrawnAlone) {
+  ProceduralArt::Register("t_opaque", TestArt);
+  ProceduralArt::Register("t_holes", TestArt);
+  struct Case {
+    const char* name;
+    Uint32 output;
+    bool opaque;
+  } cases[] = {
+      {"t_holes", SDL_PIXELFORMAT_ARGB8888, false},
+      {"t_opaque", SDL_PIXELFORMAT_ARGB8888, true},
+      // Opaque art in the window's layout lands in a texture of that layout.
+      {"t_opaque", SDL_PIXELFORMAT_RGB888, true},
+      {"t_holes", SDL_PIXELFORMAT_RGB888, false},
+  };
+  // Odd sizes: rows of no round width.
+  const int w = 37, h = 23;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.output == SDL_PIXELFORMAT_RGB888 ? " rgb888" : ""));
+    SoftwareTarget target(w, h);
+    Atlas atlas(target.renderer());
+    atlas.SetOutputFormat(c.output);
+    // A texture made and freed first, so that the next may reuse its memory.
+    ASSERT_NE(atlas.Get("t_opaque", w, h), nullptr);
+    atlas.Clear();
+    SDL_Texture* texture = atlas.Get(c.name, w, h);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(atlas.Opaque(texture), c.opaque);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(target.renderer(), texture, nullptr, nullptr);
+    const std::vector<std::uint32_t> want = Reference(c.name, w, h);
+    int wrong = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        std::uint32_t got = target.Pixel(x, y), expected = want[y * w + x];
+        // Fully transparent pixels carry no colour.
+        if ((expected >> 24) == 0) got &= 0xff000000u, expected = 0;
+        if (got != expected && wrong++ < 3)
+          ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << got << " not "
+                        << expected;
+      }
+  }
+  ProceduralArt::ClearRegistry();
+}
+
 TEST(TextCache, TextsAreCachedPerStyleAndChurnStaysWithinBudget) {
   SoftwareTarget target(64, 64);
   TextCache text(target.renderer());
@@ -210,6 +293,56 @@ SDL_Surface* ReferenceOutline(SDL_Surface* in, int radius, Uint32 rgb) {
     }
   }
   return out;
+}
+
+// The pixels of a texture, copied as they are.
+std::vector<std::uint32_t> TexturePixels(SDL_Texture* texture, int w, int h) {
+  SoftwareTarget target(w, h);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(target.renderer(), texture, nullptr, nullptr);
+  std::vector<std::uint32_t> out;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) out.push_back(target.Pixel(x, y));
+  return out;
+}
+
+TEST(TextCache, TextsOfSizesTakenInTurnMatchTextsOfAFontOpenedAtTheirSize) {
+  // One font per weight is set to each size in turn; what it draws must be
+  // what a font opened at that size draws, whatever size came before.
+  struct Case {
+    const char* text;
+    int size;
+    bool bold;
+  } cases[] = {{"Level 1", 40, true}, {"Play", 30, false},      {"Score 2000", 24, false},
+               {"Level 1", 56, true}, {"Play", 30, false},      {"Full", 40, false},
+               {"Options", 24, true}, {"Score 2000", 60, false}};
+  SoftwareTarget target(8, 8);
+  TextCache inTurn(target.renderer());
+  ASSERT_TRUE(inTurn.Ready()) << "DejaVu Sans is needed: " << TextCache::RegularFontPath();
+  std::vector<std::pair<TextCache::Text, std::vector<std::uint32_t>>> made;
+  for (const Case& c : cases) {
+    TextStyle style;
+    style.pixelSize = c.size;
+    style.bold = c.bold;
+    TextCache::Text t = inTurn.Get(c.text, style);
+    ASSERT_NE(t.glyphs, nullptr);
+    made.emplace_back(t, TexturePixels(t.glyphs, t.width, t.height));
+  }
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.size) + (c.bold ? " bold" : ""));
+    TextCache alone(target.renderer());
+    TextStyle style;
+    style.pixelSize = c.size;
+    style.bold = c.bold;
+    TextCache::Text t = alone.Get(c.text, style);
+    ASSERT_NE(t.glyphs, nullptr);
+    EXPECT_EQ(t.width, made[i].first.width);
+    EXPECT_EQ(t.height, made[i].first.height);
+    if (t.width == made[i].first.width && t.height == made[i].first.height) {
+      EXPECT_TRUE(TexturePixels(t.glyphs, t.width, t.height) == made[i].second);
+    }
+  }
 }
 
 TEST(TextCache, AnOutlineOfRealTextMatchesItsPlainReadingPixelForPixel) {

@@ -278,6 +278,29 @@ TEST(WindowPulse, RefreshingTheKeptListGivesWhatCollectingAgainGives) {
   }
 }
 
+TEST(WindowPulse, RefreshingAgainFromKeptPlacesFollowsThePulseAndItsHashAndSeesAWidgetCome) {
+  PulseWorld w;
+  ASSERT_TRUE(w.opened) << w.window.error();
+  Sprite* ring = w.ring;
+  std::vector<Drawable> kept = DrawList::Collect(w.engine.scene());
+  DrawList::Places places;
+  std::uint64_t sum = DrawList::HashSum(kept);
+  std::vector<std::size_t> changed;
+  for (int step = 0; step < 4; ++step) {
+    SCOPED_TRACE(step);
+    ring->SetAlpha(1.0f - 0.2f * static_cast<float>(step));
+    ring->gameObject()->SetLocalScale({1.0f + 0.1f * static_cast<float>(step), 1.0f, 1});
+    ASSERT_TRUE(DrawList::Refresh(kept, {ring->gameObject()}, &changed, &places, &sum));
+    const std::vector<Drawable> again = DrawList::Collect(w.engine.scene());
+    ASSERT_EQ(kept.size(), again.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].key, again[i].key) << i;
+    EXPECT_EQ(DrawList::HashFinish(sum, kept.size()), DrawList::Hash(again))
+        << "the hash kept in parts is the list's";
+  }
+  ring->gameObject()->AddComponent<Label>()->text = "x";
+  EXPECT_FALSE(DrawList::Refresh(kept, {ring->gameObject()}, &changed, &places));
+}
+
 // ---- which frames only change how their own objects look ----
 
 TEST(WindowPulse, TheSceneSaysWhenAFrameOnlyChangesItsObjectsLooks) {

@@ -147,9 +147,33 @@ TEST_F(SdlWindowTest, DrawsOnlyWhenThePictureChanges) {
   EXPECT_EQ(window_.framesPresented(), first) << "a still scene is not redrawn";
 
   GameObject* button = engine_.scene().Find("button");
-  Tween::MoveTo(button, {100, 0, 0}, 10.0f).SetEase(Ease::Linear);
+  // Over a pixel a frame: each picture differs from the last.
+  Tween::MoveTo(button, {2000, 0, 0}, 10.0f).SetEase(Ease::Linear);
   window_.Run(engine_, 20);
   EXPECT_GE(window_.framesPresented(), first + 15) << "a moving scene is";
+}
+
+TEST_F(SdlWindowTest, PresentsOnlyWhatComesOutDifferentInPixels) {
+  GameObject* button = engine_.scene().Find("button");
+  struct Case {
+    const char* what;
+    float alpha;     // faded to over the run
+    bool presented;  // whether anything new reached the window
+  };
+  const Case cases[] = {
+      {"a fade too small to move any pixel", 0.9995f, false},
+      {"a fade that shows", 0.2f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    window_.Present(engine_);
+    window_.Run(engine_, 5);
+    const auto before = window_.framesPresented();
+    Tween::AlphaTo(button, c.alpha, 0.25f).SetEase(Ease::Linear);
+    window_.Run(engine_, 20);
+    EXPECT_EQ(window_.framesPresented() > before, c.presented);
+    button->GetComponent<Sprite>()->SetAlpha(1.0f);
+  }
 }
 
 // ---- the loop leaves out the frames in which nothing would change ----

@@ -3,6 +3,7 @@
 // every frame does, in the frames it runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,10 +14,10 @@
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "services/MyTapjoyEventScript.h"
 #include "ui/UiFixture.h"
 #include "ui/effects/Decorations.h"
 #include "ui/game/GameMessage.h"
-#include "services/MyTapjoyEventScript.h"
 #include "ui/views/MyUIRoot.h"
 
 namespace {
@@ -95,6 +96,30 @@ TEST_F(FramesLeftOut, TipsComeInTheSameFramesAndFadeFrameByFrame) {
             all[i].what.ends_with("@1.000000");
   EXPECT_GE(tips, 5);
   EXPECT_LT(run, kFrames / 2);
+}
+
+TEST_F(FramesLeftOut, TipsOutOfSightFadeWithoutFramesAndComeBackWhereTheyWouldBe) {
+  platform::Label* label = nullptr;
+  auto make = [&label](GameObject* o) {
+    label = o->AddComponent<platform::Label>();
+    o->AddComponent<GameMessage>();
+  };
+  auto look = [&label] { return label->text + "@" + std::to_string(label->alpha()); };
+  constexpr std::int64_t kFrames = 20000;
+  const std::vector<Seen> all = Play(false, kFrames, make, look, true);
+  const std::vector<Seen> some = Play(true, kFrames, make, look, true);
+  ExpectSame(all, some);
+  // Out of sight a tip's fade runs no frame of its own: the frames run
+  // show a tip whole or none (the first frames and the last always run).
+  auto fading = [](const Seen& s) {
+    const float alpha = std::stof(s.what.substr(s.what.rfind('@') + 1));
+    return alpha > 0.0f && alpha < 1.0f;
+  };
+  EXPECT_TRUE(std::any_of(all.begin(), all.end(), fading));
+  for (const Seen& s : some) {
+    if (s.frame <= 2 || s.frame == kFrames - 1) continue;
+    EXPECT_FALSE(fading(s)) << s.what << " in frame " << s.frame;
+  }
 }
 
 TEST_F(FramesLeftOut, BubblesOutOfSightRestAndComeBackWhereTheyWouldBe) {
