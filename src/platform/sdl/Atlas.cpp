@@ -41,8 +41,9 @@ SDL_Texture* Atlas::GetRegion(const std::string& name, int width, int height, SD
   if (!SDL_IntersectRect(&region, &whole, &region)) return nullptr;
   region.w = std::min(region.w, kMaxSide);
   region.h = std::min(region.h, kMaxSide);
-  auto key = std::make_tuple(name, width, height, region.x, region.y, region.w, region.h);
+  const KeyView key(name, width, height, region.x, region.y, region.w, region.h);
   if (auto it = cache_.find(key); it != cache_.end()) {
+    if (it->second.lastUsed != frame_) ++it->second.framesDrawn;
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
@@ -54,7 +55,9 @@ SDL_Texture* Atlas::GetRegion(const std::string& name, int width, int height, SD
   if (texture == nullptr) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   const std::size_t bytes = static_cast<std::size_t>(tw) * th * 4;
-  cache_[key] = Entry{texture, frame_, bytes};
+  // A size freed as passing and asked for again counts as kept.
+  const std::uint32_t frames = passed_.contains(HashOf(key)) ? 2 : 1;
+  cache_.emplace(Key(key), Entry{texture, frame_, bytes, frames});
   if (opaque) opaque_.insert(texture);
   bytes_ += bytes;
   return texture;
@@ -136,9 +139,18 @@ SDL_Texture* Atlas::Make(const std::string& name, int width, int height, const S
   return made;
 }
 
+std::size_t Atlas::HashOf(const KeyView& key) {
+  std::size_t h = std::hash<std::string_view>{}(std::get<0>(key));
+  const int parts[] = {std::get<1>(key), std::get<2>(key), std::get<3>(key),
+                       std::get<4>(key), std::get<5>(key), std::get<6>(key)};
+  for (const int p : parts) h = (h ^ static_cast<std::size_t>(p)) * 1099511628211ULL;
+  return h;
+}
+
 void Atlas::BeginFrame() {
   ++frame_;
-  if (bytes_ <= kBudgetBytes) return;
+  // The sizes a sprite has left behind after one frame go at once, whatever
+  // the budget: a growing star's in-between sizes are not seen again.
   // Over the budget, the sizes a sprite has left behind go first (a scale
   // tween's in-between sizes), oldest first. A sprite not drawn lately at
   // its one size is most likely still on show in the renderer's kept layer:
@@ -147,7 +159,7 @@ void Atlas::BeginFrame() {
   // picture settles.
   // The cache is ordered by name first, so one sprite's sizes stand
   // together: one pass finds each name's latest use, with no lookups.
-  std::vector<decltype(cache_)::iterator> left, alone;
+  std::vector<decltype(cache_)::iterator> passing, left, alone;
   for (auto run = cache_.begin(); run != cache_.end();) {
     const std::string& name = std::get<0>(run->first);
     std::uint64_t latest = 0;
@@ -156,7 +168,10 @@ void Atlas::BeginFrame() {
       latest = std::max(latest, end->second.lastUsed);
     for (auto it = run; it != end; ++it) {
       if (it->second.lastUsed + 1 >= frame_) continue;
-      (latest > it->second.lastUsed ? left : alone).push_back(it);
+      if (latest <= it->second.lastUsed)
+        alone.push_back(it);
+      else
+        (it->second.framesDrawn == 1 ? passing : left).push_back(it);
     }
     run = end;
   }
@@ -170,6 +185,12 @@ void Atlas::BeginFrame() {
     bytes_ -= it->second.bytes;
     cache_.erase(it);
   };
+  if (passed_.size() + passing.size() > kMaxPassed) passed_.clear();
+  for (auto it : passing) {
+    passed_.insert(HashOf(KeyLess::View(it->first)));
+    evict(it);
+  }
+  if (bytes_ <= kBudgetBytes) return;
   for (auto it : left) {
     if (bytes_ <= kBudgetBytes) return;
     evict(it);

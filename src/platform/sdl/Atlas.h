@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_set>
 
@@ -27,10 +28,11 @@ class Atlas {
   // height: for sprites far larger than the screen, such as a fade mask.
   SDL_Texture* GetRegion(const std::string& name, int width, int height, SDL_Rect region);
 
-  // Marks the start of a frame. Over the memory budget, textures not drawn
-  // in the last frame are freed, oldest first, so the many sizes a scale
-  // tween passes through do not pile up: first the sizes a sprite has left
-  // behind, then, beyond kMaxBytes, any.
+  // Marks the start of a frame. A size a sprite has left behind after
+  // drawing it in one frame only (a scale tween's in-between) is freed at
+  // once, unless it was freed before and came back. Over the memory budget,
+  // textures not drawn in the last frame are freed, oldest first: first the
+  // sizes a sprite has left behind, then, beyond kMaxBytes, any.
   void BeginFrame();
   // The pixel format drawing lands in; wholly opaque art is kept in it when
   // it can be.
@@ -55,9 +57,28 @@ class Atlas {
     SDL_Texture* texture = nullptr;
     std::uint64_t lastUsed = 0;
     std::size_t bytes = 0;
+    std::uint32_t framesDrawn = 1;
+  };
+  using Key = std::tuple<std::string, int, int, int, int, int, int>;
+  // The key as looked up: the name is not copied.
+  using KeyView = std::tuple<std::string_view, int, int, int, int, int, int>;
+  static std::size_t HashOf(const KeyView& key);
+  struct KeyLess {
+    using is_transparent = void;
+    static KeyView View(const KeyView& k) { return k; }
+    static KeyView View(const Key& k) {
+      return std::apply([](const auto&... part) { return KeyView(part...); }, k);
+    }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return View(a) < View(b);
+    }
   };
   SDL_Renderer* renderer_;
-  std::map<std::tuple<std::string, int, int, int, int, int, int>, Entry> cache_;
+  std::map<Key, Entry, KeyLess> cache_;
+  // Hashes of the sizes freed as passing: one asked for again is kept.
+  std::unordered_set<std::size_t> passed_;
+  static constexpr std::size_t kMaxPassed = 4096;
   std::unordered_set<SDL_Texture*> opaque_;
   // Makes the texture of name's region, drawn in its own pixels where the
   // renderer lets them be written (readable_).

@@ -1,6 +1,7 @@
 #include "platform/sdl/TextCache.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -170,9 +171,9 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   return font;
 }
 
-TextCache::Key TextCache::KeyOf(const std::string& text, const TextStyle& style) {
-  return std::make_tuple(text, style.pixelSize, style.bold, style.wrapWidth, style.align,
-                         style.outline, style.glyphRgb, style.outlineRgb);
+TextCache::KeyView TextCache::KeyOf(const std::string& text, const TextStyle& style) {
+  return KeyView(text, style.pixelSize, style.bold, style.wrapWidth, style.align, style.outline,
+                 style.glyphRgb, style.outlineRgb);
 }
 
 SDL_Surface* TextCache::Render(const std::string& text, const TextStyle& style) {
@@ -273,6 +274,7 @@ bool TextCache::MakeTextures(const std::string& text, const TextStyle& style, En
   }
   entry->bytes = bytes;
   bytes_ += bytes;
+  ++made_;
   return true;
 }
 
@@ -294,8 +296,9 @@ void TextCache::FreeTextures(Entry* entry) {
 
 bool TextCache::Size(const std::string& text, const TextStyle& style, Text* out) {
   if (!ready_ || text.empty()) return false;
-  auto key = KeyOf(text, style);
-  if (auto it = cache_.find(key); it != cache_.end()) {
+  const KeyView key = KeyOf(text, style);
+  auto it = cache_.lower_bound(key);
+  if (it != cache_.end() && KeyLess::View(it->first) == key) {
     it->second.lastUsed = frame_;
     *out = it->second.text;
     return true;
@@ -304,18 +307,18 @@ bool TextCache::Size(const std::string& text, const TextStyle& style, Text* out)
   if (!SizeOf(text, style, &entry.text)) return false;
   entry.lastUsed = frame_;
   *out = entry.text;
-  cache_.emplace(std::move(key), entry);
+  cache_.emplace_hint(it, Key(key), entry);
   return true;
 }
 
 TextCache::Text TextCache::Get(const std::string& text, const TextStyle& style) {
   if (!ready_ || text.empty()) return {};
-  auto key = KeyOf(text, style);
-  auto it = cache_.find(key);
-  if (it == cache_.end()) {
-    it = cache_.emplace(std::move(key), Entry{}).first;
+  const KeyView key = KeyOf(text, style);
+  auto it = cache_.lower_bound(key);
+  if (it == cache_.end() || KeyLess::View(it->first) != key) {
+    it = cache_.emplace_hint(it, Key(key), Entry{});
   } else if (it->second.text.glyphs != nullptr) {
-    it->second.lastUsed = it->second.lastDrawn = frame_;
+    Drawn(&it->second);
     return it->second.text;
   }
   Entry& entry = it->second;
@@ -324,7 +327,7 @@ TextCache::Text TextCache::Get(const std::string& text, const TextStyle& style) 
     return {};
   }
   textured_.push_back(it);
-  entry.lastUsed = entry.lastDrawn = frame_;
+  Drawn(&entry);
   return entry.text;
 }
 
@@ -336,16 +339,31 @@ bool TextCache::Measure(const std::string& text, const TextStyle& style, int* wi
   return true;
 }
 
+void TextCache::Drawn(Entry* entry) {
+  if (entry->lastDrawn != frame_ || entry->framesDrawn == 0) ++entry->framesDrawn;
+  entry->lastUsed = entry->lastDrawn = frame_;
+}
+
 void TextCache::BeginFrame() {
   ++frame_;
   if (bytes_ > kBudgetBytes) {
     // Only the few texts with textures are looked at, not every size known:
     // a score counting up leaves a size behind for each number it shows.
-    std::vector<std::map<Key, Entry>::iterator> stale;
+    // A text in the renderer's kept layer is drawn only when that layer is
+    // mended, so one not drawn lately may well be on show: the texts seen
+    // once go first.
+    std::vector<Entries::iterator> stale;
     for (auto it : textured_) {
       if (it->second.lastDrawn + 1 < frame_) stale.push_back(it);
     }
-    std::sort(stale.begin(), stale.end(), [](const auto& a, const auto& b) {
+    // Among texts drawn again, those drawn in fewer frames go first: a
+    // clock's minute passes, a title stays.
+    auto rank = [](const Entry& e) {
+      return std::bit_width(std::min(e.framesDrawn, kFramesRanked));
+    };
+    std::sort(stale.begin(), stale.end(), [&rank](const auto& a, const auto& b) {
+      const int ra = rank(a->second), rb = rank(b->second);
+      if (ra != rb) return ra < rb;
       return a->second.lastDrawn < b->second.lastDrawn;
     });
     for (auto it : stale) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -59,8 +60,10 @@ class TextCache {
   // The size the text would take, without drawing it.
   bool Measure(const std::string& text, const TextStyle& style, int* width, int* height);
 
-  // Over the memory budget, frees texts not drawn in the last frame, oldest
-  // first.
+  // Over the memory budget, frees texts not drawn in the last frame: first
+  // those drawn in one frame only (a score counting up leaves a number a
+  // frame), then those drawn in fewer frames, oldest first among equals, so
+  // that a number passing by never pushes out a word kept on show.
   void BeginFrame();
   // Frees everything the latest frame did not draw (once the picture has
   // settled, the in-between sizes of its animations are of no more use).
@@ -69,6 +72,8 @@ class TextCache {
   std::size_t Bytes() const { return bytes_; }
   // Texts known (sized or drawn), with or without textures.
   std::size_t Known() const { return cache_.size(); }
+  // Texts whose textures were made so far, again after being freed too.
+  std::size_t Made() const { return made_; }
   static constexpr std::size_t kBudgetBytes = 192u << 10;
   // Sized texts kept without textures, beyond which those not used lately go.
   static constexpr std::size_t kMaxSized = 2048;
@@ -89,15 +94,24 @@ class TextCache {
     std::uint64_t lastUsed = 0;  // sized or drawn
     std::uint64_t lastDrawn = 0;
     std::size_t bytes = 0;  // of its textures
+    // Frames it was drawn in, counted on while its textures are freed.
+    std::uint32_t framesDrawn = 0;
   };
+  // Frames drawn beyond which a text counts as drawn often.
+  static constexpr std::uint32_t kFramesRanked = 8;
   using Key = std::tuple<std::string, int, bool, int, int, int, std::uint32_t, std::uint32_t>;
-  static Key KeyOf(const std::string& text, const TextStyle& style);
+  // The key as looked up: the text is not copied.
+  using KeyView =
+      std::tuple<std::string_view, int, bool, int, int, int, std::uint32_t, std::uint32_t>;
+  static KeyView KeyOf(const std::string& text, const TextStyle& style);
   // The glyphs as SDL_ttf renders them (nullptr on failure).
   SDL_Surface* Render(const std::string& text, const TextStyle& style);
   // Sizes a text without keeping pixels; false when it cannot be set.
   bool SizeOf(const std::string& text, const TextStyle& style, Text* out);
   bool MakeTextures(const std::string& text, const TextStyle& style, Entry* entry);
   void FreeTextures(Entry* entry);
+  // Marks the entry drawn in this frame.
+  void Drawn(Entry* entry);
   SDL_Renderer* renderer_;
   bool ready_ = false;
   bool ttfInit_ = false;
@@ -109,12 +123,25 @@ class TextCache {
   // One open font per weight, set to each size in turn: every open size
   // would hold its own copy of the font's tables.
   std::map<bool, OpenFont> fonts_;
-  std::map<Key, Entry> cache_;
+  struct KeyLess {
+    using is_transparent = void;
+    static KeyView View(const KeyView& k) { return k; }
+    static KeyView View(const Key& k) {
+      return std::apply([](const auto&... part) { return KeyView(part...); }, k);
+    }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return View(a) < View(b);
+    }
+  };
+  using Entries = std::map<Key, Entry, KeyLess>;
+  Entries cache_;
   // The entries of cache_ that hold textures: few, while cache_ may know
   // thousands of sizes.
-  std::vector<std::map<Key, Entry>::iterator> textured_;
+  std::vector<Entries::iterator> textured_;
   std::uint64_t frame_ = 0;
   std::size_t bytes_ = 0;
+  std::size_t made_ = 0;
 
   // --- Numbers set from a strip of digits (TextCache_Digits.cpp) ---
   // A label whose number changes every frame (a score counting up) would
