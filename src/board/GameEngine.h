@@ -469,6 +469,9 @@ class GameEngine : public platform::Behaviour {
   void NotifyCubeDeselected(int /*xCo*/, int /*yCo*/) {}
   bool HaveDestroyingCube() const;
   bool IsCubeOfType(int xCo, int yCo, int type) const;
+  // Whether the kinds alone leave room for a run of three of type through
+  // the cell inside the window; false means no run, whatever the pieces do.
+  bool KindsMayLine(int xCo, int yCo, int type) const;
   bool CheckDisappear(int xCo, int yCo);
   void DestroyCube(int xCo, int yCo, int delayFrames);
   bool ISDestroying(int xCo, int yCo) const;

@@ -35,6 +35,7 @@ bool Fixed(const GameCube& c) {
 bool MakesLine(const GameEngine& e, int x, int y, int type) {
   const int bottom = e._currentWindowStartRow;
   const int top = bottom + GameEngine::CURRENT_WINDOW_HEIGHT - 1;
+  if (!e.KindsMayLine(x, y, type)) return false;
   int v = 1, h = 1;
   for (int i = x - 1; i >= bottom && e.IsCubeOfType(i, y, type); --i) ++v;
   for (int i = x + 1; i <= top && e.IsCubeOfType(i, y, type); ++i) ++v;

@@ -13,6 +13,8 @@ void GameEngine::NotifyCubeDragSwipeFinished(int /*xCo*/, int /*yCo*/, GameCube*
 
 bool GameEngine::HaveMovingCubes() const {
   if (destroyingCubesFlag || _superPowerFlag || _gameReinitFlaging) return true;
+  // No piece anywhere in motion or waiting to go: nothing for a scan to find.
+  if (MotionCountedFlag::SetCount() == 0 && ChangeCountedFlag::SetCount() == 0) return false;
   // Asked many times a frame; the scan is kept until a piece's motion, a
   // pending destruction, the mirror grids or the live rows change.
   MovingScan& cache = movingScan_;
@@ -58,6 +60,7 @@ bool GameEngine::HaveMovingCubes() const {
 bool GameEngine::HaveDestroyingCubes() const {
   // Every moving piece asks this in every frame; the scan is kept until a
   // pending destruction, the mirror grids or the live rows change.
+  if (ChangeCountedFlag::SetCount() == 0) return false;
   DestroyingScan& cache = destroyingScan_;
   if (cache.valid && cache.flagChanges == ChangeCountedFlag::Changes() &&
       cache.scriptVersion == cubesScriptReflection.version() &&
