@@ -35,7 +35,9 @@ bool GameEngine::HaveMovingCubes() const {
   // counts, says so without the scan.
   bool answer = cache.foundX >= start && cache.foundX < row && cache.foundY >= 0 &&
                 cache.foundY < colum && inMotion(cache.foundX, cache.foundY);
-  for (int x = start; x < row && !answer; ++x) {
+  // From the top: pieces still on their way are mostly the new ones above,
+  // while the ones below have landed.
+  for (int x = row - 1; x >= start && !answer; --x) {
     for (int y = 0; y < colum; ++y) {
       if (inMotion(x, y)) {
         answer = true;
