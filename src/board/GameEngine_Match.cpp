@@ -55,15 +55,17 @@ bool GameEngine::IsCubeOfType(int xCo, int yCo, int type) const {
   return !(c->_moving || c->IsChainLock() || c->IsPowerSuperBomb());
 }
 
-bool GameEngine::KindsMayLine(int xCo, int yCo, int type) const {
+bool GameEngine::KindsMayLine(int xCo, int yCo, int type, int overX, int overY,
+                              int overKind) const {
   // A run's every cell holds the kind (IsCubeOfType asks it first), so two
   // like cells in a row beside this one are needed along one of the lines.
   const int bottom = _currentWindowStartRow, top = WindowTop(*this);
+  auto kind = [&](int x, int y) { return x == overX && y == overY ? overKind : _data.Get(x, y); };
   auto down = [&](int x) {
-    return x >= bottom && x <= top && OnBoard(x, yCo) && _data.Get(x, yCo) == type;
+    return x >= bottom && x <= top && OnBoard(x, yCo) && kind(x, yCo) == type;
   };
   auto across = [&](int y) {
-    return y >= 0 && y < colum && OnBoard(xCo, y) && _data.Get(xCo, y) == type;
+    return y >= 0 && y < colum && OnBoard(xCo, y) && kind(xCo, y) == type;
   };
   return (down(xCo - 1) && (down(xCo - 2) || down(xCo + 1))) || (down(xCo + 1) && down(xCo + 2)) ||
          (across(yCo - 1) && (across(yCo - 2) || across(yCo + 1))) ||
