@@ -160,6 +160,7 @@ Renderer::Renderer(SDL_Renderer* renderer)
 Renderer::~Renderer() {
   for (auto& [key, entry] : images_) SDL_DestroyTexture(entry.texture);
   if (base_ != nullptr) SDL_DestroyTexture(base_);
+  SDL_FreeSurface(ownBase_);
   DropRepeats();
 }
 
@@ -325,6 +326,8 @@ void Renderer::SetOutputFormat(Uint32 format) {
 void Renderer::DropBase() {
   if (base_ != nullptr) SDL_DestroyTexture(base_);
   base_ = nullptr;
+  SDL_FreeSurface(ownBase_);
+  ownBase_ = nullptr;
   for (Painted& p : painted_) p.inBase = false;
 }
 
@@ -338,6 +341,11 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
   full = full || !havePainted_ || output.x != paintedOutput_.x || output.y != paintedOutput_.y ||
          !SDL_RectEquals(&frame.picture, &paintedPicture_) || m.a != pm.a || m.b != pm.b ||
          m.c != pm.c || m.d != pm.d || m.tx != pm.tx || m.ty != pm.ty;
+  // A kept layer of its own must still match the output it is copied to.
+  if (ownBase_ != nullptr) {
+    const SDL_Surface* out = ReachableOutput();
+    full = full || out == nullptr || out->w != ownBase_->w || out->h != ownBase_->h;
+  }
   drawnLately_ = 0;
   ++repeatFrame_;
 
@@ -481,7 +489,9 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
           continue;
         }
         SDL_RenderSetClipRect(renderer_, &r);
-        if (base_ != nullptr) {
+        if (ownBase_ != nullptr) {
+          CopyFromBase(r);
+        } else if (base_ != nullptr) {
           SDL_RenderCopy(renderer_, base_, &r, &r);
         } else {
           SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -505,7 +515,7 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
 
 void Renderer::DrawWithin(const SDL_Rect& r, const std::vector<Drawable>& drawables,
                           const Frame& frame, const std::vector<char>& skip,
-                          const std::vector<Painted>& painted) {
+                          const std::vector<Painted>& painted, bool count) {
   std::vector<char> away(skip);
   for (std::size_t i = 0; i < drawables.size(); ++i) {
     if (away[i]) continue;
@@ -513,7 +523,7 @@ void Renderer::DrawWithin(const SDL_Rect& r, const std::vector<Drawable>& drawab
       away[i] = 1;
       continue;
     }
-    ++drawnLately_;
+    if (count) ++drawnLately_;
   }
   limited_ = true;
   limit_ = r;
@@ -557,21 +567,25 @@ void Renderer::UpdateBase(const std::vector<Drawable>& drawables, const Frame& f
     any = any || p.inBase;
   }
   if (!any) {
-    if (base_ != nullptr) DropBase();
+    if (HasBase()) DropBase();
     return;
   }
-  if (stale->empty() && base_ != nullptr) return;
+  if (stale->empty() && HasBase()) return;
 
   std::vector<SDL_Rect> rects;
   const SDL_Point output = OutputSize();
-  if (base_ == nullptr) {
-    base_ =
-        SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, output.x, output.y);
-    if (base_ == nullptr) {
+  if (!HasBase()) {
+    if (ReachableOutput() != nullptr)
+      ownBase_ = SDL_CreateRGBSurfaceWithFormat(0, output.x, output.y, 32, outputFormat_);
+    if (ownBase_ == nullptr) {
+      base_ =
+          SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, output.x, output.y);
+    }
+    if (!HasBase()) {
       for (Painted& p : *now) p.inBase = false;
       return;
     }
-    SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
+    if (base_ != nullptr) SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
     rects.push_back({0, 0, output.x, output.y});
   } else {
     rects = JoinRects(*stale, kMaxRepairRects);
@@ -580,17 +594,21 @@ void Renderer::UpdateBase(const std::vector<Drawable>& drawables, const Frame& f
   text_.BeginFrame();
   std::vector<char> skip(now->size(), 0);
   for (std::size_t i = 0; i < now->size(); ++i) skip[i] = !(*now)[i].inBase;
-  SDL_SetRenderTarget(renderer_, base_);
   const std::size_t drawnBefore = drawnLately_;
-  for (const SDL_Rect& r : rects) {
-    SDL_RenderSetClipRect(renderer_, &r);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &r);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    DrawWithin(r, drawables, frame, skip, *now);
+  if (ownBase_ != nullptr) {
+    DrawOwnBase(rects, drawables, frame, skip, *now);
+  } else {
+    SDL_SetRenderTarget(renderer_, base_);
+    for (const SDL_Rect& r : rects) {
+      SDL_RenderSetClipRect(renderer_, &r);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderFillRect(renderer_, &r);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      DrawWithin(r, drawables, frame, skip, *now);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
   }
-  SDL_SetRenderTarget(renderer_, nullptr);
   baseDrawn_ += drawnLately_ - drawnBefore;
   drawnLately_ = drawnBefore;
 }
