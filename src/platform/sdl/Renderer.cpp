@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/ProceduralArt.h"
+#include "platform/sdl/RectMeet.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -261,7 +262,7 @@ std::vector<SDL_Rect> JoinRects(const std::vector<SDL_Rect>& in, std::size_t max
   for (const SDL_Rect& r : in) {
     bool merged = false;
     for (SDL_Rect& q : rects) {
-      if (SDL_HasIntersection(&q, &r)) {
+      if (RectsMeet(q, r)) {
         SDL_UnionRect(&q, &r, &q);
         merged = true;
         break;
@@ -290,7 +291,7 @@ std::vector<SDL_Rect> JoinRects(const std::vector<SDL_Rect>& in, std::size_t max
     again = false;
     for (std::size_t a = 0; a < rects.size() && !again; ++a) {
       for (std::size_t b = a + 1; b < rects.size(); ++b) {
-        if (SDL_HasIntersection(&rects[a], &rects[b])) {
+        if (RectsMeet(rects[a], rects[b])) {
           SDL_UnionRect(&rects[a], &rects[b], &rects[a]);
           rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
           again = true;
@@ -309,7 +310,7 @@ constexpr std::size_t kMaxRepairRects = 16;
 
 bool Overlaps(const SDL_Rect& r, const std::vector<SDL_Rect>& rects) {
   for (const SDL_Rect& q : rects) {
-    if (SDL_HasIntersection(&r, &q)) return true;
+    if (RectsMeet(r, q)) return true;
   }
   return false;
 }
@@ -519,7 +520,7 @@ void Renderer::DrawWithin(const SDL_Rect& r, const std::vector<Drawable>& drawab
   std::vector<char> away(skip);
   for (std::size_t i = 0; i < drawables.size(); ++i) {
     if (away[i]) continue;
-    if (!SDL_HasIntersection(&painted[i].bounds, &r)) {
+    if (!RectsMeet(painted[i].bounds, r)) {
       away[i] = 1;
       continue;
     }

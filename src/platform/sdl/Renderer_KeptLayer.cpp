@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/sdl/BlendBlit.h"
+#include "platform/sdl/RectMeet.h"
 #include "platform/sdl/Renderer.h"
 
 namespace platform {
@@ -36,7 +37,7 @@ void Renderer::DrawOwnBase(const std::vector<SDL_Rect>& rects,
     if (!SDL_IntersectRect(&r, &whole, &r)) continue;
     // Counted once, however many bands it is drawn in.
     for (std::size_t i = 0; i < drawables.size(); ++i) {
-      if (!skip[i] && SDL_HasIntersection(&painted[i].bounds, &r)) ++drawnLately_;
+      if (!skip[i] && RectsMeet(painted[i].bounds, r)) ++drawnLately_;
     }
     // Bands keep the copy of the output's pixels small.
     const std::size_t rowBytes = static_cast<std::size_t>(r.w) * 4;
