@@ -307,6 +307,8 @@ std::vector<SDL_Rect> JoinRects(const std::vector<SDL_Rect>& in, std::size_t max
 // rectangles cost only a walk of the list each.
 constexpr std::size_t kMaxDamageRects = 6;
 constexpr std::size_t kMaxRepairRects = 16;
+// The places drawn again within one shown rectangle.
+constexpr std::size_t kMaxPartRects = 16;
 
 bool Overlaps(const SDL_Rect& r, const std::vector<SDL_Rect>& rects) {
   for (const SDL_Rect& q : rects) {
@@ -489,18 +491,32 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
           damage->push_back(r);
           continue;
         }
-        SDL_RenderSetClipRect(renderer_, &r);
-        if (ownBase_ != nullptr) {
-          CopyFromBase(r);
-        } else if (base_ != nullptr) {
-          SDL_RenderCopy(renderer_, base_, &r, &r);
-        } else {
-          SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-          SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-          SDL_RenderFillRect(renderer_, &r);
-          SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        // Within r only the changed places are drawn again: the rest of it
+        // still holds this picture, and is shown as one rectangle with them.
+        std::vector<SDL_Rect> inside;
+        for (const SDL_Rect& c : changed) {
+          if (c.x >= r.x && c.y >= r.y && c.x + c.w <= r.x + r.w && c.y + c.h <= r.y + r.h)
+            inside.push_back(c);
         }
-        DrawWithin(r, drawables, frame, skip, now);
+        const std::vector<SDL_Rect> parts =
+            inside.empty() ? std::vector<SDL_Rect>{r} : JoinRects(inside, kMaxPartRects);
+        for (std::size_t i = 0; i < drawables.size(); ++i) {
+          if (!skip[i] && Overlaps(now[i].bounds, parts)) ++drawnLately_;
+        }
+        for (const SDL_Rect& part : parts) {
+          SDL_RenderSetClipRect(renderer_, &part);
+          if (ownBase_ != nullptr) {
+            CopyFromBase(part);
+          } else if (base_ != nullptr) {
+            SDL_RenderCopy(renderer_, base_, &part, &part);
+          } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer_, &part);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+          }
+          DrawWithin(part, drawables, frame, skip, now, false);
+        }
         if (keepRepeats_) NoteRepeat(repeatKeys[k], r);
         damage->push_back(r);
       }
