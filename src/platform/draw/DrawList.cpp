@@ -61,7 +61,7 @@ void Walk(const GameObject* o, const Frame& parent, int& order, Fn& fn) {
   if (!o->activeSelf() || !o->IsAlive()) return;
   const Frame f = Enter(o, parent);
   fn(o, f, order++);
-  for (int i = 0; i < o->childCount(); ++i) Walk(o->GetChild(i), f, order, fn);
+  for (const auto& child : DrawList::ChildrenOf(o)) Walk(child.get(), f, order, fn);
 }
 
 template <class Fn>
@@ -86,6 +86,10 @@ void Mix(std::uint64_t& h, const void* data, std::size_t size) {
 }  // namespace
 
 const std::vector<Widget*>& DrawList::WidgetsOf(const GameObject* o) { return o->widgets_; }
+
+const std::vector<std::shared_ptr<GameObject>>& DrawList::ChildrenOf(const GameObject* o) {
+  return o->children_;
+}
 
 const ClipPanel* DrawList::ClipOf(const GameObject* o) {
   return o->clipPanel_ != nullptr && o->clipPanel_->IsAlive() ? o->clipPanel_ : nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -83,6 +84,7 @@ class DrawList {
   // The widgets and the clip panel of one object, without a search.
   static const std::vector<Widget*>& WidgetsOf(const GameObject* o);
   static const ClipPanel* ClipOf(const GameObject* o);
+  static const std::vector<std::shared_ptr<GameObject>>& ChildrenOf(const GameObject* o);
 };
 
 }  // namespace platform

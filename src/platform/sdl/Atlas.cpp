@@ -44,10 +44,10 @@ SDL_Texture* Atlas::GetRegion(const std::string& name, int width, int height, SD
   const KeyView key(name, width, height, region.x, region.y, region.w, region.h);
   if (auto it = cache_.find(key); it != cache_.end()) {
     if (it->second.lastUsed != frame_) {
-      if (it->second.framesDrawn == 1) --singles_;
       ++it->second.framesDrawn;
+      it->second.lastUsed = frame_;
+      NoteUse(it);
     }
-    it->second.lastUsed = frame_;
     return it->second.texture;
   }
   // Coarse art is drawn smaller, to be stretched when drawn.
@@ -60,8 +60,7 @@ SDL_Texture* Atlas::GetRegion(const std::string& name, int width, int height, SD
   const std::size_t bytes = static_cast<std::size_t>(tw) * th * 4;
   // A size freed as passing and asked for again counts as kept.
   const std::uint32_t frames = passed_.contains(HashOf(key)) ? 2 : 1;
-  cache_.emplace(Key(key), Entry{texture, frame_, bytes, frames});
-  if (frames == 1) ++singles_;
+  NoteUse(cache_.emplace(Key(key), Entry{texture, frame_, bytes, frames}).first);
   if (opaque) opaque_.insert(texture);
   bytes_ += bytes;
   return texture;
@@ -151,11 +150,61 @@ std::size_t Atlas::HashOf(const KeyView& key) {
   return h;
 }
 
+void Atlas::NoteUse(Cache::iterator it) {
+  const std::string& name = std::get<0>(it->first);
+  auto note = [this](Cache::iterator s) {
+    Entry& e = s->second;
+    if (e.candidate || e.framesDrawn != 1 || e.lastUsed >= frame_) return;
+    e.candidate = true;
+    candidates_.push_back(s);
+  };
+  for (auto s = it; s != cache_.begin();) {
+    if (std::get<0>((--s)->first) != name) break;
+    note(s);
+  }
+  for (auto s = std::next(it); s != cache_.end() && std::get<0>(s->first) == name; ++s) note(s);
+}
+
+void Atlas::Evict(Cache::iterator it) {
+  if (it->second.candidate) std::erase(candidates_, it);
+  opaque_.erase(it->second.texture);
+  SDL_DestroyTexture(it->second.texture);
+  bytes_ -= it->second.bytes;
+  cache_.erase(it);
+}
+
 void Atlas::BeginFrame() {
   ++frame_;
-  if (singles_ == 0 && bytes_ <= kBudgetBytes && passed_.size() <= kMaxPassed) return;
   // The sizes a sprite has left behind after one frame go at once, whatever
-  // the budget: a growing star's in-between sizes are not seen again.
+  // the budget: a growing star's in-between sizes are not seen again. Only
+  // the candidates can be such sizes.
+  std::vector<Cache::iterator> passing;
+  std::erase_if(candidates_, [this, &passing](Cache::iterator it) {
+    Entry& e = it->second;
+    if (e.framesDrawn == 1 && e.lastUsed + 1 >= frame_) return false;
+    e.candidate = false;
+    if (e.framesDrawn != 1) return true;
+    // Still left behind: a size freed since may have been the later one.
+    const std::string& name = std::get<0>(it->first);
+    bool later = false;
+    for (auto s = it; s != cache_.begin() && !later;) {
+      if (std::get<0>((--s)->first) != name) break;
+      later = s->second.lastUsed > e.lastUsed;
+    }
+    for (auto s = std::next(it); s != cache_.end() && !later && std::get<0>(s->first) == name; ++s)
+      later = s->second.lastUsed > e.lastUsed;
+    if (later) passing.push_back(it);
+    return true;
+  });
+  if (passed_.size() + passing.size() > kMaxPassed) passed_.clear();
+  for (auto it : passing) {
+    passed_.insert(HashOf(KeyLess::View(it->first)));
+    Evict(it);
+  }
+  if (bytes_ > kBudgetBytes) FreeOverBudget();
+}
+
+void Atlas::FreeOverBudget() {
   // Over the budget, the sizes a sprite has left behind go first (a scale
   // tween's in-between sizes), oldest first. A sprite not drawn lately at
   // its one size is most likely still on show in the renderer's kept layer:
@@ -164,7 +213,7 @@ void Atlas::BeginFrame() {
   // picture settles.
   // The cache is ordered by name first, so one sprite's sizes stand
   // together: one pass finds each name's latest use, with no lookups.
-  std::vector<decltype(cache_)::iterator> passing, left, alone;
+  std::vector<Cache::iterator> left, alone;
   for (auto run = cache_.begin(); run != cache_.end();) {
     const std::string& name = std::get<0>(run->first);
     std::uint64_t latest = 0;
@@ -176,7 +225,7 @@ void Atlas::BeginFrame() {
       if (latest <= it->second.lastUsed)
         alone.push_back(it);
       else
-        (it->second.framesDrawn == 1 ? passing : left).push_back(it);
+        left.push_back(it);
     }
     run = end;
   }
@@ -184,35 +233,25 @@ void Atlas::BeginFrame() {
     return a->second.lastUsed < b->second.lastUsed;
   };
   std::sort(left.begin(), left.end(), oldestFirst);
-  auto evict = [this](decltype(cache_)::iterator it) {
-    if (it->second.framesDrawn == 1) --singles_;
-    opaque_.erase(it->second.texture);
-    SDL_DestroyTexture(it->second.texture);
-    bytes_ -= it->second.bytes;
-    cache_.erase(it);
-  };
-  if (passed_.size() + passing.size() > kMaxPassed) passed_.clear();
-  for (auto it : passing) {
-    passed_.insert(HashOf(KeyLess::View(it->first)));
-    evict(it);
-  }
-  if (bytes_ <= kBudgetBytes) return;
   for (auto it : left) {
     if (bytes_ <= kBudgetBytes) return;
-    evict(it);
+    Evict(it);
   }
   if (bytes_ <= kMaxBytes) return;
   std::sort(alone.begin(), alone.end(), oldestFirst);
   for (auto it : alone) {
     if (bytes_ <= kMaxBytes) return;
-    evict(it);
+    Evict(it);
   }
 }
 
 void Atlas::ReleaseUnused() {
+  // What stays was drawn in the latest frame: no size of its sprite can
+  // have come after it.
+  for (Cache::iterator it : candidates_) it->second.candidate = false;
+  candidates_.clear();
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (it->second.lastUsed < frame_) {
-      if (it->second.framesDrawn == 1) --singles_;
       opaque_.erase(it->second.texture);
       SDL_DestroyTexture(it->second.texture);
       bytes_ -= it->second.bytes;
@@ -226,9 +265,9 @@ void Atlas::ReleaseUnused() {
 void Atlas::Clear() {
   for (auto& [key, entry] : cache_) SDL_DestroyTexture(entry.texture);
   cache_.clear();
+  candidates_.clear();
   opaque_.clear();
   bytes_ = 0;
-  singles_ = 0;
 }
 
 }  // namespace platform

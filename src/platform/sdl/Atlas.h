@@ -8,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_set>
+#include <vector>
 
 namespace platform {
 
@@ -58,6 +59,7 @@ class Atlas {
     std::uint64_t lastUsed = 0;
     std::size_t bytes = 0;
     std::uint32_t framesDrawn = 1;
+    bool candidate = false;  // in candidates_
   };
   using Key = std::tuple<std::string, int, int, int, int, int, int>;
   // The key as looked up: the name is not copied.
@@ -74,8 +76,19 @@ class Atlas {
       return View(a) < View(b);
     }
   };
+  using Cache = std::map<Key, Entry, KeyLess>;
   SDL_Renderer* renderer_;
-  std::map<Key, Entry, KeyLess> cache_;
+  Cache cache_;
+  // The sizes drawn in one frame only that another size of their sprite has
+  // come after: the only ones that can go while the budget has room, so
+  // that a frame under the budget looks at these alone.
+  std::vector<Cache::iterator> candidates_;
+  // After it was drawn: its sprite's other sizes drawn in one frame only
+  // become candidates.
+  void NoteUse(Cache::iterator it);
+  void Evict(Cache::iterator it);
+  // The walk over every entry, for when the budget is passed.
+  void FreeOverBudget();
   // Hashes of the sizes freed as passing: one asked for again is kept.
   std::unordered_set<std::size_t> passed_;
   static constexpr std::size_t kMaxPassed = 4096;
@@ -86,9 +99,6 @@ class Atlas {
                     int coarse, int tw, int th, bool* opaque);
   std::uint64_t frame_ = 0;
   std::size_t bytes_ = 0;
-  // Entries drawn in one frame only: while there are none and the cache is
-  // within its budget, BeginFrame has nothing to free and walks nothing.
-  std::size_t singles_ = 0;
   Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
   bool readable_ = false;  // textures made streaming, to be locked and read
 };

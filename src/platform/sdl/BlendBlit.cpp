@@ -259,6 +259,25 @@ bool BlendBlit::Takes(const SDL_Surface* dst) {
           dst->format->format == SDL_PIXELFORMAT_RGB888);
 }
 
+void BlendBlit::Copy(const std::uint32_t* src, int pitch, int w, int h, SDL_Surface* dst, int x,
+                     int y, const SDL_Rect& clip) {
+  if (!Takes(dst) || src == nullptr || w <= 0 || h <= 0) return;
+  const SDL_Rect whole{0, 0, dst->w, dst->h};
+  const SDL_Rect placed{x, y, w, h};
+  SDL_Rect cut, seen;
+  if (!SDL_IntersectRect(&clip, &whole, &cut) || !SDL_IntersectRect(&placed, &cut, &seen)) return;
+  const auto* from = reinterpret_cast<const std::uint8_t*>(src) +
+                     static_cast<std::ptrdiff_t>(seen.y - y) * pitch + (seen.x - x) * 4;
+  auto* to = static_cast<std::uint8_t*>(dst->pixels) +
+             static_cast<std::ptrdiff_t>(seen.y) * dst->pitch + seen.x * 4;
+  const std::size_t row = static_cast<std::size_t>(seen.w) * 4;
+  for (int r = 0; r < seen.h; ++r) {
+    std::memcpy(to, from, row);
+    from += pitch;
+    to += dst->pitch;
+  }
+}
+
 void BlendBlit::Blend(const std::uint32_t* src, int pitch, int w, int h, SDL_Surface* dst, int x,
                       int y, const SDL_Rect& clip, SDL_Color mod) {
   if (!Takes(dst) || src == nullptr || w <= 0 || h <= 0) return;

@@ -27,6 +27,12 @@ class BlendBlit {
   static bool BlendStretched(const std::uint32_t* src, int pitch, int texelsW, int texelsH,
                              SDL_Surface* dst, const SDL_Rect& to, const SDL_Rect& clip,
                              SDL_Color mod);
+  // Copies the w x h pixels at src (pitch in bytes), already in dst's
+  // layout, with their top left at (x, y) of dst, only inside clip (cut to
+  // dst), as SDL_BlitSurface would with SDL_BLENDMODE_NONE from a surface of
+  // that layout: row by row, the bytes as they are.
+  static void Copy(const std::uint32_t* src, int pitch, int w, int h, SDL_Surface* dst, int x,
+                   int y, const SDL_Rect& clip);
   // Whether the eight-pixel loops may run where the processor has AVX2 (on
   // by default); tests turn them off to check the four-pixel ones as well.
   static void AllowWideLoops(bool allow);

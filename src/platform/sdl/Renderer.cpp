@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/ProceduralArt.h"
+#include "platform/sdl/RectMeet.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -160,6 +161,7 @@ Renderer::Renderer(SDL_Renderer* renderer)
 Renderer::~Renderer() {
   for (auto& [key, entry] : images_) SDL_DestroyTexture(entry.texture);
   if (base_ != nullptr) SDL_DestroyTexture(base_);
+  SDL_FreeSurface(ownBase_);
   DropRepeats();
 }
 
@@ -260,7 +262,7 @@ std::vector<SDL_Rect> JoinRects(const std::vector<SDL_Rect>& in, std::size_t max
   for (const SDL_Rect& r : in) {
     bool merged = false;
     for (SDL_Rect& q : rects) {
-      if (SDL_HasIntersection(&q, &r)) {
+      if (RectsMeet(q, r)) {
         SDL_UnionRect(&q, &r, &q);
         merged = true;
         break;
@@ -289,7 +291,7 @@ std::vector<SDL_Rect> JoinRects(const std::vector<SDL_Rect>& in, std::size_t max
     again = false;
     for (std::size_t a = 0; a < rects.size() && !again; ++a) {
       for (std::size_t b = a + 1; b < rects.size(); ++b) {
-        if (SDL_HasIntersection(&rects[a], &rects[b])) {
+        if (RectsMeet(rects[a], rects[b])) {
           SDL_UnionRect(&rects[a], &rects[b], &rects[a]);
           rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
           again = true;
@@ -305,17 +307,12 @@ std::vector<SDL_Rect> JoinRects(const std::vector<SDL_Rect>& in, std::size_t max
 // rectangles cost only a walk of the list each.
 constexpr std::size_t kMaxDamageRects = 6;
 constexpr std::size_t kMaxRepairRects = 16;
-
-// SDL_HasIntersection, inlined: the lists walked are thousands long.
-inline bool Meets(const SDL_Rect& a, const SDL_Rect& b) {
-  return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 &&
-         std::max(a.x, b.x) < std::min(a.x + a.w, b.x + b.w) &&
-         std::max(a.y, b.y) < std::min(a.y + a.h, b.y + b.h);
-}
+// The places drawn again within one shown rectangle.
+constexpr std::size_t kMaxPartRects = 16;
 
 bool Overlaps(const SDL_Rect& r, const std::vector<SDL_Rect>& rects) {
   for (const SDL_Rect& q : rects) {
-    if (Meets(r, q)) return true;
+    if (RectsMeet(r, q)) return true;
   }
   return false;
 }
@@ -354,6 +351,8 @@ void Renderer::SetOutputFormat(Uint32 format) {
 void Renderer::DropBase() {
   if (base_ != nullptr) SDL_DestroyTexture(base_);
   base_ = nullptr;
+  SDL_FreeSurface(ownBase_);
+  ownBase_ = nullptr;
   for (Painted& p : painted_) p.inBase = false;
 }
 
@@ -367,6 +366,11 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
   full = full || !havePainted_ || output.x != paintedOutput_.x || output.y != paintedOutput_.y ||
          !SDL_RectEquals(&frame.picture, &paintedPicture_) || m.a != pm.a || m.b != pm.b ||
          m.c != pm.c || m.d != pm.d || m.tx != pm.tx || m.ty != pm.ty;
+  // A kept layer of its own must still match the output it is copied to.
+  if (ownBase_ != nullptr) {
+    const SDL_Surface* out = ReachableOutput();
+    full = full || out == nullptr || out->w != ownBase_->w || out->h != ownBase_->h;
+  }
   drawnLately_ = 0;
   ++repeatFrame_;
 
@@ -520,16 +524,32 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
           damage->push_back(r);
           continue;
         }
-        SDL_RenderSetClipRect(renderer_, &r);
-        if (base_ != nullptr) {
-          SDL_RenderCopy(renderer_, base_, &r, &r);
-        } else {
-          SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-          SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-          SDL_RenderFillRect(renderer_, &r);
-          SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        // Within r only the changed places are drawn again: the rest of it
+        // still holds this picture, and is shown as one rectangle with them.
+        std::vector<SDL_Rect> inside;
+        for (const SDL_Rect& c : changed) {
+          if (c.x >= r.x && c.y >= r.y && c.x + c.w <= r.x + r.w && c.y + c.h <= r.y + r.h)
+            inside.push_back(c);
         }
-        DrawWithin(r, drawables, frame, skip, now);
+        const std::vector<SDL_Rect> parts =
+            inside.empty() ? std::vector<SDL_Rect>{r} : JoinRects(inside, kMaxPartRects);
+        for (std::size_t i = 0; i < drawables.size(); ++i) {
+          if (!skip[i] && Overlaps(now[i].bounds, parts)) ++drawnLately_;
+        }
+        for (const SDL_Rect& part : parts) {
+          SDL_RenderSetClipRect(renderer_, &part);
+          if (ownBase_ != nullptr) {
+            CopyFromBase(part);
+          } else if (base_ != nullptr) {
+            SDL_RenderCopy(renderer_, base_, &part, &part);
+          } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer_, &part);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+          }
+          DrawWithin(part, drawables, frame, skip, now, false);
+        }
         if (keepRepeats_) NoteRepeat(repeatKeys[k], r);
         damage->push_back(r);
       }
@@ -546,15 +566,15 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
 
 void Renderer::DrawWithin(const SDL_Rect& r, const std::vector<Drawable>& drawables,
                           const Frame& frame, const std::vector<char>& skip,
-                          const std::vector<Painted>& painted) {
+                          const std::vector<Painted>& painted, bool count) {
   std::vector<char> away(skip);
   for (std::size_t i = 0; i < drawables.size(); ++i) {
     if (away[i]) continue;
-    if (!Meets(painted[i].bounds, r)) {
+    if (!RectsMeet(painted[i].bounds, r)) {
       away[i] = 1;
       continue;
     }
-    ++drawnLately_;
+    if (count) ++drawnLately_;
   }
   limited_ = true;
   limit_ = r;
@@ -598,21 +618,25 @@ void Renderer::UpdateBase(const std::vector<Drawable>& drawables, const Frame& f
     any = any || p.inBase;
   }
   if (!any) {
-    if (base_ != nullptr) DropBase();
+    if (HasBase()) DropBase();
     return;
   }
-  if (stale->empty() && base_ != nullptr) return;
+  if (stale->empty() && HasBase()) return;
 
   std::vector<SDL_Rect> rects;
   const SDL_Point output = OutputSize();
-  if (base_ == nullptr) {
-    base_ =
-        SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, output.x, output.y);
-    if (base_ == nullptr) {
+  if (!HasBase()) {
+    if (ReachableOutput() != nullptr)
+      ownBase_ = SDL_CreateRGBSurfaceWithFormat(0, output.x, output.y, 32, outputFormat_);
+    if (ownBase_ == nullptr) {
+      base_ =
+          SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, output.x, output.y);
+    }
+    if (!HasBase()) {
       for (Painted& p : *now) p.inBase = false;
       return;
     }
-    SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
+    if (base_ != nullptr) SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
     rects.push_back({0, 0, output.x, output.y});
   } else {
     rects = JoinRects(*stale, kMaxRepairRects);
@@ -621,17 +645,21 @@ void Renderer::UpdateBase(const std::vector<Drawable>& drawables, const Frame& f
   text_.BeginFrame();
   std::vector<char> skip(now->size(), 0);
   for (std::size_t i = 0; i < now->size(); ++i) skip[i] = !(*now)[i].inBase;
-  SDL_SetRenderTarget(renderer_, base_);
   const std::size_t drawnBefore = drawnLately_;
-  for (const SDL_Rect& r : rects) {
-    SDL_RenderSetClipRect(renderer_, &r);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &r);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    DrawWithin(r, drawables, frame, skip, *now);
+  if (ownBase_ != nullptr) {
+    DrawOwnBase(rects, drawables, frame, skip, *now);
+  } else {
+    SDL_SetRenderTarget(renderer_, base_);
+    for (const SDL_Rect& r : rects) {
+      SDL_RenderSetClipRect(renderer_, &r);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderFillRect(renderer_, &r);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      DrawWithin(r, drawables, frame, skip, *now);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
   }
-  SDL_SetRenderTarget(renderer_, nullptr);
   baseDrawn_ += drawnLately_ - drawnBefore;
   drawnLately_ = drawnBefore;
 }

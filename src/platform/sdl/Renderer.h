@@ -173,10 +173,28 @@ class Renderer {
   };
   void UpdateBase(const std::vector<Drawable>& drawables, const Frame& frame,
                   std::vector<Painted>* now, std::vector<SDL_Rect>* stale);
+  // count: whether what it draws is counted in drawnLately_.
   void DrawWithin(const SDL_Rect& r, const std::vector<Drawable>& drawables, const Frame& frame,
-                  const std::vector<char>& skip, const std::vector<Painted>& painted);
+                  const std::vector<char>& skip, const std::vector<Painted>& painted,
+                  bool count = true);
   void DropBase();
+  bool HasBase() const { return base_ != nullptr || ownBase_ != nullptr; }
   SDL_Texture* base_ = nullptr;
+  // ---- the kept layer in memory of its own ----
+  // Where the output's pixels can be reached (the window's or a software
+  // surface, in the kept layer's layout), the kept layer is a plain surface:
+  // mended by drawing on the output band by band, with the own blend loops,
+  // copying the band out and putting the output's pixels back; and copied
+  // onto the output row by row.
+  SDL_Surface* ReachableOutput() const;
+  void DrawOwnBase(const std::vector<SDL_Rect>& rects, const std::vector<Drawable>& drawables,
+                   const Frame& frame, const std::vector<char>& skip,
+                   const std::vector<Painted>& painted);
+  // Copies r of the kept layer onto the output.
+  void CopyFromBase(const SDL_Rect& r);
+  SDL_Surface* ownBase_ = nullptr;
+  std::vector<std::uint8_t> bandPixels_;  // the output's pixels under a band
+  static constexpr std::size_t kBandBytes = 96u << 10;
   Uint32 outputFormat_ = SDL_PIXELFORMAT_ARGB8888;
   std::size_t drawnLately_ = 0;
   std::size_t baseDrawn_ = 0;

@@ -120,6 +120,30 @@ TEST_P(BlendBlitTest, GivesSdlsBitsForEveryCase) {
   }
 }
 
+// A copy in the output's own layout gives SDL's unblended blit, bytes
+// the output ignores (RGB888's top one) included, wherever it lands.
+TEST_P(BlendBlitTest, CopiesAsSdlsUnblendedBlitForEveryPlacement) {
+  const Uint32 format = std::get<0>(GetParam());
+  std::mt19937 rng(5);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Surfaces s;
+    s.src = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, format);
+    s.ours = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, format);
+    s.sdl = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, format);
+    ASSERT_TRUE(s.src && s.ours && s.sdl);
+    FillSource(s.src, rng);
+    FillRandom(s.ours, s.sdl, rng);
+    SDL_SetSurfaceBlendMode(s.src, SDL_BLENDMODE_NONE);
+    SDL_SetClipRect(s.sdl, &c.clip);
+    SDL_Rect at{c.x, c.y, c.w, c.h};
+    SDL_BlitSurface(s.src, nullptr, s.sdl, &at);
+    BlendBlit::Copy(static_cast<const std::uint32_t*>(s.src->pixels), s.src->pitch, c.w, c.h,
+                    s.ours, c.x, c.y, c.clip);
+    EXPECT_EQ(FirstDifference(s.ours, s.sdl), "");
+  }
+}
+
 // Every source alpha against every source colour, over random
 // destinations, for the modulations the game's fades and tints pass through.
 TEST_P(BlendBlitTest, GivesSdlsBitsForEveryAlphaAndColour) {

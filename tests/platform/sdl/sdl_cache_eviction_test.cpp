@@ -148,40 +148,54 @@ TEST_P(SpriteEviction, WhatStaysCachedWhileSizesPassBy) {
   ProceduralArt::ClearRegistry();
 }
 
-INSTANTIATE_TEST_SUITE_P(Patterns, SpriteEviction,
-                         ::testing::Values(
-                             // A star grows once: its in-between sizes go though the budget has
-                             // room, its last size stays on show.
-                             SpriteCase{"SizesGrownThroughOnceGo",
-                                        Grow("e_star", 20, 80, 2),
-                                        {{"e_star", 80}},
-                                        {{"e_star", 20}, {"e_star", 50}, {"e_star", 78}}},
-                             // A coin flies again through the same sizes: drawn again once, then
-                             // kept for the flights after.
-                             SpriteCase{"SizesSeenAgainAreKept",
-                                        Then(Then(Grow("e_coin", 10, 40, 3), Quiet(3)),
-                                             Then(Grow("e_coin", 10, 40, 3), Quiet(3))),
-                                        {{"e_coin", 10}, {"e_coin", 25}, {"e_coin", 40}},
-                                        {}},
-                             // Sizes held for a few frames each (a slow tween) are kept within
-                             // the budget.
-                             SpriteCase{"SizesHeldForSeveralFramesAreKeptWithinTheBudget",
-                                        Grow("e_star", 30, 60, 10, 3),
-                                        {{"e_star", 30}, {"e_star", 40}, {"e_star", 60}},
-                                        {}},
-                             // The board, drawn once at its one size, stays on show while a
-                             // star grows over it.
-                             SpriteCase{"ASpriteAtItsOneSizeStays",
-                                        Then({{{"e_board", 300}}}, Grow("e_star", 20, 120, 5)),
-                                        {{"e_board", 300}, {"e_star", 120}},
-                                        {{"e_star", 60}}},
-                             // A piece kept on show at one size while another of its kind pulses
-                             // at others: drawn again once, then kept through the next pulse.
-                             SpriteCase{"ASizeLeftBehindThatComesBackIsKept",
-                                        Then(Then({{{"e_piece", 40}}}, Grow("e_piece", 42, 50, 2)),
-                                             Then({{{"e_piece", 40}}}, Grow("e_piece", 42, 50, 2))),
-                                        {{"e_piece", 40}},
-                                        {}}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, SpriteEviction,
+    ::testing::Values(
+        // A star grows once: its in-between sizes go though the budget has
+        // room, its last size stays on show.
+        SpriteCase{"SizesGrownThroughOnceGo",
+                   Grow("e_star", 20, 80, 2),
+                   {{"e_star", 80}},
+                   {{"e_star", 20}, {"e_star", 50}, {"e_star", 78}}},
+        // A coin flies again through the same sizes: drawn again once, then
+        // kept for the flights after.
+        SpriteCase{"SizesSeenAgainAreKept",
+                   Then(Then(Grow("e_coin", 10, 40, 3), Quiet(3)),
+                        Then(Grow("e_coin", 10, 40, 3), Quiet(3))),
+                   {{"e_coin", 10}, {"e_coin", 25}, {"e_coin", 40}},
+                   {}},
+        // Sizes held for a few frames each (a slow tween) are kept within
+        // the budget.
+        SpriteCase{"SizesHeldForSeveralFramesAreKeptWithinTheBudget",
+                   Grow("e_star", 30, 60, 10, 3),
+                   {{"e_star", 30}, {"e_star", 40}, {"e_star", 60}},
+                   {}},
+        // A star drawn once and left on show, then grown long after: the
+        // old size goes once another has come after it.
+        SpriteCase{"AnOldSizeGoesWhenTheSpriteMovesOnLongAfter",
+                   Then(Then({{{"e_star", 30}}}, Quiet(6)), {{{"e_star", 40}}}),
+                   {{"e_star", 40}},
+                   {{"e_star", 30}}},
+        // A coin's size left behind goes when a size it has had before
+        // comes back from the cache.
+        SpriteCase{"ASizeLeftBehindGoesWhenAnEarlierOneComesBack",
+                   Then(Then({{{"e_coin", 40}}, {{"e_coin", 40}}, {{"e_coin", 30}}}, Quiet(4)),
+                        {{{"e_coin", 40}}}),
+                   {{"e_coin", 40}},
+                   {{"e_coin", 30}}},
+        // The board, drawn once at its one size, stays on show while a
+        // star grows over it.
+        SpriteCase{"ASpriteAtItsOneSizeStays",
+                   Then({{{"e_board", 300}}}, Grow("e_star", 20, 120, 5)),
+                   {{"e_board", 300}, {"e_star", 120}},
+                   {{"e_star", 60}}},
+        // A piece kept on show at one size while another of its kind pulses
+        // at others: drawn again once, then kept through the next pulse.
+        SpriteCase{"ASizeLeftBehindThatComesBackIsKept",
+                   Then(Then({{{"e_piece", 40}}}, Grow("e_piece", 42, 50, 2)),
+                        Then({{{"e_piece", 40}}}, Grow("e_piece", 42, 50, 2))),
+                   {{"e_piece", 40}},
+                   {}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

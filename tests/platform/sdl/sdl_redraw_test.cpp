@@ -158,6 +158,27 @@ TEST_F(RedrawTest, EachKindOfChangeLeavesTheSamePictureAsAFullDraw) {
   }
 }
 
+// More far-apart places change at once than the window takes rectangles:
+// they are shown joined, and what lies between them, drawn or not, must
+// still hold the picture. A disc between two changes overlaps neither.
+TEST_F(RedrawTest, ManyFarChangesAtOnceMatchAFullDrawAndLeaveWhatLiesBetween) {
+  std::vector<Sprite*> dots;
+  for (int k = 0; k < 9; ++k)
+    dots.push_back(Add("r_disc", -280.0f + 70.0f * k, -420, 16, 16, nullptr));
+  Sprite* between = Add("r_disc", -245, -420, 20, 20, nullptr);
+  for (int i = 0; i < 12; ++i) DrawChanges();
+  ASSERT_TRUE(MatchesFullDraw());
+  for (int step = 1; step <= 3; ++step) {
+    for (Sprite* d : dots)
+      d->gameObject()->SetLocalPosition(
+          {d->gameObject()->localPosition().x, -420.0f + 3.0f * step, 0});
+    between->color = Color(1, 1, 1, step == 3 ? 0.5f : 1.0f);
+    const std::vector<SDL_Rect> damage = DrawChanges();
+    EXPECT_LE(damage.size(), 6u);
+    EXPECT_TRUE(MatchesFullDraw()) << "step " << step;
+  }
+}
+
 TEST_F(RedrawTest, WhatHasSettledIsDrawnOnceAndChangesStillMatchAFullDraw) {
   auto settle = [&] {
     for (int i = 0; i < 10; ++i) DrawChanges();
