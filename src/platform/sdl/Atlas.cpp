@@ -50,6 +50,7 @@ SDL_Texture* Atlas::GetRegion(const std::string& name, int width, int height, SD
   // Coarse art is drawn smaller, to be stretched when drawn.
   const int coarse = ProceduralArt::Coarseness(name);
   const int tw = (region.w + coarse - 1) / coarse, th = (region.h + coarse - 1) / coarse;
+  MakeRoom(name, static_cast<std::size_t>(tw) * th * 4);
   bool opaque = true;
   SDL_Texture* texture = Make(name, width, height, region, coarse, tw, th, &opaque);
   if (texture == nullptr) return nullptr;
@@ -147,8 +148,54 @@ std::size_t Atlas::HashOf(const KeyView& key) {
   return h;
 }
 
-void Atlas::BeginFrame() {
+void Atlas::Evict(decltype(cache_)::iterator it) {
+  opaque_.erase(it->second.texture);
+  SDL_DestroyTexture(it->second.texture);
+  bytes_ -= it->second.bytes;
+  cache_.erase(it);
+}
+
+void Atlas::MakeRoom(std::string_view making, std::size_t bytes) {
+  // A new screen's first picture would otherwise hold the art of the
+  // screen before it (or of what lies in the kept layer under a new
+  // window) beside its own until the next frame: megabytes at the peak.
+  if (bytes_ + bytes <= kMaxBytes) return;
+  // Drawn in this frame, a texture may be drawn again in it; drawn lately
+  // (a picture takes up to two frames here, its kept layer's and its
+  // own), it is most likely still on show, unless everything is drawn now.
+  const std::uint64_t keepFrom =
+      wholePicture_ ? frame_ : frame_ - std::min<std::uint64_t>(frame_, 2);
+  // As in BeginFrame, the sizes a sprite has left behind go before a
+  // sprite at its one size, oldest first.
+  std::vector<std::pair<bool, decltype(cache_)::iterator>> idle;
+  for (auto run = cache_.begin(); run != cache_.end();) {
+    const std::string& name = std::get<0>(run->first);
+    std::uint64_t latest = 0;
+    auto end = run;
+    for (; end != cache_.end() && std::get<0>(end->first) == name; ++end)
+      latest = std::max(latest, end->second.lastUsed);
+    for (auto it = run; it != end; ++it) {
+      // The size being made is the newest of its sprite.
+      const bool alone = latest <= it->second.lastUsed && name != making;
+      // A size left behind for a newer one is not on show once this frame
+      // has not drawn it.
+      if (it->second.lastUsed < (alone ? keepFrom : frame_)) idle.emplace_back(alone, it);
+    }
+    run = end;
+  }
+  std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) {
+    if (a.first != b.first) return !a.first;
+    return a.second->second.lastUsed < b.second->second.lastUsed;
+  });
+  for (const auto& [alone, it] : idle) {
+    if (bytes_ + bytes <= kMaxBytes) return;
+    Evict(it);
+  }
+}
+
+void Atlas::BeginFrame(bool wholePicture) {
   ++frame_;
+  wholePicture_ = wholePicture;
   // The sizes a sprite has left behind after one frame go at once, whatever
   // the budget: a growing star's in-between sizes are not seen again.
   // Over the budget, the sizes a sprite has left behind go first (a scale
@@ -179,12 +226,7 @@ void Atlas::BeginFrame() {
     return a->second.lastUsed < b->second.lastUsed;
   };
   std::sort(left.begin(), left.end(), oldestFirst);
-  auto evict = [this](decltype(cache_)::iterator it) {
-    opaque_.erase(it->second.texture);
-    SDL_DestroyTexture(it->second.texture);
-    bytes_ -= it->second.bytes;
-    cache_.erase(it);
-  };
+  auto evict = [this](decltype(cache_)::iterator it) { Evict(it); };
   if (passed_.size() + passing.size() > kMaxPassed) passed_.clear();
   for (auto it : passing) {
     passed_.insert(HashOf(KeyLess::View(it->first)));

@@ -33,7 +33,10 @@ class Atlas {
   // once, unless it was freed before and came back. Over the memory budget,
   // textures not drawn in the last frame are freed, oldest first: first the
   // sizes a sprite has left behind, then, beyond kMaxBytes, any.
-  void BeginFrame();
+  // wholePicture: this frame draws everything on show, so what it has not
+  // drawn yet when new art would take the cache past kMaxBytes is not on
+  // show and goes first.
+  void BeginFrame(bool wholePicture = false);
   // The pixel format drawing lands in; wholly opaque art is kept in it when
   // it can be.
   void SetOutputFormat(Uint32 format);
@@ -84,7 +87,12 @@ class Atlas {
   // renderer lets them be written (readable_).
   SDL_Texture* Make(const std::string& name, int width, int height, const SDL_Rect& region,
                     int coarse, int tw, int th, bool* opaque);
+  // Before new art of bytes for the sprite making: frees textures that
+  // cannot be on show until it fits within kMaxBytes, oldest first.
+  void MakeRoom(std::string_view making, std::size_t bytes);
+  void Evict(decltype(cache_)::iterator it);
   std::uint64_t frame_ = 0;
+  bool wholePicture_ = false;
   std::size_t bytes_ = 0;
   Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
   bool readable_ = false;  // textures made streaming, to be locked and read

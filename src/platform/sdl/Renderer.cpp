@@ -241,7 +241,7 @@ void Renderer::DrawAll(const std::vector<Drawable>& drawables, const Frame& fram
 
 void Renderer::Draw(const std::vector<Drawable>& drawables, const Viewport& viewport,
                     const Camera* camera) {
-  atlas_.BeginFrame();
+  atlas_.BeginFrame(true);
   text_.BeginFrame();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -446,6 +446,7 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
     UpdateBase(drawables, frame, &now, &stale);
     if (!changed.empty()) {
       const std::vector<SDL_Rect> rects = JoinRects(changed, kMaxDamageRects);
+      if (keepRepeats_) ForgetRepeats();
       if (onRedraw_) {
         for (const SDL_Rect& r : rects) onRedraw_(r);
       }

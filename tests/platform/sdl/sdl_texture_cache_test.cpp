@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,67 @@ TEST(Atlas, OverBudgetTheSizesLeftBehindGoBeforeASpriteNotDrawnLately) {
   EXPECT_GT(backdropDrawn, drawnOnce) << "the oldest went first";
   ProceduralArt::ClearRegistry();
 }
+
+// A new screen's first picture: the art of the screen before must not stay
+// beside the new art while it is made, unless it may still be on show.
+struct RoomCase {
+  const char* what;
+  bool wholePicture;      // the new picture draws everything on show
+  int framesSinceOldArt;  // frames between the old art's last drawing and the new picture
+  bool oldKept;
+};
+
+class AtlasRoom : public ::testing::TestWithParam<RoomCase> {};
+
+TEST_P(AtlasRoom, NewArtOverTheLimitFreesWhatIsNotOnShowFirst) {
+  const RoomCase& c = GetParam();
+  std::map<std::string, int> drawn;
+  for (const char* name : {"r_old1", "r_old2", "r_new1", "r_new2"}) {
+    ProceduralArt::Register(name, [&drawn, name](cairo_t* cr, int w, int h, std::string_view) {
+      ++drawn[name];
+      cairo_rectangle(cr, 0, 0, w, h);
+      cairo_set_source_rgba(cr, 0.3, 0.6, 0.2, 0.8);
+      cairo_fill(cr);
+    });
+  }
+  {
+    // Each 2.8 MB: two fit within the limit, three do not.
+    constexpr int kW = 1000, kH = 700;
+    static_assert(2u * kW * kH * 4 <= Atlas::kMaxBytes && 3u * kW * kH * 4 > Atlas::kMaxBytes);
+    SoftwareTarget target(64, 64);
+    Atlas atlas(target.renderer());
+    atlas.BeginFrame();
+    ASSERT_NE(atlas.Get("r_old1", kW, kH), nullptr);
+    ASSERT_NE(atlas.Get("r_old2", kW, kH), nullptr);
+    for (int f = 1; f < c.framesSinceOldArt; ++f) atlas.BeginFrame();
+    atlas.BeginFrame(c.wholePicture);
+    std::size_t most = 0;
+    SDL_Texture* first = atlas.Get("r_new1", kW, kH);
+    ASSERT_NE(first, nullptr);
+    most = std::max(most, atlas.Bytes());
+    ASSERT_NE(atlas.Get("r_new2", kW, kH), nullptr);
+    most = std::max(most, atlas.Bytes());
+    EXPECT_EQ(atlas.Get("r_new1", kW, kH), first) << "what this frame drew stays";
+    EXPECT_EQ(drawn["r_new1"], 1);
+    if (!c.oldKept) {
+      EXPECT_LE(most, Atlas::kMaxBytes);
+    }
+    ASSERT_NE(atlas.Get("r_old1", kW, kH), nullptr);
+    EXPECT_EQ(drawn["r_old1"] == 1, c.oldKept) << (c.oldKept ? "made again" : "still kept");
+  }
+  ProceduralArt::ClearRegistry();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AtlasRoom,
+                         ::testing::Values(
+                             // A screen drawn whole right after the one before it.
+                             RoomCase{"AWholePictureFreesWhatItHasNotDrawn", true, 1, false},
+                             // Drawn in parts, what the last picture drew may still be on show.
+                             RoomCase{"APictureInPartsKeepsWhatTheLastOneDrew", false, 1, true},
+                             // Art drawn long ago lies in the kept layer (a screen under a new
+                             // window), mended from it only if that changes.
+                             RoomCase{"APictureInPartsFreesWhatWasDrawnLongAgo", false, 4, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // Art with transparent, half-covered and opaque parts, or wholly opaque. Its
 // first shape is a flat colour with soft edges over nothing, which cairo
