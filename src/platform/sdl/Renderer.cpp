@@ -450,7 +450,17 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
       if (onRedraw_) {
         for (const SDL_Rect& r : rects) onRedraw_(r);
       }
-      atlas_.BeginFrame();
+      // With no kept layer, damage over the whole picture (a new screen)
+      // draws everything on show, as a full redraw does.
+      bool whole = false;
+      if (base_ == nullptr) {
+        for (const SDL_Rect& r : rects) {
+          SDL_Rect cut;
+          whole = whole || (SDL_IntersectRect(&r, &frame.picture, &cut) &&
+                            SDL_RectEquals(&cut, &frame.picture));
+        }
+      }
+      atlas_.BeginFrame(whole);
       text_.BeginFrame();
       // Rectangles of a picture that came back are copied as kept.
       std::vector<std::uint64_t> repeatKeys;
