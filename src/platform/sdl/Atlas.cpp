@@ -191,6 +191,7 @@ void Atlas::MakeRoom(std::string_view making, std::size_t bytes) {
     if (bytes_ + bytes <= kMaxBytes) return;
     Evict(it);
   }
+  if (bytes_ + bytes > kMaxBytes && onOverLimit_) onOverLimit_();
 }
 
 void Atlas::BeginFrame(bool wholePicture) {

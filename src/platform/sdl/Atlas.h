@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -44,6 +45,10 @@ class Atlas {
   // settled, the in-between sizes of its animations are of no more use).
   void ReleaseUnused();
   void Clear();
+  // Called when new art goes past kMaxBytes with nothing left to free: the
+  // picture being drawn needs more than the limit, and whoever keeps other
+  // pixels may let them go.
+  void OnOverLimit(std::function<void()> f) { onOverLimit_ = std::move(f); }
   // True when every pixel of a texture this atlas made is fully opaque, so
   // that whatever it is drawn over cannot show.
   bool Opaque(SDL_Texture* texture) const { return opaque_.contains(texture); }
@@ -93,6 +98,7 @@ class Atlas {
   void Evict(decltype(cache_)::iterator it);
   std::uint64_t frame_ = 0;
   bool wholePicture_ = false;
+  std::function<void()> onOverLimit_;
   std::size_t bytes_ = 0;
   Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
   bool readable_ = false;  // textures made streaming, to be locked and read

@@ -155,6 +155,11 @@ struct Renderer::Frame {
 Renderer::Renderer(SDL_Renderer* renderer)
     : renderer_(renderer), atlas_(renderer), text_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // A picture whose art alone is past the limit (a new screen, a window
+  // over a screen whose kept layer has to be mended) is no pulse coming
+  // back: the kept pictures go before more art is made, to be learnt again
+  // in two cycles.
+  atlas_.OnOverLimit([this] { DropRepeats(); });
 }
 
 Renderer::~Renderer() {

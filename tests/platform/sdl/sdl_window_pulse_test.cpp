@@ -16,6 +16,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdl/Atlas.h"
 #include "platform/sdl/ProceduralArt.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -452,6 +453,34 @@ TEST(WindowPulse, KeptPicturesOfAPulseGoneAreLetGoWhileOtherThingsChange) {
   EXPECT_GT(w.window.renderer()->repeatBytes(), 0u) << "kept a while, in case it comes back";
   w.window.Run(w.engine, 300);
   EXPECT_EQ(w.window.renderer()->repeatBytes(), 0u);
+  ASSERT_TRUE(ShowsTheFullDraw(w));
+}
+
+TEST(WindowPulse, APictureWhoseArtIsPastTheLimitLetsTheKeptPicturesGoFirst) {
+  PulseWorld w;
+  ASSERT_TRUE(w.opened) << w.window.error();
+  ProceduralArt::Register("p_glass", [](cairo_t* cr, int pw, int ph, std::string_view) {
+    cairo_rectangle(cr, 0, 0, pw, ph);
+    cairo_set_source_rgba(cr, 0.7, 0.9, 1.0, 0.05);
+    cairo_fill(cr);
+  });
+  w.window.Run(w.engine, 30);
+  ASSERT_GT(w.window.renderer()->repeatBytes(), 0u);
+  // Panes over the whole window, each of its own size: together past the
+  // art's limit (the window shows the design area at half size).
+  std::vector<Sprite*> panes;
+  std::size_t bytes = 0;
+  for (int k = 0; bytes <= Atlas::kMaxBytes; ++k) {
+    panes.push_back(w.Add("pane", "p_glass", 0, 0, 600 + 2 * k, 900, 5, nullptr));
+    bytes += 4u * (300 + k) * 450;
+  }
+  w.window.Run(w.engine, 1);
+  EXPECT_EQ(w.window.renderer()->repeatBytes(), 0u);
+  ASSERT_TRUE(ShowsTheFullDraw(w));
+  // Gone again, the pulse is learnt again.
+  for (Sprite* pane : panes) pane->gameObject()->SetActive(false);
+  w.window.Run(w.engine, 30);
+  EXPECT_GT(w.window.renderer()->repeatBytes(), 0u);
   ASSERT_TRUE(ShowsTheFullDraw(w));
 }
 
