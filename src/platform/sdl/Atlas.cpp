@@ -8,6 +8,17 @@
 
 namespace platform {
 
+namespace {
+// Whether the renderer keeps textures of format as they are (no staging
+// copy of a streaming one).
+bool NativeFormat(const SDL_RendererInfo& info, Uint32 format) {
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+    if (info.texture_formats[i] == format) return true;
+  }
+  return false;
+}
+}  // namespace
+
 Atlas::Atlas(SDL_Renderer* renderer) : renderer_(renderer) {
   // A software renderer's streaming textures are plain surfaces whose pixels
   // can be read where the renderer blends them itself; other renderers
@@ -15,6 +26,7 @@ Atlas::Atlas(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info{};
   readable_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
               std::string_view(info.name) == "software";
+  opaqueNative_ = NativeFormat(info, opaqueFormat_);
 }
 
 Atlas::~Atlas() { Clear(); }
@@ -26,6 +38,8 @@ void Atlas::SetOutputFormat(Uint32 format) {
       format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
   if (opaque == opaqueFormat_) return;
   opaqueFormat_ = opaque;
+  SDL_RendererInfo info{};
+  opaqueNative_ = SDL_GetRendererInfo(renderer_, &info) == 0 && NativeFormat(info, opaque);
   Clear();
 }
 
@@ -72,9 +86,14 @@ SDL_Texture* Atlas::Make(const std::string& name, int width, int height, const S
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, tw);
   SDL_Texture* texture = nullptr;
   void* pixels = nullptr;
+  // Art that came out opaque last time is drawn straight into a texture of
+  // the opaque layout, sparing the copy into a second one (two full-size
+  // buffers at once for a backdrop).
+  const bool guessOpaque = readable_ && opaqueNative_ && opaqueNames_.contains(name);
+  const Uint32 drawFormat =
+      guessOpaque ? opaqueFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
   if (readable_) {
-    texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, tw, th);
+    texture = SDL_CreateTexture(renderer_, drawFormat, SDL_TEXTUREACCESS_STREAMING, tw, th);
     int pitch = 0;
     if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0 &&
         pitch != stride)
@@ -122,12 +141,17 @@ SDL_Texture* Atlas::Make(const std::string& name, int width, int height, const S
     }
     UnpremultiplyInto(row, stride, tw, 1, reinterpret_cast<std::uint32_t*>(row));
   }
+  if (*opaque)
+    opaqueNames_.insert(name);
+  else
+    opaqueNames_.erase(name);
   // Opaque art in the output's own layout is copied without conversion.
   const Uint32 format = *opaque ? opaqueFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
   // Art with see-through pixels is kept where it can be read back (the
-  // texture it was drawn in); opaque art stays static, copied by SDL as it
-  // always was.
-  if (texture != nullptr && !*opaque) {
+  // texture it was drawn in); opaque art is copied by SDL as it always was
+  // (the renderer does not blend it itself), from the texture it was drawn
+  // in when that has the opaque layout.
+  if (texture != nullptr && drawFormat == format) {
     SDL_UnlockTexture(texture);
     cairo_surface_destroy(surface);
     return texture;

@@ -101,7 +101,10 @@ class Atlas {
   std::function<void()> onOverLimit_;
   std::size_t bytes_ = 0;
   Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
-  bool readable_ = false;  // textures made streaming, to be locked and read
+  bool readable_ = false;      // textures made streaming, to be locked and read
+  bool opaqueNative_ = false;  // opaqueFormat_ is one the renderer keeps as it is
+  // Sprites whose art came out wholly opaque when last drawn.
+  std::unordered_set<std::string> opaqueNames_;
 };
 
 }  // namespace platform

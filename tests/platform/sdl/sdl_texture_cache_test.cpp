@@ -229,6 +229,55 @@ TEST(Atlas, ArtDrawnInTheTexturesOwnPixelsMatchesTheArtDrawnAlone) {
   ProceduralArt::ClearRegistry();
 }
 
+// Pixels of the target that differ from the art drawn alone, up to three
+// reported.
+int WrongPixels(SoftwareTarget& target, const std::string& name, int w, int h) {
+  const std::vector<std::uint32_t> want = Reference(name, w, h);
+  int wrong = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::uint32_t got = target.Pixel(x, y), expected = want[y * w + x];
+      if ((expected >> 24) == 0) got &= 0xff000000u, expected = 0;
+      if (got != expected && wrong++ < 3)
+        ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << got << " not "
+                      << expected;
+    }
+  return wrong;
+}
+
+TEST(Atlas, ArtOpaqueAtOneSizeAndSeeThroughAtAnotherKeepsItsHolesWhicheverComesFirst) {
+  // Opaque when its width is even; drawn first opaque, the next size is
+  // expected opaque and is not.
+  ProceduralArt::Register("t_sized", [](cairo_t* cr, int w, int h, std::string_view) {
+    TestArt(cr, w, h, w % 2 == 0 ? "t_opaque" : "t_holes");
+  });
+  const int h = 23;
+  for (const Uint32 output : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+    SCOPED_TRACE(output == SDL_PIXELFORMAT_RGB888 ? "rgb888" : "argb8888");
+    SoftwareTarget target(40, h);
+    Atlas atlas(target.renderer());
+    atlas.SetOutputFormat(output);
+    for (const int w : {36, 37, 38, 39, 36}) {
+      SCOPED_TRACE(w);
+      SDL_Texture* texture = atlas.Get("t_sized", w, h);
+      ASSERT_NE(texture, nullptr);
+      EXPECT_EQ(atlas.Opaque(texture), w % 2 == 0);
+      Uint32 format = 0;
+      SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+      EXPECT_EQ(format, w % 2 == 0 ? output : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888));
+      SDL_SetRenderDrawColor(target.renderer(), 0, 0, 0, 0);
+      SDL_RenderClear(target.renderer());
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+      const SDL_Rect dst{0, 0, w, h};
+      SDL_RenderCopy(target.renderer(), texture, nullptr, &dst);
+      if (w % 2 == 1) {
+        EXPECT_EQ(WrongPixels(target, "t_sized", w, h), 0);
+      }
+    }
+  }
+  ProceduralArt::ClearRegistry();
+}
+
 TEST(TextCache, TextsAreCachedPerStyleAndChurnStaysWithinBudget) {
   SoftwareTarget target(64, 64);
   TextCache text(target.renderer());
