@@ -469,6 +469,11 @@ class GameEngine : public platform::Behaviour {
   void NotifyCubeDeselected(int /*xCo*/, int /*yCo*/) {}
   bool HaveDestroyingCube() const;
   bool IsCubeOfType(int xCo, int yCo, int type) const;
+  // Whether the kinds alone leave room for a run of three of type through
+  // the cell inside the window; false means no run, whatever the pieces do.
+  // The cell (overX, overY), if given, reads as overKind: a swap tried.
+  bool KindsMayLine(int xCo, int yCo, int type, int overX = -1, int overY = -1,
+                    int overKind = 0) const;
   bool CheckDisappear(int xCo, int yCo);
   void DestroyCube(int xCo, int yCo, int delayFrames);
   bool ISDestroying(int xCo, int yCo) const;

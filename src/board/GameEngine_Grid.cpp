@@ -47,7 +47,11 @@ Vec3 GameEngine::GetCubeWorldPosition(int x, int y) const {
 
 GameCube* GameEngine::CubeAt(int x, int y) const {
   const GameObject* object = _cubeData.At(x, y).get();
-  return object != nullptr ? object->GetComponent<GameCube>() : nullptr;
+  if (object == nullptr) return nullptr;
+  // The mirror usually names the object's piece, which spares the lookup.
+  GameCube* mirror = cubesScriptReflection.At(x, y).get();
+  if (mirror != nullptr && mirror->gameObject() == object) return mirror;
+  return object->GetComponent<GameCube>();
 }
 
 void GameEngine::NotifyCubeTypeChanged(int xCo, int yCo, int t, GameCube* cube) {

@@ -35,6 +35,7 @@ bool Fixed(const GameCube& c) {
 bool MakesLine(const GameEngine& e, int x, int y, int type) {
   const int bottom = e._currentWindowStartRow;
   const int top = bottom + GameEngine::CURRENT_WINDOW_HEIGHT - 1;
+  if (!e.KindsMayLine(x, y, type)) return false;
   int v = 1, h = 1;
   for (int i = x - 1; i >= bottom && e.IsCubeOfType(i, y, type); --i) ++v;
   for (int i = x + 1; i <= top && e.IsCubeOfType(i, y, type); ++i) ++v;
@@ -95,12 +96,27 @@ bool GameEngine::CheckIfCanSwitch() {
   };
   const int bottom = std::max(_currentWindowStartRow, 0);
   const int top = std::min(_currentWindowStartRow + CURRENT_WINDOW_HEIGHT, row);
+  // A swap with (px, py) can make a line only if the kinds allow one of
+  // b there with the partner's kind here; an empty side takes the piece.
+  auto mayPass = [&](int x, int y, int px, int py, int b) {
+    return KindsMayLine(px, py, b, x, y, _data.Get(px, py));
+  };
+  auto mayPassOrEmpty = [&](int x, int y, int px, int py, int b) {
+    return _data.Get(px, py) == 0 || mayPass(x, y, px, py, b);
+  };
   for (int x = bottom; x < top; ++x) {
     for (int y = 0; y < colum; ++y) {
-      if (!candidate(x, y)) continue;
       const int b = _data.Get(x, y);
+      // Most cells have no swap the kinds allow: skip their piece checks.
+      if (!((x > bottom && mayPass(x, y, x - 1, y, b)) ||
+            (x + 1 < row && mayPass(x, y, x + 1, y, b)) ||
+            (y > 0 && mayPassOrEmpty(x, y, x, y - 1, b)) ||
+            (y + 1 < colum && mayPassOrEmpty(x, y, x, y + 1, b))))
+        continue;
+      if (!candidate(x, y)) continue;
       // Try a partner: the candidate's cell takes the partner's type meanwhile.
       auto tryPartner = [&](int px, int py) {
+        if (!mayPass(x, y, px, py, b)) return false;
         _data.Set(x, y, _data.Get(px, py));
         const bool ok = partner(px, py, b);
         _data.Set(x, y, b);

@@ -55,8 +55,30 @@ bool GameEngine::IsCubeOfType(int xCo, int yCo, int type) const {
   return !(c->_moving || c->IsChainLock() || c->IsPowerSuperBomb());
 }
 
+bool GameEngine::KindsMayLine(int xCo, int yCo, int type, int overX, int overY,
+                              int overKind) const {
+  // A run's every cell holds the kind (IsCubeOfType asks it first), so two
+  // like cells in a row beside this one are needed along one of the lines.
+  const int bottom = _currentWindowStartRow, top = WindowTop(*this);
+  auto kind = [&](int x, int y) { return x == overX && y == overY ? overKind : _data.Get(x, y); };
+  auto down = [&](int x) {
+    return x >= bottom && x <= top && OnBoard(x, yCo) && kind(x, yCo) == type;
+  };
+  auto across = [&](int y) {
+    return y >= 0 && y < colum && OnBoard(xCo, y) && kind(xCo, y) == type;
+  };
+  return (down(xCo - 1) && (down(xCo - 2) || down(xCo + 1))) || (down(xCo + 1) && down(xCo + 2)) ||
+         (across(yCo - 1) && (across(yCo - 2) || across(yCo + 1))) ||
+         (across(yCo + 1) && across(yCo + 2));
+}
+
 bool GameEngine::CheckDisappear(int xCo, int yCo) {
   if (!OnBoard(xCo, yCo) || !InWindow(*this, xCo)) return false;
+  // Most cells are in no run: the kinds tell it before the piece is reached.
+  {
+    const int kind = _data.Get(xCo, yCo);
+    if (kind <= 0 || !KindsMayLine(xCo, yCo, kind)) return false;
+  }
   GameCube* origin = StandingPiece(*this, xCo, yCo);
   if (origin == nullptr || origin->IsPowerSuperBomb()) return false;
   const int t = _data.Get(xCo, yCo);
@@ -130,6 +152,8 @@ bool GameEngine::CheckDisappearAll() {
   const int top = WindowTop(*this);
   for (int x = _currentWindowStartRow; x <= top && x < row; ++x) {
     for (int y = 0; y < colum; ++y) {
+      const int kind = _data.Get(x, y);
+      if (kind <= 0 || !KindsMayLine(x, y, kind)) continue;
       if (ISDestroying(x, y)) continue;
       if (CheckDisappear(x, y)) found = true;
     }

@@ -399,6 +399,7 @@ void GameEngine::CubeAtPosition(int xCo, int yCo, int type, GameCube* cube) {
 }
 
 bool GameEngine::HaveDestroyingCube() const {
+  if (ChangeCountedFlag::SetCount() == 0) return false;
   for (const auto& ref : allCubes)
     if (const GameCube* c = ref.get(); c != nullptr && c->_pendingDestroy) return true;
   return false;

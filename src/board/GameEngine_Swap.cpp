@@ -13,6 +13,8 @@ void GameEngine::NotifyCubeDragSwipeFinished(int /*xCo*/, int /*yCo*/, GameCube*
 
 bool GameEngine::HaveMovingCubes() const {
   if (destroyingCubesFlag || _superPowerFlag || _gameReinitFlaging) return true;
+  // No piece anywhere in motion or waiting to go: nothing for a scan to find.
+  if (MotionCountedFlag::SetCount() == 0 && ChangeCountedFlag::SetCount() == 0) return false;
   // Asked many times a frame; the scan is kept until a piece's motion, a
   // pending destruction, the mirror grids or the live rows change.
   MovingScan& cache = movingScan_;
@@ -33,7 +35,9 @@ bool GameEngine::HaveMovingCubes() const {
   // counts, says so without the scan.
   bool answer = cache.foundX >= start && cache.foundX < row && cache.foundY >= 0 &&
                 cache.foundY < colum && inMotion(cache.foundX, cache.foundY);
-  for (int x = start; x < row && !answer; ++x) {
+  // From the top: pieces still on their way are mostly the new ones above,
+  // while the ones below have landed.
+  for (int x = row - 1; x >= start && !answer; --x) {
     for (int y = 0; y < colum; ++y) {
       if (inMotion(x, y)) {
         answer = true;
@@ -58,6 +62,7 @@ bool GameEngine::HaveMovingCubes() const {
 bool GameEngine::HaveDestroyingCubes() const {
   // Every moving piece asks this in every frame; the scan is kept until a
   // pending destruction, the mirror grids or the live rows change.
+  if (ChangeCountedFlag::SetCount() == 0) return false;
   DestroyingScan& cache = destroyingScan_;
   if (cache.valid && cache.flagChanges == ChangeCountedFlag::Changes() &&
       cache.scriptVersion == cubesScriptReflection.version() &&

@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Label.h"
 #include "texts/LangManager.h"
+#include "ui/game/LabelText.h"
 
 void ComboLabel::Start() {
   if (!_label) _label = GetComponent<platform::Label>();
@@ -18,6 +19,7 @@ void ComboLabel::Update() {
   const int combo = ComboManager::GetInstance()->GetCombo();
   // No combo running, nothing to read: the label waits out of sight.
   label->SetAlpha(combo > 0 ? 1.0f : 0.0f);
-  std::string text = LangManager::GetInstance()->GetString(TEXT_INDEX) + std::to_string(combo);
-  if (label->text != text) label->text = std::move(text);
+  LabelText text;
+  text << LangManager::GetInstance()->StringView(TEXT_INDEX);
+  text.Num(combo).WriteTo(label->text);
 }

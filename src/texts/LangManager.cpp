@@ -94,6 +94,11 @@ std::vector<std::string> LangManager::Split(const std::string& text) {
 
 std::string LangManager::GetString(int id) const { return Entry(_strings, id); }
 
+std::string_view LangManager::StringView(int id) const {
+  if (id < 0 || id >= static_cast<int>(_strings.size())) return {};
+  return _strings[static_cast<std::size_t>(id)];
+}
+
 std::string LangManager::GetLevelString(int level, int type) const {
   return type == 1 ? Entry(_levelStrings, level) : "";
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The game's texts: interface, stage, hero and achievement tables, each a text
@@ -100,6 +101,8 @@ class LangManager {
   void readAchievementStr(const std::string& filename);
 
   std::string GetString(int id) const;
+  // The same text without a copy; valid until the language changes.
+  std::string_view StringView(int id) const;
   std::string GetLevelString(int level, int type) const;
   std::string GetHeroString(int id, int type) const;
   std::string GetAchievementString(int id, int type) const;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -111,19 +112,29 @@ TEST_F(ProgramTest, WithoutADisplayItSaysSoAndRunsHeadless) {
 
 // An X display that does not answer is no display either: SDL would fall
 // back to a driver without a window, and the game would run unseen and
-// never end.
+// never end. The game's line is all the terminal gets, with or without a
+// runtime folder (without one, Wayland's library would add its own error).
 TEST_F(ProgramTest, ADisplayThatDoesNotAnswerIsNoDisplayEither) {
   int n = 7300;
   while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n))) ++n;
   const std::string display = ":" + std::to_string(n);
-  auto o = Run("--screenshot '" + File("unseen.png").string() + "'" + DataDir(),
-               "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + display, "timeout 60 ");
-  EXPECT_EQ(o.status, 0) << o.err;
-  EXPECT_NE(o.err.find("brimvale: no display, running headless (the display '" + display +
-                       "' cannot be opened"),
-            std::string::npos)
-      << o.err;
-  EXPECT_TRUE(std::filesystem::exists(File("unseen.png")));
+  const std::filesystem::path runtime = File("runtime");
+  std::filesystem::create_directory(runtime);
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+  for (const std::string& folder :
+       {std::string("-u XDG_RUNTIME_DIR"), "XDG_RUNTIME_DIR='" + runtime.string() + "'"}) {
+    SCOPED_TRACE(folder);
+    std::filesystem::remove(File("unseen.png"));
+    auto o = Run("--screenshot '" + File("unseen.png").string() + "'" + DataDir(),
+                 "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + folder + " DISPLAY=" + display,
+                 "timeout 60 ");
+    EXPECT_EQ(o.status, 0) << o.err;
+    const std::string said =
+        "brimvale: no display, running headless (the display '" + display + "' cannot be opened";
+    EXPECT_EQ(o.err.rfind(said, 0), 0u) << o.err;
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+    EXPECT_TRUE(std::filesystem::exists(File("unseen.png")));
+  }
 }
 
 // A real X server (Xvfb) when the machine has one: the window opens on it,

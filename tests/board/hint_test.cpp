@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,80 @@ TEST_F(HintTest, DeadBoardIsReshuffledOnItsFramesAndEndsWithAMove) {
   // Whatever lines the draw made are gone, and the board has a move.
   EXPECT_FALSE(board_->CheckDisappearAll());
   EXPECT_TRUE(board_->CheckIfCanSwitch());
+}
+
+}  // namespace
+
+namespace {
+
+// On random still boards the hint is the first swap in the search's order
+// (rows from the bottom, columns from the left, then down, up, left, right)
+// that puts the cell's kind in a run of three at the partner's cell, and a
+// board without such a swap has none.
+TEST_F(HintTest, TheHintIsTheFirstSwapThatMakesARunOnRandomBoards) {
+  OpenDead();
+  GameEngine& e = *board_;
+  std::uint32_t seed = 11;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  int withMove = 0, withoutMove = 0;
+  for (int round = 0; round < 60; ++round) {
+    // Odd rounds: the dead layout with two cells changed, which often
+    // leaves it without a move.
+    const int kinds = 3 + round % 3;
+    if (round % 2 == 1) PaintDead();
+    for (int x = 0; x < e.row; ++x)
+      for (int y = 0; y < e.colum; ++y)
+        if (e.CubeAt(x, y) != nullptr && (round % 2 == 0 || next() % 36 == 0))
+          SetKind(x, y, 1 + static_cast<int>(next() % kinds));
+    // The run of kind t through (px, py) once it and (x, y) trade kinds.
+    auto runAfterSwap = [&](int x, int y, int px, int py) {
+      const int t = e._data.Get(x, y);
+      auto kind = [&](int i, int j) {
+        if (i == px && j == py) return t;
+        if (i == x && j == y) return e._data.Get(px, py);
+        return e.CubeAt(i, j) != nullptr ? e._data.Get(i, j) : -100;
+      };
+      int v = 1, h = 1;
+      for (int i = px - 1; i >= 0 && kind(i, py) == t; --i) ++v;
+      for (int i = px + 1; i < e.row && kind(i, py) == t; ++i) ++v;
+      for (int j = py - 1; j >= 0 && kind(px, j) == t; --j) ++h;
+      for (int j = py + 1; j < e.colum && kind(px, j) == t; ++j) ++h;
+      return v >= 3 || h >= 3;
+    };
+    int wantX = -1, wantY = -1, wantDirection = 0;
+    for (int x = 0; x < e.row && wantDirection == 0; ++x) {
+      for (int y = 0; y < e.colum && wantDirection == 0; ++y) {
+        if (e.CubeAt(x, y) == nullptr) continue;
+        const struct {
+          int px, py, direction;
+        } tries[] = {{x - 1, y, GameEngine::HINT_DRECTION_DOWN},
+                     {x + 1, y, GameEngine::HINT_DRECTION_UP},
+                     {x, y - 1, GameEngine::HINT_DRECTION_LEFT},
+                     {x, y + 1, GameEngine::HINT_DRECTION_RIGHT}};
+        for (const auto& t : tries) {
+          if (!e.OnBoard(t.px, t.py) || e.CubeAt(t.px, t.py) == nullptr) continue;
+          if (runAfterSwap(x, y, t.px, t.py)) {
+            wantX = x, wantY = y, wantDirection = t.direction;
+            break;
+          }
+        }
+      }
+    }
+    e.hintX = e.hintY = -1;
+    e.hintDirection = 0;
+    EXPECT_EQ(e.CheckIfCanSwitch(), wantDirection != 0) << "round " << round;
+    if (wantDirection != 0) {
+      ++withMove;
+      EXPECT_EQ(e.hintX, wantX) << "round " << round;
+      EXPECT_EQ(e.hintY, wantY) << "round " << round;
+      EXPECT_EQ(e.hintDirection, wantDirection) << "round " << round;
+    } else {
+      ++withoutMove;
+    }
+  }
+  // Both answers were met.
+  EXPECT_GT(withMove, 0);
+  EXPECT_GT(withoutMove, 0);
 }
 
 }  // namespace

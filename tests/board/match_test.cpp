@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,38 @@ TEST_F(MatchTest, CascadeScanOfAStillBoardWithoutLinesDestroysNothing) {
   EXPECT_FALSE(board_->CheckDisappearAll());
   EXPECT_EQ(board_->scoreFactor, factor);
   EXPECT_FALSE(board_->HaveDestroyingCube());
+}
+
+}  // namespace
+
+namespace {
+
+// The kinds-only test that spares most cells their run scan must say yes
+// for every cell a run of three passes through, inside the window's rows.
+TEST_F(MatchTest, KindsMayLineIsTheRunOfThreeOnTheKinds) {
+  OpenDead();
+  std::uint32_t seed = 7;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int round = 0; round < 40; ++round) {
+    const int start = round % 3;  // the window's first row
+    board_->_currentWindowStartRow = start;
+    for (int x = 0; x < board_->row; ++x)
+      for (int y = 0; y < board_->colum; ++y) board_->_data.Set(x, y, static_cast<int>(next() % 3));
+    const int top = std::min(start + GameEngine::CURRENT_WINDOW_HEIGHT, board_->row) - 1;
+    for (int x = start; x <= top; ++x) {
+      for (int y = 0; y < board_->colum; ++y) {
+        const int t = board_->_data.Get(x, y);
+        int v = 1, h = 1;
+        for (int i = x - 1; i >= start && board_->_data.Get(i, y) == t; --i) ++v;
+        for (int i = x + 1; i <= top && board_->_data.Get(i, y) == t; ++i) ++v;
+        for (int j = y - 1; j >= 0 && board_->_data.Get(x, j) == t; --j) ++h;
+        for (int j = y + 1; j < board_->colum && board_->_data.Get(x, j) == t; ++j) ++h;
+        EXPECT_EQ(board_->KindsMayLine(x, y, t), v >= 3 || h >= 3)
+            << "round " << round << " cell " << x << "," << y;
+      }
+    }
+  }
+  board_->_currentWindowStartRow = 0;
 }
 
 }  // namespace

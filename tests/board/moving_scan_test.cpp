@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "board/MovesFixture.h"
 #include "platform/scene/GameObject.h"
@@ -64,6 +65,55 @@ TEST_F(MovingScanTest, APieceMovedIntoTheLiveRowsCounts) {
   board_->cubesScriptReflection.Set(2, 5, platform::Ref<GameCube>(other));
   EXPECT_TRUE(board_->HaveMovingCubes());
   other->_moving = false;
+}
+
+}  // namespace
+
+namespace {
+
+// The flags know how many of them are set; the board trusts a count of
+// none to skip its scans, so every way a flag comes and goes must count.
+TEST(CountedFlagCount, SetsClearsCopiesAndEndsAreCounted) {
+  struct Tag;
+  using Flag = CountedFlag<Tag>;
+  const std::int64_t base = Flag::SetCount();
+  {
+    Flag a;
+    Flag b(true);
+    EXPECT_EQ(Flag::SetCount(), base + 1);
+    a = true;
+    a = true;  // no change, no count
+    EXPECT_EQ(Flag::SetCount(), base + 2);
+    Flag c(a);  // a copy of a set flag is one more
+    EXPECT_EQ(Flag::SetCount(), base + 3);
+    c = Flag(false);
+    EXPECT_EQ(Flag::SetCount(), base + 2);
+    b = false;
+    b = false;
+    EXPECT_EQ(Flag::SetCount(), base + 1);
+  }
+  // A set flag that goes away takes its count with it.
+  EXPECT_EQ(Flag::SetCount(), base);
+}
+
+TEST_F(MovingScanTest, APieceDestroyedWhileMovingLeavesNoCountBehind) {
+  const std::int64_t motion = MotionCountedFlag::SetCount();
+  const std::int64_t destroying = ChangeCountedFlag::SetCount();
+  GameCube* c = board_->CubeAt(4, 3);
+  ASSERT_NE(c, nullptr);
+  c->_moving = true;
+  c->_falling = true;
+  c->_pendingDestroy = true;
+  EXPECT_EQ(MotionCountedFlag::SetCount(), motion + 2);
+  EXPECT_EQ(ChangeCountedFlag::SetCount(), destroying + 1);
+  auto& all = board_->allCubes;
+  all.erase(std::remove(all.begin(), all.end(), platform::Ref<GameCube>(c)), all.end());
+  platform::DestroyImmediate(c->gameObject());
+  Step(1);
+  EXPECT_EQ(MotionCountedFlag::SetCount(), motion);
+  EXPECT_EQ(ChangeCountedFlag::SetCount(), destroying);
+  EXPECT_FALSE(board_->HaveMovingCubes());
+  EXPECT_FALSE(board_->HaveDestroyingCubes());
 }
 
 }  // namespace

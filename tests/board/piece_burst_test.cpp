@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "board/BoardFixture.h"
@@ -65,6 +66,39 @@ TEST_F(PieceBurstTest, ANullPanelOrCellMakesNoShards) {
   EXPECT_EQ(PieceBurst::Spawn(nullptr, {0, 0, 0}, 1, 80, 0, 0), 0);
   OpenBuilt(2);
   EXPECT_EQ(PieceBurst::Spawn(board_->GamePanel(), {0, 0, 0}, 1, 0, 0, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Each shard flies out along its own direction, the burst turned by its
+// cell: cells off the board (a negative row) turn it the other way.
+TEST_F(PieceBurstTest, ShardsFlyAlongTheirCellsTurnedDirections) {
+  OpenBuilt(2);
+  GameObject* panel = board_->GamePanel();
+  const struct {
+    int row, column;
+  } cells[] = {{0, 0}, {3, 5}, {8, 7}, {-1, 0}, {-2, 1}, {0, -3}, {1, 11}};
+  const platform::Vec3 at{100, 200, 0};
+  for (const auto& cell : cells) {
+    SCOPED_TRACE("cell " + std::to_string(cell.row) + "," + std::to_string(cell.column));
+    const int first = panel->childCount();
+    ASSERT_EQ(PieceBurst::Spawn(panel, at, 2, 80, cell.row, cell.column), PieceBurst::kShards);
+    Step(3);
+    const double turn = ((cell.row * 7 + cell.column * 13) % 12) * (std::numbers::pi / 36.0);
+    for (int i = 0; i < PieceBurst::kShards; ++i) {
+      const GameObject* shard = panel->GetChild(first + i);
+      ASSERT_EQ(shard->name(), "PieceShard");
+      const platform::Vec3 p = shard->localPosition();
+      const double angle = turn + i * 2 * std::numbers::pi / PieceBurst::kShards;
+      const double d = std::hypot(p.x - at.x, p.y - at.y);
+      ASSERT_GT(d, 1.0);
+      EXPECT_NEAR((p.x - at.x) / d, std::cos(angle), 1e-3) << "shard " << i;
+      EXPECT_NEAR((p.y - at.y) / d, std::sin(angle), 1e-3) << "shard " << i;
+    }
+    Step(static_cast<int>(PieceBurst::kSeconds * 60) + 2);
+  }
 }
 
 }  // namespace

@@ -57,7 +57,10 @@ SDL_Texture* Atlas::GetRegion(const std::string& name, int width, int height, SD
   region.h = std::min(region.h, kMaxSide);
   const KeyView key(name, width, height, region.x, region.y, region.w, region.h);
   if (auto it = cache_.find(key); it != cache_.end()) {
-    if (it->second.lastUsed != frame_) ++it->second.framesDrawn;
+    if (it->second.lastUsed != frame_) {
+      if (it->second.framesDrawn == 1) --singles_;
+      ++it->second.framesDrawn;
+    }
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
@@ -73,6 +76,7 @@ SDL_Texture* Atlas::GetRegion(const std::string& name, int width, int height, SD
   // A size freed as passing and asked for again counts as kept.
   const std::uint32_t frames = passed_.contains(HashOf(key)) ? 2 : 1;
   cache_.emplace(Key(key), Entry{texture, frame_, bytes, frames});
+  if (frames == 1) ++singles_;
   if (opaque) opaque_.insert(texture);
   bytes_ += bytes;
   return texture;
@@ -173,6 +177,7 @@ std::size_t Atlas::HashOf(const KeyView& key) {
 }
 
 void Atlas::Evict(decltype(cache_)::iterator it) {
+  if (it->second.framesDrawn == 1) --singles_;
   opaque_.erase(it->second.texture);
   SDL_DestroyTexture(it->second.texture);
   bytes_ -= it->second.bytes;
@@ -221,6 +226,7 @@ void Atlas::MakeRoom(std::string_view making, std::size_t bytes) {
 void Atlas::BeginFrame(bool wholePicture) {
   ++frame_;
   wholePicture_ = wholePicture;
+  if (singles_ == 0 && bytes_ <= kBudgetBytes && passed_.size() <= kMaxPassed) return;
   // The sizes a sprite has left behind after one frame go at once, whatever
   // the budget: a growing star's in-between sizes are not seen again.
   // Over the budget, the sizes a sprite has left behind go first (a scale
@@ -273,6 +279,7 @@ void Atlas::BeginFrame(bool wholePicture) {
 void Atlas::ReleaseUnused() {
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (it->second.lastUsed < frame_) {
+      if (it->second.framesDrawn == 1) --singles_;
       opaque_.erase(it->second.texture);
       SDL_DestroyTexture(it->second.texture);
       bytes_ -= it->second.bytes;
@@ -288,6 +295,7 @@ void Atlas::Clear() {
   cache_.clear();
   opaque_.clear();
   bytes_ = 0;
+  singles_ = 0;
 }
 
 }  // namespace platform

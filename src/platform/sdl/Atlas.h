@@ -100,6 +100,9 @@ class Atlas {
   bool wholePicture_ = false;
   std::function<void()> onOverLimit_;
   std::size_t bytes_ = 0;
+  // Entries drawn in one frame only: while there are none and the cache is
+  // within its budget, BeginFrame has nothing to free and walks nothing.
+  std::size_t singles_ = 0;
   Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
   bool readable_ = false;      // textures made streaming, to be locked and read
   bool opaqueNative_ = false;  // opaqueFormat_ is one the renderer keeps as it is

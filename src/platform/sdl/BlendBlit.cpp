@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -296,6 +297,53 @@ void BlendBlit::Blend(const std::uint32_t* src, int pitch, int w, int h, SDL_Sur
     from += pitch;
     to += dst->pitch;
   }
+}
+
+bool BlendBlit::BlendStretched(const std::uint32_t* src, int pitch, int texelsW, int texelsH,
+                               SDL_Surface* dst, const SDL_Rect& to, const SDL_Rect& clip,
+                               SDL_Color mod) {
+  if (!Takes(dst) || src == nullptr || texelsW <= 0 || texelsH <= 0 || to.w <= 0 || to.h <= 0)
+    return false;
+  // A texel stretched a whole factor, or a single one cut short: SDL's
+  // stepping lands on the same texels then, and on no others.
+  if ((texelsW > 1 && to.w % texelsW != 0) || (texelsH > 1 && to.h % texelsH != 0)) return false;
+  const SDL_Rect whole{0, 0, dst->w, dst->h};
+  SDL_Rect cut;
+  if (!SDL_IntersectRect(&clip, &whole, &cut)) return false;
+  if (to.x < cut.x || to.y < cut.y || to.x + to.w > cut.x + cut.w || to.y + to.h > cut.y + cut.h)
+    return false;
+  const int fx = texelsW > 1 ? to.w / texelsW : to.w;
+  const int fy = texelsH > 1 ? to.h / texelsH : to.h;
+  const bool keepAlpha = dst->format->format == SDL_PIXELFORMAT_ARGB8888;
+  // SDL blends a scaled source through its generic loops: modulated, even
+  // by 255, never its unmodulated shortcut.
+  thread_local std::vector<std::uint32_t> row;
+  row.resize(static_cast<std::size_t>(to.w));
+  int made = -1;
+#if defined(BRIMVALE_BLEND_AVX2)
+  static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+  const bool avx2 = hasAvx2 && wideLoops;
+#endif
+  for (int y = 0; y < to.h; ++y) {
+    const int ty = y / fy;
+    if (ty != made) {
+      const auto* texels = reinterpret_cast<const std::uint32_t*>(
+          reinterpret_cast<const std::uint8_t*>(src) + static_cast<std::ptrdiff_t>(ty) * pitch);
+      for (int x = 0; x < to.w; ++x) row[static_cast<std::size_t>(x)] = texels[x / fx];
+      made = ty;
+    }
+    auto* d = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(dst->pixels) +
+                                               static_cast<std::ptrdiff_t>(to.y + y) * dst->pitch +
+                                               to.x * 4);
+#if defined(BRIMVALE_BLEND_AVX2)
+    if (avx2) {
+      ModulatedRowAvx2(row.data(), d, to.w, mod, keepAlpha);
+      continue;
+    }
+#endif
+    ModulatedRow(row.data(), d, to.w, mod, keepAlpha);
+  }
+  return true;
 }
 
 }  // namespace platform

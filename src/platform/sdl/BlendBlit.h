@@ -20,6 +20,13 @@ class BlendBlit {
   // with mod as the colour and alpha modulation.
   static void Blend(const std::uint32_t* src, int pitch, int w, int h, SDL_Surface* dst, int x,
                     int y, const SDL_Rect& clip, SDL_Color mod);
+  // Blends texels stretched over dst's rectangle to, each by a whole
+  // factor (to.w a multiple of texelsW, or one texel cut short; the same
+  // down), as SDL's scaled blit with SDL_BLENDMODE_BLEND gives them, mod or
+  // not. False, with nothing drawn, unless to lies wholly inside clip and dst.
+  static bool BlendStretched(const std::uint32_t* src, int pitch, int texelsW, int texelsH,
+                             SDL_Surface* dst, const SDL_Rect& to, const SDL_Rect& clip,
+                             SDL_Color mod);
   // Whether the eight-pixel loops may run where the processor has AVX2 (on
   // by default); tests turn them off to check the four-pixel ones as well.
   static void AllowWideLoops(bool allow);

@@ -311,12 +311,41 @@ std::vector<SDL_Rect> JoinRects(const std::vector<SDL_Rect>& in, std::size_t max
 constexpr std::size_t kMaxDamageRects = 6;
 constexpr std::size_t kMaxRepairRects = 16;
 
+// SDL_HasIntersection, inlined: the lists walked are thousands long.
+inline bool Meets(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 &&
+         std::max(a.x, b.x) < std::min(a.x + a.w, b.x + b.w) &&
+         std::max(a.y, b.y) < std::min(a.y + a.h, b.y + b.h);
+}
+
 bool Overlaps(const SDL_Rect& r, const std::vector<SDL_Rect>& rects) {
   for (const SDL_Rect& q : rects) {
-    if (SDL_HasIntersection(&r, &q)) return true;
+    if (Meets(r, q)) return true;
   }
   return false;
 }
+
+// Rectangles and the box around them all, which most tests fall outside.
+struct RectSet {
+  std::vector<SDL_Rect> rects;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  void Add(const SDL_Rect& r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    if (rects.empty()) {
+      x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;
+    } else {
+      x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+      x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + r.h);
+    }
+    rects.push_back(r);
+  }
+  bool Meets(const SDL_Rect& r) const {
+    if (rects.empty() || r.w <= 0 || r.h <= 0 || r.x >= x1 || r.x + r.w <= x0 || r.y >= y1 ||
+        r.y + r.h <= y0)
+      return false;
+    return Overlaps(r, rects);
+  }
+};
 
 }  // namespace
 
@@ -351,26 +380,36 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
   // The list of what this picture puts down reuses the room of the one
   // before the previous.
   std::vector<Painted> now = std::move(sparePainted_);
-  now.assign(drawables.size(), Painted{});
+  ++pictures_;
+  // What appears now is of this picture; age counts from it.
+  Painted fresh;
+  fresh.since = pictures_;
   std::vector<SDL_Rect> changed;
   // Where the base layer no longer holds what it should.
   std::vector<SDL_Rect> stale;
-  if (!full && onlyChanged != nullptr && painted_.size() == drawables.size()) {
+  // Whether listSum_ still holds the sum of the list's keys by place.
+  bool narrowed = false;
+  const bool takeOver = !full && onlyChanged != nullptr && painted_.size() == drawables.size();
+  if (!takeOver) now.assign(drawables.size(), fresh);
+  if (takeOver) {
+    narrowed = listSumValid_;
     // The list is the previous one but for a few places: those are
     // compared, the rest kept as they were, a picture older. The previous
     // list is taken over whole, what the few places held copied first.
+    // Ages count from a picture number, and the list's hash is a sum by
+    // place: neither walks the whole list for a few changes.
     now.swap(painted_);
     std::vector<Painted> was;
     was.reserve(onlyChanged->size());
     for (const std::size_t i : *onlyChanged) was.push_back(i < now.size() ? now[i] : Painted{});
-    for (Painted& p : now) p.age = std::min(p.age + 1, 1 << 20);
     std::vector<std::size_t> gone;
     for (std::size_t k = 0; k < onlyChanged->size(); ++k) {
       const std::size_t i = (*onlyChanged)[k];
       if (i >= drawables.size()) continue;
       const std::uint64_t key = DrawList::KeyOf(drawables[i]);
       if (key == was[k].key) continue;
-      now[i] = Painted{};
+      listSum_ += PlacedKey(key, i) - PlacedKey(now[i].key, i);
+      now[i] = fresh;
       now[i].key = key;
       clip_ = frame.picture;
       now[i].bounds = BoundsOf(drawables[i], frame);
@@ -419,7 +458,7 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
         kept[j] = 1;
         const Painted& was = painted_[j];
         now[i].bounds = was.bounds;
-        now[i].age = std::min(was.age + 1, 1 << 20);
+        now[i].since = was.since;
         now[i].inBase = was.inBase;
         now[i].cover = was.cover;
         now[i].ousted = was.ousted;
@@ -472,12 +511,13 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
       std::vector<char> served(rects.size(), 0);
       bool allServed = false;
       if (keepRepeats_) {
-        std::uint64_t listHash = 14695981039346656037ULL;
-        for (const Painted& p : now) {
-          listHash = (listHash ^ p.key) * 1099511628211ULL;
-          listHash ^= listHash >> 29;
+        if (!narrowed) {
+          listSum_ = 0;
+          for (std::size_t i = 0; i < now.size(); ++i) listSum_ += PlacedKey(now[i].key, i);
+          listSumValid_ = true;
+          narrowed = true;
         }
-        listHash ^= now.size();
+        const std::uint64_t listHash = PlacedKey(listSum_, now.size());
         allServed = true;
         for (std::size_t k = 0; k < rects.size(); ++k) {
           repeatKeys.push_back(RepeatKey(listHash, rects[k]));
@@ -511,6 +551,7 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
       }
     }
   }
+  listSumValid_ = narrowed;
   sparePainted_ = std::move(painted_);
   painted_ = std::move(now);
   havePainted_ = true;
@@ -525,7 +566,7 @@ void Renderer::DrawWithin(const SDL_Rect& r, const std::vector<Drawable>& drawab
   std::vector<char> away(skip);
   for (std::size_t i = 0; i < drawables.size(); ++i) {
     if (away[i]) continue;
-    if (!SDL_HasIntersection(&painted[i].bounds, &r)) {
+    if (!Meets(painted[i].bounds, r)) {
       away[i] = 1;
       continue;
     }
@@ -546,14 +587,14 @@ void Renderer::UpdateBase(const std::vector<Drawable>& drawables, const Frame& f
   // first and the rest over it stacks every pixel as drawing all in order
   // does.
   constexpr int kSettledPictures = 8;
-  std::vector<SDL_Rect> outside;
+  RectSet outside;
   bool any = false;
   for (Painted& p : *now) {
     if (SDL_RectEmpty(&p.bounds)) {
       p.inBase = false;
       continue;
     }
-    const bool covered = Overlaps(p.bounds, outside);
+    const bool covered = outside.Meets(p.bounds);
     p.clear = covered ? 0 : std::min(p.clear + 1, 1 << 20);
     // What a change beneath it has put out comes back only once nothing has
     // lain beneath it as long: a cover over a tip that fades out and comes
@@ -563,13 +604,13 @@ void Renderer::UpdateBase(const std::vector<Drawable>& drawables, const Frame& f
       p.inBase = false;
       p.ousted = true;
       stale->push_back(p.bounds);
-    } else if (!p.inBase && !covered && p.age >= kSettledPictures &&
+    } else if (!p.inBase && !covered && pictures_ - p.since >= kSettledPictures &&
                (!p.ousted || p.clear >= kSettledPictures)) {
       p.ousted = false;
       p.inBase = true;
       stale->push_back(p.bounds);
     }
-    if (!p.inBase) outside.push_back(p.bounds);
+    if (!p.inBase) outside.Add(p.bounds);
     any = any || p.inBase;
   }
   if (!any) {
@@ -918,6 +959,41 @@ void Renderer::DrawSprite(const Drawable& d, const Sprite& sprite, const Frame& 
                     SDL_Rect{static_cast<int>(part.x), static_cast<int>(part.y),
                              static_cast<int>(part.w), static_cast<int>(part.h)}))
     return;
+  // Unturned and unmirrored, SDL's plain copy lands the same pixels as its
+  // turning one, without the turning one's copies of the whole sprite.
+  if (p.angle == 0 && flip == SDL_FLIP_NONE) {
+    const SDL_Rect to{static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.w),
+                      static_cast<int>(part.h)};
+    SDL_RenderCopy(renderer_, texture, &src, &to);
+    return;
+  }
+  // Mirrored but unturned, SDL copies the whole sprite over however little
+  // of it shows: only the part inside the clip is copied, the same pixels.
+  if (p.angle == 0) {
+    const SDL_Rect to{static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.w),
+                      static_cast<int>(part.h)};
+    SDL_Rect view, shown;
+    SDL_RenderGetViewport(renderer_, &view);
+    const SDL_Point output = OutputSize();
+    if (view.x == 0 && view.y == 0 && view.w == output.x && view.h == output.y) {
+      SDL_Rect cut{0, 0, output.x, output.y};
+      if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (!SDL_IntersectRect(&clip, &cut, &cut)) return;
+      }
+      if (!SDL_IntersectRect(&to, &cut, &shown)) return;
+      const int ox = shown.x - to.x, oy = shown.y - to.y;
+      const SDL_Rect from{flipH ? src.x + src.w - ox - shown.w : src.x + ox,
+                          flipV ? src.y + src.h - oy - shown.h : src.y + oy, shown.w, shown.h};
+      const SDL_FRect onto{static_cast<float>(shown.x), static_cast<float>(shown.y),
+                           static_cast<float>(shown.w), static_cast<float>(shown.h)};
+      const SDL_FPoint middle{shown.w / 2.0f, shown.h / 2.0f};
+      SDL_RenderCopyExF(renderer_, texture, &from, &onto, 0, &middle,
+                        static_cast<SDL_RendererFlip>(flip));
+      return;
+    }
+  }
   if (p.angle != 0) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   SDL_RenderCopyExF(renderer_, texture, &src, &part, p.angle, &pivot,
                     static_cast<SDL_RendererFlip>(flip));
@@ -965,6 +1041,7 @@ void Renderer::DrawCoarse(SDL_Texture* texture, const SDL_Rect& whole, int facto
     for (const Span& c : across) {
       const SDL_Rect src{c.texel0, r.texel0, c.texels, r.texels};
       const SDL_Rect dst{c.pixel0, r.pixel0, c.pixels, r.pixels};
+      if (BlendStretchedStraight(texture, src, dst)) continue;
       SDL_RenderCopy(renderer_, texture, &src, &dst);
     }
   }

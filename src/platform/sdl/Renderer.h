@@ -143,6 +143,8 @@ class Renderer {
   // Blends src of an atlas or text texture at dst of the window's surface,
   // within the clip set; false when SDL must draw it.
   bool BlendStraight(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
+  // The same for src stretched over dst by whole factors (coarse art).
+  bool BlendStretchedStraight(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
   SDL_Window* blendWindow_ = nullptr;
   SDL_Surface* blendSurface_ = nullptr;
 
@@ -162,7 +164,7 @@ class Renderer {
   struct Painted {
     std::uint64_t key = 0;
     SDL_Rect bounds{0, 0, 0, 0};
-    int age = 0;          // pictures in a row it has stayed the same
+    std::uint64_t since = 0;  // the picture it has stayed the same since
     bool ousted = false;  // put out of base_ by a change beneath it
     int clear = 0;        // since then, pictures in a row with none beneath it
     bool inBase = false;  // drawn in base_ rather than over it
@@ -179,6 +181,17 @@ class Renderer {
   std::size_t drawnLately_ = 0;
   std::size_t baseDrawn_ = 0;
   std::vector<Painted> painted_;
+  std::uint64_t pictures_ = 0;  // DrawChanges calls so far
+  // The sum of painted_'s keys mixed with their places, an order-keeping
+  // hash of the list that a few changed places update; while valid.
+  static std::uint64_t PlacedKey(std::uint64_t key, std::size_t place) {
+    std::uint64_t h = (key ^ (place * 0x9E3779B97F4A7C15ULL)) * 0xBF58476D1CE4E5B9ULL;
+    h ^= h >> 31;
+    h *= 0x94D049BB133111EBULL;
+    return h ^ (h >> 29);
+  }
+  std::uint64_t listSum_ = 0;
+  bool listSumValid_ = false;
   // Room for the next picture's list, and painted_'s keys sorted.
   std::vector<Painted> sparePainted_;
   std::vector<std::pair<std::uint64_t, std::size_t>> before_;

@@ -88,8 +88,20 @@ bool SdlWindow::Open(const Options& options) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error_ = SDL_GetError();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const bool anyDriver = asked == nullptr || *asked == '\0';
+  const char* display = SDL_getenv("DISPLAY");
+  // Without a runtime folder no Wayland compositor can be reached, and once X
+  // has failed, Wayland's own library would say so on the terminal. X alone
+  // is tried then; its failure is told below like any unanswered display.
+  const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+  const bool xOnly = anyDriver && display != nullptr && *display != '\0' &&
+                     (runtime == nullptr || *runtime == '\0');
+  if (xOnly) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+  const int init = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  if (xOnly) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (init != 0) {
+    error_ = xOnly ? "the display '" + std::string(display) + "' cannot be opened" : SDL_GetError();
     return false;
   }
   ownsVideo_ = true;
@@ -97,9 +109,7 @@ bool SdlWindow::Open(const Options& options) {
   // shows nothing (offscreen): a game nobody can see, that never ends. Only a
   // driver asked for by name may be one of those.
   const char* driver = SDL_GetCurrentVideoDriver();
-  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  if ((asked == nullptr || *asked == '\0') && driver != nullptr && IsWindowless(driver)) {
-    const char* display = SDL_getenv("DISPLAY");
+  if (anyDriver && driver != nullptr && IsWindowless(driver)) {
     error_ = display != nullptr && *display != '\0'
                  ? "the display '" + std::string(display) + "' cannot be opened"
                  : std::string("no window system answers");

@@ -79,8 +79,13 @@ double GameBackgroundSpriteMove::NextUpdateIn() const {
   float y = self->localPosition().y;
   bool up = _spriteMoveFlag;
   constexpr int kLookAheadFrames = 3600;
-  int moves = 0;
-  for (; moves < kLookAheadFrames && std::abs(y + parentY) > reach; ++moves) Move(y, up);
+  const float step = platform::Time::DeltaTime();
+  Course& c = _course;
+  if (c.y != y || c.up != up || c.parentY != parentY || c.reach != reach || c.step != step) {
+    c = {y, parentY, reach, step, up, 0};
+    for (; c.moves < kLookAheadFrames && std::abs(y + parentY) > reach; ++c.moves) Move(y, up);
+  }
+  const int moves = c.moves;
   // The frame of the move that brings it in runs; counted from the last
   // frame run, as those since then were left out.
   const std::int64_t since = _lastFrame >= 0 ? self->scene().frameCount() - _lastFrame - 1 : 0;

@@ -53,6 +53,13 @@ class GameBackgroundSpriteMove : public platform::Behaviour {
   // One frame of the course.
   static void Move(float& y, bool& up);
   std::int64_t _lastFrame = -1;  // the frame Update last ran in, -1 while off
+  // The course last worked out ahead, asked again every frame while it rests.
+  struct Course {
+    float y = 0.0f, parentY = 0.0f, reach = -1.0f, step = 0.0f;
+    bool up = false;
+    int moves = 0;
+  };
+  mutable Course _course;
 };
 
 // Turns clockwise on the screen, speed degrees a second.

@@ -211,6 +211,7 @@ void BuildBanner(GameObject* anchor, GameTopBannerView& banner) {
       banner._gatherOK3 = ok;
     }
   }
+  banner.ForgetShownGather();
 }
 
 void BuildNextStagePanel(GameObject* root, GameView& view) {

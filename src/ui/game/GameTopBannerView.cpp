@@ -291,13 +291,27 @@ void GameTopBannerView::UpdateGather() {
                                                     &_gatherNumLabel3};
   const platform::Ref<platform::Sprite>* ticks[] = {&_gatherOK1, &_gatherOK2, &_gatherOK3};
   const platform::Ref<GameObject>* slots[] = {&_gatherObj1, &_gatherObj2, &_gatherObj3};
+  // Both counts may count the board: once each (this runs each frame the
+  // score counts).
+  GatherShown now;
+  now.valid = true;
+  for (int i = 0; i < 3; ++i) {
+    now.type[i] = s->GetGatherType(i + 1);
+    now.num[i] = s->GetGatherNum(i + 1);
+    now.target[i] = s->GetGatherTarget(i + 1);
+    now.enabled[i] = s->GetGatherEnabled(i + 1);
+  }
+  // Only this view writes the slots' widgets, which only the screen's
+  // builder gives it: with the same counts they show what they would get.
+  if (now == _gatherShown) return;
+  _gatherShown = now;
+
   for (int i = 1; i <= 3; ++i) {
     if (platform::Sprite* fruit = fruits[i - 1]->get()) {
-      const std::string_view name = GatherSpriteName(s->GetGatherType(i));
+      const std::string_view name = GatherSpriteName(now.type[i - 1]);
       if (fruit->spriteName != name) fruit->spriteName = name;
     }
-    // Both count the board: once each (this runs each frame the score counts).
-    const int num = s->GetGatherNum(i), target = s->GetGatherTarget(i);
+    const int num = now.num[i - 1], target = now.target[i - 1];
     if (platform::Label* label = labels[i - 1]->get()) {
       LabelText text;
       text.Num(num) << '/';
@@ -305,13 +319,13 @@ void GameTopBannerView::UpdateGather() {
     }
     if (*ticks[i - 1]) (*ticks[i - 1])->SetAlpha(num >= target ? 1.0f : 0.0f);
   }
-  if (!s->GetGatherEnabled(2)) {
+  if (!now.enabled[1]) {
     if (_gatherObj1) _gatherObj1->SetLocalPosition({0, 0, 0});
-  } else if (!s->GetGatherEnabled(3)) {
+  } else if (!now.enabled[2]) {
     if (_gatherObj1) _gatherObj1->SetLocalPosition({45, 0, 0});
     if (_gatherObj2) _gatherObj2->SetLocalPosition({-45, 0, 0});
   }
-  for (int i = 1; i <= 3; ++i) Activate(*slots[i - 1], s->GetGatherEnabled(i));
+  for (int i = 1; i <= 3; ++i) Activate(*slots[i - 1], now.enabled[i - 1]);
 }
 
 void GameTopBannerView::UpdateColorSeq() {

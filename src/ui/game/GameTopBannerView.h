@@ -37,6 +37,8 @@ class GameTopBannerView {
   virtual int GetStageStars() const;
 
   void UpdateStars(int currentScore);
+  // The gather slots' widgets were given anew: show the counts again.
+  void ForgetShownGather() { _gatherShown = {}; }
   int GetShowPos() const;
   void AjustCoordinates();
   static std::string GetGatherSpriteName(int gatherType);
@@ -110,6 +112,16 @@ class GameTopBannerView {
   void PlaceSlider(float fill);
   void UpdateGather();
   void UpdateColorSeq();
+
+  // What the gather slots last showed: the score's count-up asks for them
+  // every frame, and they seldom change.
+  struct GatherShown {
+    bool valid = false;
+    int type[3] = {}, num[3] = {}, target[3] = {};
+    bool enabled[3] = {};
+    bool operator==(const GatherShown&) const = default;
+  };
+  GatherShown _gatherShown;
 
   static GameTopBannerView* _instance;
 };

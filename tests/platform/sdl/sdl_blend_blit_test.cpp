@@ -150,6 +150,81 @@ TEST_P(BlendBlitTest, GivesSdlsBitsForEveryAlphaAndColour) {
   }
 }
 
+// Coarse art stretched by whole factors, as SDL's scaled blit lands it:
+// wide spans (where a stepping that drifts would show), single texels cut
+// short, factors that divide 65536 and ones that do not.
+struct Stretch {
+  const char* name;
+  SDL_Color mod;
+  int texelsW, texelsH;
+  SDL_Rect to;  // on a 700 x 60 destination
+};
+
+const Stretch kStretches[] = {
+    {"whole factor of two", {255, 255, 255, 255}, 9, 4, {3, 2, 18, 8}},
+    {"a mask's factor, fading", {255, 255, 255, 184}, 107, 7, {1, 3, 428, 28}},
+    {"a backdrop's factor, black", {0, 0, 0, 153}, 13, 1, {5, 10, 416, 32}},
+    {"three, tinted, wide", {200, 100, 50, 77}, 220, 5, {2, 1, 660, 15}},
+    {"seven, across the whole row", {17, 128, 240, 255}, 99, 3, {0, 0, 693, 21}},
+    {"one texel cut short", {255, 255, 255, 128}, 1, 1, {40, 7, 3, 5}},
+    {"one column cut short, many rows", {255, 64, 1, 180}, 1, 6, {600, 0, 2, 54}},
+};
+
+TEST_P(BlendBlitTest, StretchedGivesSdlsScaledBitsForEveryCase) {
+  const Uint32 format = std::get<0>(GetParam());
+  std::mt19937 rng(5);
+  for (const Stretch& c : kStretches) {
+    SCOPED_TRACE(c.name);
+    Surfaces s;
+    s.src = SDL_CreateRGBSurfaceWithFormat(0, c.texelsW, c.texelsH, 32, SDL_PIXELFORMAT_ARGB8888);
+    s.ours = SDL_CreateRGBSurfaceWithFormat(0, 700, 60, 32, format);
+    s.sdl = SDL_CreateRGBSurfaceWithFormat(0, 700, 60, 32, format);
+    ASSERT_TRUE(s.src && s.ours && s.sdl);
+    FillSource(s.src, rng);
+    FillRandom(s.ours, s.sdl, rng);
+    SDL_SetSurfaceBlendMode(s.src, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(s.src, c.mod.r, c.mod.g, c.mod.b);
+    SDL_SetSurfaceAlphaMod(s.src, c.mod.a);
+    SDL_Rect at = c.to;
+    ASSERT_EQ(SDL_BlitScaled(s.src, nullptr, s.sdl, &at), 0);
+    ASSERT_TRUE(BlendBlit::BlendStretched(static_cast<const std::uint32_t*>(s.src->pixels),
+                                          s.src->pitch, c.texelsW, c.texelsH, s.ours, c.to,
+                                          SDL_Rect{0, 0, 700, 60}, c.mod));
+    EXPECT_EQ(FirstDifference(s.ours, s.sdl), "");
+  }
+}
+
+// What SDL would cut or step otherwise is left to SDL, untouched.
+TEST_P(BlendBlitTest, StretchedDrawsNothingItCannotLandAsSdlDoes) {
+  const Uint32 format = std::get<0>(GetParam());
+  struct Refusal {
+    const char* name;
+    int texelsW, texelsH;
+    SDL_Rect to, clip;
+  };
+  const Refusal refusals[] = {
+      {"not a whole factor across", 4, 2, {0, 0, 10, 4}, {0, 0, 40, 30}},
+      {"not a whole factor down", 2, 3, {0, 0, 4, 7}, {0, 0, 40, 30}},
+      {"cut by the clip", 4, 2, {0, 0, 16, 8}, {2, 0, 38, 30}},
+      {"off the output", 4, 2, {30, 26, 16, 8}, {0, 0, 40, 30}},
+  };
+  std::mt19937 rng(9);
+  for (const Refusal& c : refusals) {
+    SCOPED_TRACE(c.name);
+    Surfaces s;
+    s.src = SDL_CreateRGBSurfaceWithFormat(0, c.texelsW, c.texelsH, 32, SDL_PIXELFORMAT_ARGB8888);
+    s.ours = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, format);
+    s.sdl = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, format);
+    ASSERT_TRUE(s.src && s.ours && s.sdl);
+    FillSource(s.src, rng);
+    FillRandom(s.ours, s.sdl, rng);
+    EXPECT_FALSE(BlendBlit::BlendStretched(static_cast<const std::uint32_t*>(s.src->pixels),
+                                           s.src->pitch, c.texelsW, c.texelsH, s.ours, c.to, c.clip,
+                                           SDL_Color{255, 255, 255, 200}));
+    EXPECT_EQ(FirstDifference(s.ours, s.sdl), "");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Outputs, BlendBlitTest,
     ::testing::Combine(::testing::Values(SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888),
