@@ -8,6 +8,17 @@
 
 namespace platform {
 
+namespace {
+// Whether the renderer keeps textures of format as they are (no staging
+// copy of a streaming one).
+bool NativeFormat(const SDL_RendererInfo& info, Uint32 format) {
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+    if (info.texture_formats[i] == format) return true;
+  }
+  return false;
+}
+}  // namespace
+
 Atlas::Atlas(SDL_Renderer* renderer) : renderer_(renderer) {
   // A software renderer's streaming textures are plain surfaces whose pixels
   // can be read where the renderer blends them itself; other renderers
@@ -15,6 +26,7 @@ Atlas::Atlas(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info{};
   readable_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
               std::string_view(info.name) == "software";
+  opaqueNative_ = NativeFormat(info, opaqueFormat_);
 }
 
 Atlas::~Atlas() { Clear(); }
@@ -26,6 +38,8 @@ void Atlas::SetOutputFormat(Uint32 format) {
       format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
   if (opaque == opaqueFormat_) return;
   opaqueFormat_ = opaque;
+  SDL_RendererInfo info{};
+  opaqueNative_ = SDL_GetRendererInfo(renderer_, &info) == 0 && NativeFormat(info, opaque);
   Clear();
 }
 
@@ -53,6 +67,7 @@ SDL_Texture* Atlas::GetRegion(const std::string& name, int width, int height, SD
   // Coarse art is drawn smaller, to be stretched when drawn.
   const int coarse = ProceduralArt::Coarseness(name);
   const int tw = (region.w + coarse - 1) / coarse, th = (region.h + coarse - 1) / coarse;
+  MakeRoom(name, static_cast<std::size_t>(tw) * th * 4);
   bool opaque = true;
   SDL_Texture* texture = Make(name, width, height, region, coarse, tw, th, &opaque);
   if (texture == nullptr) return nullptr;
@@ -74,9 +89,14 @@ SDL_Texture* Atlas::Make(const std::string& name, int width, int height, const S
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, tw);
   SDL_Texture* texture = nullptr;
   void* pixels = nullptr;
+  // Art that came out opaque last time is drawn straight into a texture of
+  // the opaque layout, sparing the copy into a second one (two full-size
+  // buffers at once for a backdrop).
+  const bool guessOpaque = readable_ && opaqueNative_ && opaqueNames_.contains(name);
+  const Uint32 drawFormat =
+      guessOpaque ? opaqueFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
   if (readable_) {
-    texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, tw, th);
+    texture = SDL_CreateTexture(renderer_, drawFormat, SDL_TEXTUREACCESS_STREAMING, tw, th);
     int pitch = 0;
     if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0 &&
         pitch != stride)
@@ -124,12 +144,17 @@ SDL_Texture* Atlas::Make(const std::string& name, int width, int height, const S
     }
     UnpremultiplyInto(row, stride, tw, 1, reinterpret_cast<std::uint32_t*>(row));
   }
+  if (*opaque)
+    opaqueNames_.insert(name);
+  else
+    opaqueNames_.erase(name);
   // Opaque art in the output's own layout is copied without conversion.
   const Uint32 format = *opaque ? opaqueFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
   // Art with see-through pixels is kept where it can be read back (the
-  // texture it was drawn in); opaque art stays static, copied by SDL as it
-  // always was.
-  if (texture != nullptr && !*opaque) {
+  // texture it was drawn in); opaque art is copied by SDL as it always was
+  // (the renderer does not blend it itself), from the texture it was drawn
+  // in when that has the opaque layout.
+  if (texture != nullptr && drawFormat == format) {
     SDL_UnlockTexture(texture);
     cairo_surface_destroy(surface);
     return texture;
@@ -173,8 +198,48 @@ void Atlas::Evict(Cache::iterator it) {
   cache_.erase(it);
 }
 
-void Atlas::BeginFrame() {
+void Atlas::MakeRoom(std::string_view making, std::size_t bytes) {
+  // A new screen's first picture would otherwise hold the art of the
+  // screen before it (or of what lies in the kept layer under a new
+  // window) beside its own until the next frame: megabytes at the peak.
+  if (bytes_ + bytes <= kMaxBytes) return;
+  // Drawn in this frame, a texture may be drawn again in it; drawn lately
+  // (a picture takes up to two frames here, its kept layer's and its
+  // own), it is most likely still on show, unless everything is drawn now.
+  const std::uint64_t keepFrom =
+      wholePicture_ ? frame_ : frame_ - std::min<std::uint64_t>(frame_, 2);
+  // As in BeginFrame, the sizes a sprite has left behind go before a
+  // sprite at its one size, oldest first.
+  std::vector<std::pair<bool, Cache::iterator>> idle;
+  for (auto run = cache_.begin(); run != cache_.end();) {
+    const std::string& name = std::get<0>(run->first);
+    std::uint64_t latest = 0;
+    auto end = run;
+    for (; end != cache_.end() && std::get<0>(end->first) == name; ++end)
+      latest = std::max(latest, end->second.lastUsed);
+    for (auto it = run; it != end; ++it) {
+      // The size being made is the newest of its sprite.
+      const bool alone = latest <= it->second.lastUsed && name != making;
+      // A size left behind for a newer one is not on show once this frame
+      // has not drawn it.
+      if (it->second.lastUsed < (alone ? keepFrom : frame_)) idle.emplace_back(alone, it);
+    }
+    run = end;
+  }
+  std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) {
+    if (a.first != b.first) return !a.first;
+    return a.second->second.lastUsed < b.second->second.lastUsed;
+  });
+  for (const auto& [alone, it] : idle) {
+    if (bytes_ + bytes <= kMaxBytes) return;
+    Evict(it);
+  }
+  if (bytes_ + bytes > kMaxBytes && onOverLimit_) onOverLimit_();
+}
+
+void Atlas::BeginFrame(bool wholePicture) {
   ++frame_;
+  wholePicture_ = wholePicture;
   // The sizes a sprite has left behind after one frame go at once, whatever
   // the budget: a growing star's in-between sizes are not seen again. Only
   // the candidates can be such sizes.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -34,7 +35,10 @@ class Atlas {
   // once, unless it was freed before and came back. Over the memory budget,
   // textures not drawn in the last frame are freed, oldest first: first the
   // sizes a sprite has left behind, then, beyond kMaxBytes, any.
-  void BeginFrame();
+  // wholePicture: this frame draws everything on show, so what it has not
+  // drawn yet when new art would take the cache past kMaxBytes is not on
+  // show and goes first.
+  void BeginFrame(bool wholePicture = false);
   // The pixel format drawing lands in; wholly opaque art is kept in it when
   // it can be.
   void SetOutputFormat(Uint32 format);
@@ -42,6 +46,10 @@ class Atlas {
   // settled, the in-between sizes of its animations are of no more use).
   void ReleaseUnused();
   void Clear();
+  // Called when new art goes past kMaxBytes with nothing left to free: the
+  // picture being drawn needs more than the limit, and whoever keeps other
+  // pixels may let them go.
+  void OnOverLimit(std::function<void()> f) { onOverLimit_ = std::move(f); }
   // True when every pixel of a texture this atlas made is fully opaque, so
   // that whatever it is drawn over cannot show.
   bool Opaque(SDL_Texture* texture) const { return opaque_.contains(texture); }
@@ -97,10 +105,18 @@ class Atlas {
   // renderer lets them be written (readable_).
   SDL_Texture* Make(const std::string& name, int width, int height, const SDL_Rect& region,
                     int coarse, int tw, int th, bool* opaque);
+  // Before new art of bytes for the sprite making: frees textures that
+  // cannot be on show until it fits within kMaxBytes, oldest first.
+  void MakeRoom(std::string_view making, std::size_t bytes);
   std::uint64_t frame_ = 0;
+  bool wholePicture_ = false;
+  std::function<void()> onOverLimit_;
   std::size_t bytes_ = 0;
   Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
-  bool readable_ = false;  // textures made streaming, to be locked and read
+  bool readable_ = false;      // textures made streaming, to be locked and read
+  bool opaqueNative_ = false;  // opaqueFormat_ is one the renderer keeps as it is
+  // Sprites whose art came out wholly opaque when last drawn.
+  std::unordered_set<std::string> opaqueNames_;
 };
 
 }  // namespace platform

@@ -156,6 +156,11 @@ struct Renderer::Frame {
 Renderer::Renderer(SDL_Renderer* renderer)
     : renderer_(renderer), atlas_(renderer), text_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // A picture whose art alone is past the limit (a new screen, a window
+  // over a screen whose kept layer has to be mended) is no pulse coming
+  // back: the kept pictures go before more art is made, to be learnt again
+  // in two cycles.
+  atlas_.OnOverLimit([this] { DropRepeats(); });
 }
 
 Renderer::~Renderer() {
@@ -243,7 +248,7 @@ void Renderer::DrawAll(const std::vector<Drawable>& drawables, const Frame& fram
 
 void Renderer::Draw(const std::vector<Drawable>& drawables, const Viewport& viewport,
                     const Camera* camera) {
-  atlas_.BeginFrame();
+  atlas_.BeginFrame(true);
   text_.BeginFrame();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -489,10 +494,21 @@ void Renderer::DrawChanges(const std::vector<Drawable>& drawables, const Viewpor
     UpdateBase(drawables, frame, &now, &stale);
     if (!changed.empty()) {
       const std::vector<SDL_Rect> rects = JoinRects(changed, kMaxDamageRects);
+      if (keepRepeats_) ForgetRepeats();
       if (onRedraw_) {
         for (const SDL_Rect& r : rects) onRedraw_(r);
       }
-      atlas_.BeginFrame();
+      // With no kept layer, damage over the whole picture (a new screen)
+      // draws everything on show, as a full redraw does.
+      bool whole = false;
+      if (base_ == nullptr) {
+        for (const SDL_Rect& r : rects) {
+          SDL_Rect cut;
+          whole = whole || (SDL_IntersectRect(&r, &frame.picture, &cut) &&
+                            SDL_RectEquals(&cut, &frame.picture));
+        }
+      }
+      atlas_.BeginFrame(whole);
       text_.BeginFrame();
       // Rectangles of a picture that came back are copied as kept.
       std::vector<std::uint64_t> repeatKeys;

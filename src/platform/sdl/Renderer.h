@@ -233,6 +233,8 @@ class Renderer {
   // After drawing r for key: keeps its pixels if key came before.
   void NoteRepeat(std::uint64_t key, const SDL_Rect& r);
   void DropRepeats();
+  // Lets go of kept rectangles that have not come back for long.
+  void ForgetRepeats();
   bool keepRepeats_ = false;
   std::function<void(const SDL_Rect&)> onRedraw_;
   std::unordered_map<std::uint64_t, Repeat> repeats_;

@@ -11,6 +11,8 @@ bool Renderer::BlendStraight(SDL_Texture* texture, const SDL_Rect& src, const SD
     return false;
   Uint32 format = 0;
   int access = 0, w = 0, h = 0;
+  // Opaque art is SDL's to draw, as it has always been.
+  if (atlas_.Opaque(texture)) return false;
   if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 ||
       format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
     return false;
@@ -50,6 +52,7 @@ bool Renderer::BlendStretchedStraight(SDL_Texture* texture, const SDL_Rect& src,
     return false;
   Uint32 format = 0;
   int access = 0, w = 0, h = 0;
+  if (atlas_.Opaque(texture)) return false;
   if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 ||
       format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
     return false;

@@ -32,6 +32,21 @@ void Renderer::DropRepeats() {
   std::vector<std::uint8_t>().swap(repeatPixels_);
 }
 
+void Renderer::ForgetRepeats() {
+  // A pulse comes back well within kRepeatStalePictures: what has not is
+  // of a picture gone (the screen before, a window closed), let go now
+  // rather than when room is wanted.
+  for (auto it = repeats_.begin(); it != repeats_.end();) {
+    if (it->second.lastUsed + kRepeatStalePictures < repeatFrame_) {
+      SDL_DestroyTexture(it->second.texture);
+      repeatBytes_ -= it->second.bytes;
+      it = repeats_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 std::uint64_t Renderer::RepeatKey(std::uint64_t listHash, const SDL_Rect& r) const {
   // The view is that of the picture painted: DrawChanges draws everything
   // anew, and drops what is kept, when it changes.
@@ -83,8 +98,7 @@ void Renderer::NoteRepeat(std::uint64_t key, const SDL_Rect& r) {
   }
   const int pitch = r.w * 4;
   repeatPixels_.resize(bytes);
-  if (SDL_RenderReadPixels(renderer_, &r, outputFormat_, repeatPixels_.data(), pitch) != 0)
-    return;
+  if (SDL_RenderReadPixels(renderer_, &r, outputFormat_, repeatPixels_.data(), pitch) != 0) return;
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_STATIC, r.w, r.h);
   if (texture == nullptr) return;

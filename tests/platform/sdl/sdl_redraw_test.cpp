@@ -12,6 +12,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdl/Atlas.h"
 #include "platform/sdl/ProceduralArt.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SoftwareTarget.h"
@@ -308,6 +309,36 @@ TEST_F(RedrawTest, OnlyTheChangedPlaceIsDrawnAndNothingWhenNothingChanged) {
   EXPECT_LT(Area(DrawChanges()), 640LL * 960 / 4) << "two far places, two rectangles";
   EXPECT_TRUE(MatchesFullDraw());
   EXPECT_EQ(Area(DrawChanges(true)), 640LL * 960) << "asked for, all is drawn";
+}
+
+TEST_F(RedrawTest, ANewScreenDrawnOverTheWholePictureFreesTheOldScreensArtFirst) {
+  int panesDrawn = 0;
+  for (const char* name : {"r_glass", "r_frost"}) {
+    ProceduralArt::Register(name, [&](cairo_t* cr, int w, int h, std::string_view) {
+      ++panesDrawn;
+      cairo_rectangle(cr, 0, 0, w, h);
+      cairo_set_source_rgba(cr, 0.6, 0.8, 0.9, 0.5);
+      cairo_fill(cr);
+    });
+  }
+  // Two screen-sized panes a screen, over the backdrop: one screen's art
+  // fits within the limit, two screens' do not.
+  constexpr int kW = 660, kH = 980;
+  static_assert(4u * kW * kH * 4 > Atlas::kMaxBytes);
+  std::vector<Sprite*> old = {Add("r_glass", 0, 0, kW, kH, nullptr),
+                              Add("r_glass", 0, 0, kW + 2, kH, nullptr)};
+  DrawChanges();
+  ASSERT_EQ(panesDrawn, 2);
+  for (Sprite* s : old) s->gameObject()->SetActive(false);
+  Add("r_frost", 0, 0, kW, kH, nullptr);
+  Add("r_frost", 0, 0, kW + 2, kH, nullptr);
+  EXPECT_EQ(Area(DrawChanges()), 640LL * 960);
+  ASSERT_EQ(panesDrawn, 4);
+  EXPECT_LE(kept_.atlas().Bytes(), Atlas::kMaxBytes + 4u * (kW + 2) * kH)
+      << "the old panes went before the new came";
+  ASSERT_NE(kept_.atlas().Get("r_glass", kW, kH), nullptr);
+  EXPECT_EQ(panesDrawn, 5) << "an old pane was still kept";
+  EXPECT_TRUE(MatchesFullDraw());
 }
 
 TEST_F(RedrawTest, AMovedViewRedrawsEverything) {

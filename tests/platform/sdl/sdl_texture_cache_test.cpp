@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,67 @@ TEST(Atlas, OverBudgetTheSizesLeftBehindGoBeforeASpriteNotDrawnLately) {
   EXPECT_GT(backdropDrawn, drawnOnce) << "the oldest went first";
   ProceduralArt::ClearRegistry();
 }
+
+// A new screen's first picture: the art of the screen before must not stay
+// beside the new art while it is made, unless it may still be on show.
+struct RoomCase {
+  const char* what;
+  bool wholePicture;      // the new picture draws everything on show
+  int framesSinceOldArt;  // frames between the old art's last drawing and the new picture
+  bool oldKept;
+};
+
+class AtlasRoom : public ::testing::TestWithParam<RoomCase> {};
+
+TEST_P(AtlasRoom, NewArtOverTheLimitFreesWhatIsNotOnShowFirst) {
+  const RoomCase& c = GetParam();
+  std::map<std::string, int> drawn;
+  for (const char* name : {"r_old1", "r_old2", "r_new1", "r_new2"}) {
+    ProceduralArt::Register(name, [&drawn, name](cairo_t* cr, int w, int h, std::string_view) {
+      ++drawn[name];
+      cairo_rectangle(cr, 0, 0, w, h);
+      cairo_set_source_rgba(cr, 0.3, 0.6, 0.2, 0.8);
+      cairo_fill(cr);
+    });
+  }
+  {
+    // Each 2.8 MB: two fit within the limit, three do not.
+    constexpr int kW = 1000, kH = 700;
+    static_assert(2u * kW * kH * 4 <= Atlas::kMaxBytes && 3u * kW * kH * 4 > Atlas::kMaxBytes);
+    SoftwareTarget target(64, 64);
+    Atlas atlas(target.renderer());
+    atlas.BeginFrame();
+    ASSERT_NE(atlas.Get("r_old1", kW, kH), nullptr);
+    ASSERT_NE(atlas.Get("r_old2", kW, kH), nullptr);
+    for (int f = 1; f < c.framesSinceOldArt; ++f) atlas.BeginFrame();
+    atlas.BeginFrame(c.wholePicture);
+    std::size_t most = 0;
+    SDL_Texture* first = atlas.Get("r_new1", kW, kH);
+    ASSERT_NE(first, nullptr);
+    most = std::max(most, atlas.Bytes());
+    ASSERT_NE(atlas.Get("r_new2", kW, kH), nullptr);
+    most = std::max(most, atlas.Bytes());
+    EXPECT_EQ(atlas.Get("r_new1", kW, kH), first) << "what this frame drew stays";
+    EXPECT_EQ(drawn["r_new1"], 1);
+    if (!c.oldKept) {
+      EXPECT_LE(most, Atlas::kMaxBytes);
+    }
+    ASSERT_NE(atlas.Get("r_old1", kW, kH), nullptr);
+    EXPECT_EQ(drawn["r_old1"] == 1, c.oldKept) << (c.oldKept ? "made again" : "still kept");
+  }
+  ProceduralArt::ClearRegistry();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AtlasRoom,
+                         ::testing::Values(
+                             // A screen drawn whole right after the one before it.
+                             RoomCase{"AWholePictureFreesWhatItHasNotDrawn", true, 1, false},
+                             // Drawn in parts, what the last picture drew may still be on show.
+                             RoomCase{"APictureInPartsKeepsWhatTheLastOneDrew", false, 1, true},
+                             // Art drawn long ago lies in the kept layer (a screen under a new
+                             // window), mended from it only if that changes.
+                             RoomCase{"APictureInPartsFreesWhatWasDrawnLongAgo", false, 4, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // Art with transparent, half-covered and opaque parts, or wholly opaque. Its
 // first shape is a flat colour with soft edges over nothing, which cairo
@@ -163,6 +225,55 @@ TEST(Atlas, ArtDrawnInTheTexturesOwnPixelsMatchesTheArtDrawnAlone) {
           ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << got << " not "
                         << expected;
       }
+  }
+  ProceduralArt::ClearRegistry();
+}
+
+// Pixels of the target that differ from the art drawn alone, up to three
+// reported.
+int WrongPixels(SoftwareTarget& target, const std::string& name, int w, int h) {
+  const std::vector<std::uint32_t> want = Reference(name, w, h);
+  int wrong = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::uint32_t got = target.Pixel(x, y), expected = want[y * w + x];
+      if ((expected >> 24) == 0) got &= 0xff000000u, expected = 0;
+      if (got != expected && wrong++ < 3)
+        ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << got << " not "
+                      << expected;
+    }
+  return wrong;
+}
+
+TEST(Atlas, ArtOpaqueAtOneSizeAndSeeThroughAtAnotherKeepsItsHolesWhicheverComesFirst) {
+  // Opaque when its width is even; drawn first opaque, the next size is
+  // expected opaque and is not.
+  ProceduralArt::Register("t_sized", [](cairo_t* cr, int w, int h, std::string_view) {
+    TestArt(cr, w, h, w % 2 == 0 ? "t_opaque" : "t_holes");
+  });
+  const int h = 23;
+  for (const Uint32 output : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+    SCOPED_TRACE(output == SDL_PIXELFORMAT_RGB888 ? "rgb888" : "argb8888");
+    SoftwareTarget target(40, h);
+    Atlas atlas(target.renderer());
+    atlas.SetOutputFormat(output);
+    for (const int w : {36, 37, 38, 39, 36}) {
+      SCOPED_TRACE(w);
+      SDL_Texture* texture = atlas.Get("t_sized", w, h);
+      ASSERT_NE(texture, nullptr);
+      EXPECT_EQ(atlas.Opaque(texture), w % 2 == 0);
+      Uint32 format = 0;
+      SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+      EXPECT_EQ(format, w % 2 == 0 ? output : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888));
+      SDL_SetRenderDrawColor(target.renderer(), 0, 0, 0, 0);
+      SDL_RenderClear(target.renderer());
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+      const SDL_Rect dst{0, 0, w, h};
+      SDL_RenderCopy(target.renderer(), texture, nullptr, &dst);
+      if (w % 2 == 1) {
+        EXPECT_EQ(WrongPixels(target, "t_sized", w, h), 0);
+      }
+    }
   }
   ProceduralArt::ClearRegistry();
 }

@@ -1,9 +1,8 @@
 // A window whose frames only change how a few objects look redraws from the
 // list it kept; whatever else changes, the picture must stay the one a full
 // redraw gives.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +16,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdl/Atlas.h"
 #include "platform/sdl/ProceduralArt.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -189,7 +189,9 @@ TEST(WindowPulse, WhateverElseChangesThePictureStaysTheFullRedraws) {
       {"the cover over the ring fades", [](PulseWorld& w) { w.cover->color.a = 0.3f; }},
       {"the label beside it gets a longer text", [](PulseWorld& w) { w.label->text = "12 345"; }},
       {"the disc moves under the ring",
-       [](PulseWorld& w) { w.disc->gameObject()->SetLocalPosition({10, 0, 0}); }},
+       [](PulseWorld& w) {
+         w.disc->gameObject()->SetLocalPosition({10, 0, 0});
+       }},
       {"the ring gets a child that is drawn",
        [](PulseWorld& w) { w.Add("dot", "p_disc", 10, 10, 20, 20, 2, w.ring->gameObject()); }},
       {"the ring goes above the label", [](PulseWorld& w) { w.ring->gameObject()->SetDepth(5); }},
@@ -200,7 +202,9 @@ TEST(WindowPulse, WhateverElseChangesThePictureStaysTheFullRedraws) {
          w.ring->gameObject()->SetParent(holder);
        }},
       {"a tween moves the disc while the ring pulses",
-       [](PulseWorld& w) { Tween::MoveTo(w.disc->gameObject(), {60, -60, 0}, 0.2f); }},
+       [](PulseWorld& w) {
+         Tween::MoveTo(w.disc->gameObject(), {60, -60, 0}, 0.2f);
+       }},
       {"another behaviour recolours the backdrop in a pulse frame",
        [](PulseWorld& w) {
          auto* later = w.disc->gameObject()->AddComponent<LaterChange>();
@@ -322,11 +326,17 @@ TEST(WindowPulse, TheSceneSaysWhenAFrameOnlyChangesItsObjectsLooks) {
        },
        true},
       {"a tween runs",
-       [](PulseWorld& w) { Tween::MoveTo(w.disc->gameObject(), {10, 0, 0}, 1.0f); }, false},
+       [](PulseWorld& w) {
+         Tween::MoveTo(w.disc->gameObject(), {10, 0, 0}, 1.0f);
+       },
+       false},
       {"an object waits to be destroyed", [](PulseWorld& w) { Destroy(w.disc->gameObject()); },
        false},
       {"there is input to deliver",
-       [](PulseWorld& w) { w.engine.input().QueuePointerDown({5, 5}); }, false},
+       [](PulseWorld& w) {
+         w.engine.input().QueuePointerDown({5, 5});
+       },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -419,6 +429,61 @@ TEST(WindowPulse, APulsesPicturesComeBackCopiedAsAFullDrawWouldShowThem) {
   EXPECT_LE(w.window.renderer()->repeatBytes(), Renderer::kRepeatBudgetBytes);
 }
 
+// Writes a new number in its label every frame: pictures that never come
+// back.
+class CountUp : public Behaviour {
+ public:
+  Label* label = nullptr;
+  void Update() override { label->text = std::to_string(++count_); }
+
+ private:
+  int count_ = 0;
+};
+
+TEST(WindowPulse, KeptPicturesOfAPulseGoneAreLetGoWhileOtherThingsChange) {
+  PulseWorld w;
+  ASSERT_TRUE(w.opened) << w.window.error();
+  w.window.Run(w.engine, 30);
+  ASSERT_GT(w.window.renderer()->repeatBytes(), 0u);
+  // The ring stops; the label counts on, so the picture never settles and
+  // nothing else needs the room.
+  w.ring->gameObject()->SetActive(false);
+  w.engine.scene().CreateObject("counter")->AddComponent<CountUp>()->label = w.label;
+  w.window.Run(w.engine, 60);
+  EXPECT_GT(w.window.renderer()->repeatBytes(), 0u) << "kept a while, in case it comes back";
+  w.window.Run(w.engine, 300);
+  EXPECT_EQ(w.window.renderer()->repeatBytes(), 0u);
+  ASSERT_TRUE(ShowsTheFullDraw(w));
+}
+
+TEST(WindowPulse, APictureWhoseArtIsPastTheLimitLetsTheKeptPicturesGoFirst) {
+  PulseWorld w;
+  ASSERT_TRUE(w.opened) << w.window.error();
+  ProceduralArt::Register("p_glass", [](cairo_t* cr, int pw, int ph, std::string_view) {
+    cairo_rectangle(cr, 0, 0, pw, ph);
+    cairo_set_source_rgba(cr, 0.7, 0.9, 1.0, 0.05);
+    cairo_fill(cr);
+  });
+  w.window.Run(w.engine, 30);
+  ASSERT_GT(w.window.renderer()->repeatBytes(), 0u);
+  // Panes over the whole window, each of its own size: together past the
+  // art's limit (the window shows the design area at half size).
+  std::vector<Sprite*> panes;
+  std::size_t bytes = 0;
+  for (int k = 0; bytes <= Atlas::kMaxBytes; ++k) {
+    panes.push_back(w.Add("pane", "p_glass", 0, 0, 600 + 2 * k, 900, 5, nullptr));
+    bytes += 4u * (300 + k) * 450;
+  }
+  w.window.Run(w.engine, 1);
+  EXPECT_EQ(w.window.renderer()->repeatBytes(), 0u);
+  ASSERT_TRUE(ShowsTheFullDraw(w));
+  // Gone again, the pulse is learnt again.
+  for (Sprite* pane : panes) pane->gameObject()->SetActive(false);
+  w.window.Run(w.engine, 30);
+  EXPECT_GT(w.window.renderer()->repeatBytes(), 0u);
+  ASSERT_TRUE(ShowsTheFullDraw(w));
+}
+
 TEST(WindowPulse, WhatElseChangesIsShownOverAPulsesKeptPictures) {
   // Once the cycle's pictures are kept, anything else that changes makes
   // them another picture; put back as it was, the kept ones are right again.
@@ -435,8 +500,12 @@ TEST(WindowPulse, WhatElseChangesIsShownOverAPulsesKeptPictures) {
       {"the label beside it gets a longer text", [](PulseWorld& w) { w.label->text = "12 345"; },
        [](PulseWorld& w) { w.label->text = "12"; }},
       {"the disc moves under the ring",
-       [](PulseWorld& w) { w.disc->gameObject()->SetLocalPosition({10, 0, 0}); },
-       [](PulseWorld& w) { w.disc->gameObject()->SetLocalPosition({-40, 20, 0}); }},
+       [](PulseWorld& w) {
+         w.disc->gameObject()->SetLocalPosition({10, 0, 0});
+       },
+       [](PulseWorld& w) {
+         w.disc->gameObject()->SetLocalPosition({-40, 20, 0});
+       }},
       {"the disc goes", [](PulseWorld& w) { w.disc->gameObject()->SetActive(false); },
        [](PulseWorld& w) { w.disc->gameObject()->SetActive(true); }},
       {"the ring's art changes", [](PulseWorld& w) { w.ring->spriteName = "p_disc"; },
