@@ -21,7 +21,12 @@ class NumberLabel : public platform::Behaviour {
   int TargetNumber() const { return _targetNumber; }
 
  private:
+  void Show();
+
   int _number = 0;
   int _targetNumber = 0;
   platform::Ref<platform::Label> _label;
+  // The number last written to which label; only this writes it.
+  platform::Ref<platform::Label> _shownLabel;
+  int _shownNumber = 0;
 };
