@@ -24,6 +24,7 @@ void NumberLabel::Start() { _label = GetComponent<platform::Label>(); }
 
 void NumberLabel::SetNumberIm(int n) {
   _number = _targetNumber = n;
+  WakeUp();
   if (!_label) _label = GetComponent<platform::Label>();
   if (_label) {
     _label->text = std::to_string(n);
@@ -43,6 +44,8 @@ void NumberLabel::Show() {
 void NumberLabel::Update() {
   if (_number == _targetNumber) {
     Show();
+    // Until a new number is set there is nothing to count or to write.
+    Sleep();
     return;
   }
   const int d = std::abs(_targetNumber - _number);

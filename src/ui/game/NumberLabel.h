@@ -15,7 +15,10 @@ class NumberLabel : public platform::Behaviour {
   void Update() override;
   double NextUpdateIn() const override { return _number == _targetNumber ? kAtRest : 0.0; }
 
-  void SetNumber(int n) { _targetNumber = n; }
+  void SetNumber(int n) {
+    _targetNumber = n;
+    WakeUp();
+  }
   void SetNumberIm(int n);
   int Number() const { return _number; }
   int TargetNumber() const { return _targetNumber; }
