@@ -10,8 +10,8 @@
 
 std::unique_ptr<StageManager> StageManager::instance_;
 
-StageManager* StageManager::GetInstance() {
-  if (!instance_) instance_.reset(new StageManager());
+StageManager* StageManager::MakeInstance() {
+  instance_.reset(new StageManager());
   return instance_.get();
 }
 

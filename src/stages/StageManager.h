@@ -260,6 +260,7 @@ class StageManager {
   void TestVictory();
   void UpdateBanner();
 
+  static StageManager* MakeInstance();
   static std::unique_ptr<StageManager> instance_;
 
   int _currentStage = 1;
@@ -291,3 +292,10 @@ class StageManager {
   int _rescueNum = 0, _targetRescueNum = 0;
   int _rescueCredit1 = 0, _rescueCredit2 = 0;
 };
+
+// Asked many times a frame, so kept inline.
+inline StageManager* StageManager::GetInstance() {
+  if (!instance_) [[unlikely]]
+    return MakeInstance();
+  return instance_.get();
+}
