@@ -112,32 +112,6 @@ bool StageManager::IsDiamondForbiddenBirthInColum(int c) const {
   return StageData::GetInstance()->DiamondForbiddenBirthInColum(c);
 }
 
-int StageManager::GetGatherType(int k) const {
-  switch (k) {
-    case 1:
-      return _gatherType1;
-    case 2:
-      return _gatherType2;
-    case 3:
-      return _gatherType3;
-    default:
-      return -1;
-  }
-}
-
-bool StageManager::GetGatherEnabled(int k) const {
-  switch (k) {
-    case 1:
-      return _gather1Enabel;
-    case 2:
-      return _gather2Enabel;
-    case 3:
-      return _gather3Enabel;
-    default:
-      return false;
-  }
-}
-
 int StageManager::GetGatherTarget(int k) const {
   if (k < 1 || k > 3) return 0;
   int kind = GetGatherType(k);
