@@ -212,25 +212,37 @@ BotBoard::Result BotBoard::Swap(int x, int y, int tx, int ty, int settles, bool 
 
 int BotBoard::BestFirstTargetGain() const {
   const int top = std::min(windowStart_ + windowRows_, rows_);
+  // The kinds in a frame of two cells of no kind: a run across stops at the
+  // frame as it would at the board's side, without a test of its own.
+  constexpr int kPad = 2, kStride = kMaxCols + 2 * kPad;
+  std::array<int, (kMaxRows + 2 * kPad) * kStride> kinds;
+  std::fill_n(kinds.begin(), (rows_ + 2 * kPad) * kStride, -2);
+  for (int x = 0; x < rows_; ++x)
+    for (int y = 0; y < cols_; ++y) kinds[(x + kPad) * kStride + y + kPad] = C(x, y).type;
   // Whether the piece of kind t, moved to (cx, cy) from the neighbour
   // (fx, fy), stands in a line of three there: runs of up to two more on
   // each side, the side it came from left out (that cell holds its
   // partner, of another kind). (-1, -1) leaves no side out.
   auto lines = [&](int cx, int cy, int fx, int fy, int t) {
     if (t < 0) return false;
-    auto count = [&](int dx, int dy) {
-      if (cx + dx == fx && cy + dy == fy) return 0;
+    const int at = (cx + kPad) * kStride + cy + kPad;
+    auto across = [&](int dy) {
+      if (cx == fx && cy + dy == fy) return 0;
+      if (kinds[at + dy] != t) return 0;
+      return kinds[at + 2 * dy] == t ? 2 : 1;
+    };
+    // Downwards as far as the window's foot, upwards to its top, as
+    // FirstTargetGain reads: a cell below the window still reaches up.
+    auto upDown = [&](int dx) {
+      if (cx + dx == fx && cy == fy) return 0;
       int k = 0;
-      for (int nx = cx + dx, ny = cy + dy; k < 2; nx += dx, ny += dy, ++k) {
-        // Downwards as far as the window's foot, upwards to its top, as
-        // FirstTargetGain reads: a cell below the window still reaches up.
+      for (int nx = cx + dx; k < 2; nx += dx, ++k) {
         if ((dx < 0 && nx < windowStart_) || (dx > 0 && nx >= top)) break;
-        if (dy != 0 && (ny < 0 || ny >= cols_)) break;
-        if (C(nx, ny).type != t) break;
+        if (kinds[at + (nx - cx) * kStride] != t) break;
       }
       return k;
     };
-    return count(-1, 0) + count(1, 0) >= 2 || count(0, -1) + count(0, 1) >= 2;
+    return upDown(-1) + upDown(1) >= 2 || across(-1) + across(1) >= 2;
   };
   int best = 0;
   for (int x = 0; x < rows_; ++x)

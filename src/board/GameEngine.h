@@ -262,7 +262,11 @@ class GameEngine : public platform::Behaviour {
   void SetAllCubesScale(float scale);
 
   // ---- grid bookkeeping and queries ----
-  platform::Vec3 GetCubePosition(int x, int y) const;
+  // Every travelling piece asks it in every step.
+  platform::Vec3 GetCubePosition(int x, int y) const {
+    return {tileWidth * (static_cast<float>(y) + 0.5f), tileHeight * (static_cast<float>(x) + 0.5f),
+            -0.5f};
+  }
   platform::Vec3 GetCubeWorldPosition(int x, int y) const;
   void NotifyCubeTypeChanged(int xCo, int yCo, int t, GameCube* cube);
   void NotifyCubeTypeChangeReflection(int xCo, int yCo, int tType, GameCube* cube);

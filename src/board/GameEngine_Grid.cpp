@@ -31,11 +31,6 @@ bool GameEngine::IsImmovableCube(const GameCube& c) {
   return c.IsBugCube() || c.IsFlowerCube() || c.IsPigCube() || ChainedHere(c) || c.IsSpreadIce();
 }
 
-Vec3 GameEngine::GetCubePosition(int x, int y) const {
-  return {tileWidth * (static_cast<float>(y) + 0.5f), tileHeight * (static_cast<float>(x) + 0.5f),
-          -0.5f};
-}
-
 Vec3 GameEngine::GetCubeWorldPosition(int x, int y) const {
   Vec3 scale(1, 1, 1);
   if (const GameObject* object = gameObject()) scale = object->localScale();

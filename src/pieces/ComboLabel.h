@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Object.h"
 
@@ -16,4 +18,10 @@ class ComboLabel : public platform::Behaviour {
   // Follows the combo count, which changes only in frames of play.
   double NextUpdateIn() const override { return kAtRest; }
   platform::Ref<platform::Label> _label;
+
+ private:
+  // What the label was last given; only this writes it.
+  platform::Ref<platform::Label> _shownLabel;
+  int _shownCombo = 0;
+  std::string _shownCaption;
 };

@@ -23,6 +23,7 @@ void GameClock::Start(platform::GameObject* object) {
     _slider = object->GetComponent<platform::Slider>();
   }
   if (_timeLabel) _timeLabel->text = "0";
+  _shownLabel.reset();
   _lastSecond = 60;
 }
 
@@ -41,7 +42,13 @@ void GameClock::Show(double mSecs, int totalTime) {
   _limit = totalTime;
   if (_fillSprite && totalTime > 0)
     _fillSprite->fillAmount = static_cast<float>(mSecs / (totalTime * 1000.0));
-  if (_timeLabel) _timeLabel->text = FormatTime(RemainingSeconds(mSecs, totalTime));
+  platform::Label* label = _timeLabel.get();
+  if (label == nullptr) return;
+  const int remaining = RemainingSeconds(mSecs, totalTime);
+  if (label == _shownLabel.get() && remaining == _shownSeconds) return;
+  label->text = FormatTime(remaining);
+  _shownLabel = label;
+  _shownSeconds = remaining;
 }
 
 void GameClock::UpdateTime(double mSecs, int totalTime) {

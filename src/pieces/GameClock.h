@@ -54,4 +54,7 @@ class GameClock {
   static GameClock* _instance;
   std::int64_t _ms = 0;
   int _limit = 0;
+  // The seconds last written to which label: the text changes once a second.
+  platform::Ref<platform::Label> _shownLabel;
+  int _shownSeconds = 0;
 };

@@ -402,5 +402,6 @@ class GameCube final : public platform::Behaviour {
   // A piece on its way through a cell that is no part of the board (a wall
   // at the board's edge, the corner of a cut board) is not drawn there.
   bool _hiddenOverWall = false;
-  void ShowOnlyOverBoard(const platform::Vec3& local);
+  void ShowOnlyOverBoard(const GameEngine& engine, platform::GameObject& object,
+                         const platform::Vec3& local);
 };

@@ -313,7 +313,11 @@ bool GameCube::MoveStep() {
     }
     return true;
   }
-  const float speed = MoveSpeed();
+  float speed = engine->GetCubeMoveSpeed();
+  if (_fruitsDragFlag)
+    speed *= 0.3f;
+  else if (_fruitsMoveFlag)
+    speed *= 0.16f;
   bool blocked = false;
   bool changed = false;
   if (p.y > target.y) {
@@ -348,21 +352,18 @@ bool GameCube::MoveStep() {
   if (changed) {
     p.z = 0;
     object->SetLocalPosition(p);
-    ShowOnlyOverBoard(p);
+    ShowOnlyOverBoard(*engine, *object, p);
   }
   return false;
 }
 
-void GameCube::ShowOnlyOverBoard(const Vec3& local) {
-  GameEngine* engine = Engine();
-  GameObject* object = gameObject();
-  if (engine == nullptr || object == nullptr || engine->tileWidth <= 0 || engine->tileHeight <= 0)
-    return;
-  const int x = static_cast<int>(std::floor(local.y / engine->tileHeight));
-  const int y = static_cast<int>(std::floor(local.x / engine->tileWidth));
+void GameCube::ShowOnlyOverBoard(const GameEngine& engine, GameObject& object, const Vec3& local) {
+  if (engine.tileWidth <= 0 || engine.tileHeight <= 0) return;
+  const int x = static_cast<int>(std::floor(local.y / engine.tileHeight));
+  const int y = static_cast<int>(std::floor(local.x / engine.tileWidth));
   // Above the board the clip of the panel hides it already.
-  const bool hide = engine->OnBoard(x, y) && engine->NotValidCube(x, y);
+  const bool hide = engine.OnBoard(x, y) && engine.NotValidCube(x, y);
   if (hide == _hiddenOverWall) return;
   _hiddenOverWall = hide;
-  object->SetAlpha(hide ? 0.0f : 1.0f);
+  object.SetAlpha(hide ? 0.0f : 1.0f);
 }

@@ -10,8 +10,8 @@
 
 std::unique_ptr<StageManager> StageManager::instance_;
 
-StageManager* StageManager::GetInstance() {
-  if (!instance_) instance_.reset(new StageManager());
+StageManager* StageManager::MakeInstance() {
+  instance_.reset(new StageManager());
   return instance_.get();
 }
 
@@ -110,32 +110,6 @@ int StageManager::GetToppestRow() const { return StageData::GetInstance()->GetTo
 int StageManager::GetCaseTarget() const { return StageData::GetInstance()->GetStageCaseTarget(); }
 bool StageManager::IsDiamondForbiddenBirthInColum(int c) const {
   return StageData::GetInstance()->DiamondForbiddenBirthInColum(c);
-}
-
-int StageManager::GetGatherType(int k) const {
-  switch (k) {
-    case 1:
-      return _gatherType1;
-    case 2:
-      return _gatherType2;
-    case 3:
-      return _gatherType3;
-    default:
-      return -1;
-  }
-}
-
-bool StageManager::GetGatherEnabled(int k) const {
-  switch (k) {
-    case 1:
-      return _gather1Enabel;
-    case 2:
-      return _gather2Enabel;
-    case 3:
-      return _gather3Enabel;
-    default:
-      return false;
-  }
 }
 
 int StageManager::GetGatherTarget(int k) const {

@@ -61,8 +61,13 @@ class StageManager {
   int WallBlockNum() const { return 0; }
 
   // Targets and counters.
-  int GetGatherType(int k) const;
-  bool GetGatherEnabled(int k) const;
+  // The banner reads the three slots at every step of the score.
+  int GetGatherType(int k) const {
+    return k == 1 ? _gatherType1 : k == 2 ? _gatherType2 : k == 3 ? _gatherType3 : -1;
+  }
+  bool GetGatherEnabled(int k) const {
+    return k == 1 ? _gather1Enabel : k == 2 ? _gather2Enabel : k == 3 && _gather3Enabel;
+  }
   int GetGatherTarget(int k) const;
   int GetGatherNum(int k) const;
   bool IsGatherPig() const;
@@ -260,6 +265,7 @@ class StageManager {
   void TestVictory();
   void UpdateBanner();
 
+  static StageManager* MakeInstance();
   static std::unique_ptr<StageManager> instance_;
 
   int _currentStage = 1;
@@ -291,3 +297,10 @@ class StageManager {
   int _rescueNum = 0, _targetRescueNum = 0;
   int _rescueCredit1 = 0, _rescueCredit2 = 0;
 };
+
+// Asked many times a frame, so kept inline.
+inline StageManager* StageManager::GetInstance() {
+  if (!instance_) [[unlikely]]
+    return MakeInstance();
+  return instance_.get();
+}

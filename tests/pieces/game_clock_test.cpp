@@ -108,6 +108,24 @@ TEST_F(GameClockTest, LabelShowsMinutesAndSecondsLeftAndTheSpriteFills) {
   }
 }
 
+// The text is written once a second; a label given in mid-second, or one
+// whose text was set from elsewhere on a restart, must still show the time.
+TEST_F(GameClockTest, ANewLabelOrARestartShowsTheTimeWithinTheSameSecond) {
+  clock_.UpdateTime(1000.0, 300);
+  ASSERT_EQ(label_->text, "04:59");
+  auto* other = engine_->scene().CreateObject("Other")->AddComponent<platform::Label>();
+  clock_._timeLabel = other;
+  clock_.UpdateTime(1250.0, 300);
+  EXPECT_EQ(other->text, "04:59");
+  clock_._timeLabel = label_;
+  clock_.Start(object_);
+  ASSERT_EQ(label_->text, "0");
+  clock_.UpdateTime(1500.0, 300);
+  EXPECT_EQ(label_->text, "04:59");
+  clock_.UpdateTime(2000.0, 300);
+  EXPECT_EQ(label_->text, "04:58");
+}
+
 TEST_F(GameClockTest, WarnsOnceAtEachEvenSecondOfTheLastThirty) {
   EXPECT_TRUE(Sweep(true, 0.0, 269750.0, 300).empty()) << "nothing before 30 seconds left";
   const std::vector<int> warned = Sweep(true, 270000.0, 300000.0, 300);

@@ -150,10 +150,19 @@ TEST_F(ScoreTextsTest, TheComboLabelReadsItsCaptionFromTheTextTableAndTheBarDrai
   Frames(90);  // a second and a half of the three
   const auto* label = o->GetComponent<platform::Label>();
   EXPECT_EQ(label->text, caption + "1");
+  EXPECT_FLOAT_EQ(label->alpha(), 1.0f);
   EXPECT_NEAR(sprite->fillAmount, 0.5f, 0.02f);
   Frames(100);
   EXPECT_EQ(label->text, caption + "0");
+  EXPECT_FLOAT_EQ(label->alpha(), 0.0f);
   EXPECT_FLOAT_EQ(sprite->fillAmount, 0.0f);
+  // A combo that starts again shows again, from its first count.
+  ComboManager::GetInstance()->Action();
+  Frames(10);
+  ComboManager::GetInstance()->Action();
+  Frames(1);
+  EXPECT_EQ(label->text, caption + "1");
+  EXPECT_FLOAT_EQ(label->alpha(), 1.0f);
 }
 
 }  // namespace

@@ -76,6 +76,9 @@ class BannerClock : public platform::Behaviour {
     if (!shown || !label_ || clock == nullptr) return;
     const std::int64_t left =
         std::max<std::int64_t>(0, clock->ShownLimit() - clock->ShownMillis() / 1000);
+    // The text changes once a second; only this writes it.
+    if (left == shownLeft_) return;
+    shownLeft_ = left;
     LabelText text;
     text.Num(left / 60) << ':';
     if (left % 60 < 10) text << '0';
@@ -87,6 +90,7 @@ class BannerClock : public platform::Behaviour {
  private:
   platform::Ref<GameObject> block_;
   platform::Ref<Label> label_;
+  std::int64_t shownLeft_ = -1;
 };
 
 Sprite* AddSprite(GameObject* parent, const std::string& name, const std::string& sprite, float w,

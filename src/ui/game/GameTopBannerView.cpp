@@ -92,9 +92,11 @@ std::string_view GameTopBannerView::GatherSpriteName(int gatherType) {
 
 // The edge rides along the bar; the bar's width stands for its length.
 void GameTopBannerView::PlaceSlider(float fill) {
-  if (!_scoreSLider) return;
-  GameObject* edge = _scoreSLider->gameObject();
-  const float w = _scoreFill ? _scoreFill->width : edge->localScale().x;
+  platform::Sprite* slider = _scoreSLider.get();
+  if (slider == nullptr) return;
+  GameObject* edge = slider->gameObject();
+  const platform::Sprite* bar = _scoreFill.get();
+  const float w = bar != nullptr ? bar->width : edge->localScale().x;
   const Vec3 p = edge->localPosition();
   edge->SetLocalPosition({-0.5f * w + w * std::min(fill, 1.0f), p.y, p.z});
 }
@@ -213,13 +215,15 @@ int GameTopBannerView::StarsForScore(int score) {
 void GameTopBannerView::UpdateStars(int currentScore) {
   UpdateTargetObj();
   const StageManager* stages = StageManager::GetInstance();
-  const float old[3] = {Fill(_star1.get()), Fill(_star2.get()), Fill(_star3.get())};
+  // Looked up once: this runs at every step of the score.
+  platform::Sprite* const stars[3] = {_star1.get(), _star2.get(), _star3.get()};
+  const float old[3] = {Fill(stars[0]), Fill(stars[1]), Fill(stars[2])};
   const float score = static_cast<float>(currentScore);
   const float target = static_cast<float>(stages->TargetScore());
   const StarFills f = FillsForScore(score, target, static_cast<float>(stages->FullScore()));
-  SetFill(_star1.get(), f.star1);
-  SetFill(_star2.get(), f.star2);
-  SetFill(_star3.get(), f.star3);
+  SetFill(stars[0], f.star1);
+  SetFill(stars[1], f.star2);
+  SetFill(stars[2], f.star3);
 
   const float bar = std::max(0.0f, f.star1);
   SetFill(_scoreSLider.get(), bar);
@@ -227,7 +231,7 @@ void GameTopBannerView::UpdateStars(int currentScore) {
   PlaceSlider(bar);
 
   for (int k = 1; k <= 3; ++k) {
-    platform::Sprite* star = Star(k);
+    platform::Sprite* star = stars[k - 1];
     if (star == nullptr || old[k - 1] >= 1.0f || star->fillAmount < 1.0f || !starBurstTemplate)
       continue;
     GameObject* s = star->gameObject();

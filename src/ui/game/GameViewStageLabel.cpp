@@ -13,7 +13,11 @@ void GameViewStageLabel::OnEnable() {
 
 void GameViewStageLabel::Update() {
   if (!_label) return;
+  const int stage = UserManager::GetInstance()->Stage();
+  if (stage == _shownStage && towLineFlag == _shownTwoLines) return;
+  _shownStage = stage;
+  _shownTwoLines = towLineFlag;
   LabelText text;
   text << (towLineFlag ? "Stage\n" : "Stage ");
-  text.Num(UserManager::GetInstance()->Stage()).WriteTo(_label->text);
+  text.Num(stage).WriteTo(_label->text);
 }

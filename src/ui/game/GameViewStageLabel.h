@@ -18,4 +18,7 @@ class GameViewStageLabel : public platform::Behaviour {
 
  private:
   platform::Ref<platform::Label> _label;
+  // What the label was last given; only this writes it.
+  int _shownStage = -1;
+  bool _shownTwoLines = false;
 };

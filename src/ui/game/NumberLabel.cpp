@@ -24,18 +24,33 @@ void NumberLabel::Start() { _label = GetComponent<platform::Label>(); }
 
 void NumberLabel::SetNumberIm(int n) {
   _number = _targetNumber = n;
+  WakeUp();
   if (!_label) _label = GetComponent<platform::Label>();
-  if (_label) _label->text = std::to_string(n);
+  if (_label) {
+    _label->text = std::to_string(n);
+    _shownLabel = _label;
+    _shownNumber = n;
+  }
+}
+
+void NumberLabel::Show() {
+  platform::Label* label = _label.get();
+  if (label == nullptr || (label == _shownLabel.get() && _number == _shownNumber)) return;
+  LabelText().Num(_number).WriteTo(label->text);
+  _shownLabel = label;
+  _shownNumber = _number;
 }
 
 void NumberLabel::Update() {
   if (_number == _targetNumber) {
-    if (_label) LabelText().Num(_number).WriteTo(_label->text);
+    Show();
+    // Until a new number is set there is nothing to count or to write.
+    Sleep();
     return;
   }
   const int d = std::abs(_targetNumber - _number);
   const int step = Step(d);
   _number += _targetNumber > _number ? step : -step;
-  if (_label) LabelText().Num(_number).WriteTo(_label->text);
+  Show();
   if (GameTopBannerView* banner = GameTopBannerView::GetInstance()) banner->UpdateStars(_number);
 }

@@ -15,13 +15,21 @@ class NumberLabel : public platform::Behaviour {
   void Update() override;
   double NextUpdateIn() const override { return _number == _targetNumber ? kAtRest : 0.0; }
 
-  void SetNumber(int n) { _targetNumber = n; }
+  void SetNumber(int n) {
+    _targetNumber = n;
+    WakeUp();
+  }
   void SetNumberIm(int n);
   int Number() const { return _number; }
   int TargetNumber() const { return _targetNumber; }
 
  private:
+  void Show();
+
   int _number = 0;
   int _targetNumber = 0;
   platform::Ref<platform::Label> _label;
+  // The number last written to which label; only this writes it.
+  platform::Ref<platform::Label> _shownLabel;
+  int _shownNumber = 0;
 };

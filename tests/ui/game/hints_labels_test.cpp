@@ -152,6 +152,29 @@ TEST_F(HintsLabelsTest, ScoreLabelStepsBySizeOfTheGapAndNeverPassesIt) {
   }
 }
 
+// Between numbers the label rests; each new number, counted or set at once,
+// must still reach it in the frames that follow.
+TEST_F(HintsLabelsTest, ScoreLabelAtRestTakesEachNewNumber) {
+  NumberLabel* label = GameView::GetInstance()->_scoreScript.get();
+  ASSERT_NE(label, nullptr);
+  const auto& text = label->GetComponent<platform::Label>()->text;
+  label->SetNumberIm(0);
+  label->SetNumber(7);
+  runner_->Run(30);
+  EXPECT_EQ(text, "7");
+  label->SetNumber(12);
+  runner_->Run(30);
+  EXPECT_EQ(text, "12");
+  label->SetNumberIm(40);
+  EXPECT_EQ(text, "40");
+  runner_->Run(5);
+  label->SetNumber(38);
+  runner_->Run(1);
+  EXPECT_EQ(text, "39");
+  runner_->Run(5);
+  EXPECT_EQ(text, "38");
+}
+
 TEST_F(HintsLabelsTest, NumberSliderIgnoresValuesOffTheBarAndCreeps) {
   GameObject* bar = MakeBar("Bar");
   auto* slider = bar->GetComponent<platform::Slider>();
@@ -246,6 +269,15 @@ TEST_F(HintsLabelsTest, StageLabelsPrintTheStage) {
   runner_->Run(1);
   EXPECT_EQ(shown->GetComponent<platform::Label>()->text, "Stage\n1");
   twoLines->towLineFlag = false;
+  runner_->Run(1);
+  EXPECT_EQ(shown->GetComponent<platform::Label>()->text, "Stage 1");
+  // A stage set during play shows at the next frame.
+  UserManager::GetInstance()->SetStage(12);
+  runner_->Run(1);
+  EXPECT_EQ(shown->GetComponent<platform::Label>()->text, "Stage 12");
+  UserManager::GetInstance()->SetStage(1);
+  runner_->Run(1);
+  EXPECT_EQ(shown->GetComponent<platform::Label>()->text, "Stage 1");
 
   GameObject* holder = scene().CreateObject("NextHolder");
   GameObject* next = scene().CreateObject("Next", holder);
