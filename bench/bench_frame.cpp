@@ -80,4 +80,32 @@ void BM_DrawListAndHash(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawListAndHash)->Unit(benchmark::kMicrosecond);
 
+// Short-lived effects as a cleared piece makes them: each frame a burst of
+// 8 sprites that each fly out and fade over 0.32 s and are destroyed when
+// the fade ends, under a board of 100 scripted objects.
+void BM_BurstFrame(benchmark::State& state) {
+  platform::Engine engine;
+  platform::Scene& scene = engine.scene();
+  platform::GameObject* panel = scene.CreateObject("panel");
+  for (int i = 0; i < 100; ++i) scene.CreateObject("cube", panel)->AddComponent<Bob>();
+  int made = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 8; ++i, ++made) {
+      platform::GameObject* o = scene.CreateObject("shard", panel);
+      auto* s = o->AddComponent<platform::Sprite>();
+      s->spriteName = "Shard";
+      s->SetDepth(71);
+      platform::Tween::MoveTo(o, {made % 50 * 1.0f, 10, 0}, 0.32f)
+          .SetEase(platform::Ease::EaseOutQuad);
+      platform::Ref<platform::GameObject> self(o);
+      platform::Tween::AlphaTo(o, 0.0f, 0.32f).OnComplete([self] {
+        if (platform::GameObject* g = self.get()) platform::Destroy(g);
+      });
+    }
+    engine.Step();
+  }
+  state.counters["tweens"] = scene.tweens().runningCount();
+}
+BENCHMARK(BM_BurstFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

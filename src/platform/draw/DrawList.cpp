@@ -85,7 +85,7 @@ void Mix(std::uint64_t& h, const void* data, std::size_t size) {
 
 }  // namespace
 
-const std::vector<Widget*>& DrawList::WidgetsOf(const GameObject* o) { return o->widgets_; }
+std::span<Widget* const> DrawList::WidgetsOf(const GameObject* o) { return o->widgets_.view(); }
 
 const ClipPanel* DrawList::ClipOf(const GameObject* o) {
   return o->clipPanel_ != nullptr && o->clipPanel_->IsAlive() ? o->clipPanel_ : nullptr;

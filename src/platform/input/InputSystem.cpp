@@ -151,7 +151,8 @@ struct HitSearch {
   int bestDepth = 0;
 
   void Walk(const GameObject* o, const HitFrame& parent) {
-    if (!o->activeSelf() || !o->IsAlive()) return;
+    // Nothing below to hit: no clip or frame of this subtree matters.
+    if (o->hitTargetsBelow() == 0 || !o->activeSelf() || !o->IsAlive()) return;
     HitFrame f;
     f.up = &parent;
     f.object = o;
