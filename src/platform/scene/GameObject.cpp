@@ -196,6 +196,7 @@ void GameObject::AttachComponent(std::shared_ptr<Component> c, bool awake) {
   }
   c->objectActive_ = activeInHierarchy_;
   components_.push_back(c);
+  componentTypes_.push_back(c->typeId_);
   if (auto* w = CastComponent<Widget>(c.get())) widgets_.push_back(w);
   if (auto* p = CastComponent<ClipPanel>(c.get()); p && clipPanel_ == nullptr) clipPanel_ = p;
   if (auto* cam = CastComponent<Camera>(c.get())) scene_->cameras_.emplace_back(cam);

@@ -135,6 +135,7 @@ class GameObject final : public Object {
   GameObject* parent_ = nullptr;
   std::vector<std::shared_ptr<GameObject>> children_;
   InlineList<std::shared_ptr<Component>, 2> components_;
+  InlineList<int, 2> componentTypes_;  // each one's type id, side by side
   // The drawing walk's view of components_, kept as components are added.
   InlineList<Widget*, 1> widgets_;
   ClipPanel* clipPanel_ = nullptr;
@@ -188,11 +189,22 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-  for (const auto& c : components_) {
-    if (!c->IsAlive()) continue;
-    if (auto* t = CastComponent<T>(c.get())) return t;
+  if constexpr (std::is_final_v<T> && requires(Component * c) { static_cast<T*>(c); }) {
+    // Nothing derives from T: compare the ids kept here, and look at a
+    // component itself only when its type matches.
+    static const int own = ComponentTypeId(typeid(T));
+    for (std::size_t i = 0; i < componentTypes_.size(); ++i) {
+      if (componentTypes_[i] == own && components_[i]->IsAlive())
+        return static_cast<T*>(components_[i].get());
+    }
+    return nullptr;
+  } else {
+    for (const auto& c : components_) {
+      if (!c->IsAlive()) continue;
+      if (auto* t = CastComponent<T>(c.get())) return t;
+    }
+    return nullptr;
   }
-  return nullptr;
 }
 
 template <class T>
