@@ -29,7 +29,7 @@ Scene::~Scene() {
 
 std::shared_ptr<GameObject> Scene::MakeObject(std::string name) {
   auto o = std::allocate_shared<GameObject>(PoolAllocator<GameObject>{}, GameObject::Key{}, this,
-                                           std::move(name));
+                                            std::move(name));
   o->self_ = o;
   return o;
 }
