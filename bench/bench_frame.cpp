@@ -3,12 +3,14 @@
 #include <string>
 
 #include "platform/draw/DrawList.h"
+#include "platform/input/InputSystem.h"
 #include "platform/motion/Tween.h"
 #include "platform/motion/TweenManager.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Sprite.h"
 
 namespace {
@@ -107,5 +109,27 @@ void BM_BurstFrame(benchmark::State& state) {
   state.counters["tweens"] = scene.tweens().runningCount();
 }
 BENCHMARK(BM_BurstFrame)->Unit(benchmark::kMicrosecond);
+
+// A pointer press on the scene above plus a board of 9 x 9 pieces with
+// colliders: the walk a bot's every drag makes twice.
+void BM_HitTest(benchmark::State& state) {
+  platform::Engine engine;
+  BuildScene(engine);
+  platform::Scene& scene = engine.scene();
+  platform::GameObject* board = scene.CreateObject("board");
+  for (int i = 0; i < 81; ++i) {
+    platform::GameObject* o = scene.CreateObject("piece", board);
+    o->SetLocalPosition({(i % 9) * 60.0f - 240, (i / 9) * 60.0f - 240, 0});
+    o->AddComponent<platform::BoxCollider>()->size = {56, 56};
+  }
+  int n = 0;
+  for (auto _ : state) {
+    const platform::Vec2 at{static_cast<float>(60 + n % 9 * 60),
+                            static_cast<float>(240 + n / 9 % 9 * 60)};
+    benchmark::DoNotOptimize(platform::InputSystem::HitTest(scene, 640, 960, at));
+    ++n;
+  }
+}
+BENCHMARK(BM_HitTest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -174,7 +174,7 @@ struct HitSearch {
   }
 
   void Consider(const GameObject* o, const HitFrame& f) {
-    if (best != nullptr && o->depth() < bestDepth) return;
+    if (!o->hasOwnHitTarget() || (best != nullptr && o->depth() < bestDepth)) return;
     const BoxCollider* box = o->GetComponent<BoxCollider>();
     if (box != nullptr && !box->enabled) box = nullptr;
     const Button* button = o->GetComponent<Button>();

@@ -200,8 +200,10 @@ void GameObject::AttachComponent(std::shared_ptr<Component> c, bool awake) {
   if (auto* w = CastComponent<Widget>(c.get())) widgets_.push_back(w);
   if (auto* p = CastComponent<ClipPanel>(c.get()); p && clipPanel_ == nullptr) clipPanel_ = p;
   if (auto* cam = CastComponent<Camera>(c.get())) scene_->cameras_.emplace_back(cam);
-  if (CastComponent<BoxCollider>(c.get()) != nullptr || CastComponent<Button>(c.get()) != nullptr)
+  if (CastComponent<BoxCollider>(c.get()) != nullptr || CastComponent<Button>(c.get()) != nullptr) {
+    ownHitTarget_ = true;
     CountHitTargets(1);
+  }
   if (auto* b = CastComponent<Behaviour>(c.get())) {
     c->behaviour_ = true;
     scene_->RegisterBehaviour(b);

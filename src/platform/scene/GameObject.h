@@ -115,6 +115,8 @@ class GameObject final : public Object {
   // objects that left the subtree not counted): none means a hit test has
   // nothing to find in this subtree.
   int hitTargetsBelow() const { return hitTargetsBelow_; }
+  // Whether a collider or button was ever added to this object itself.
+  bool hasOwnHitTarget() const { return ownHitTarget_; }
   Component* GetComponentAt(int index) const;
 
  private:
@@ -153,6 +155,7 @@ class GameObject final : public Object {
   // the tween there may since have ended, or the slot gone to another.
   std::uint32_t tweenSlot_[5] = {};
   int hitTargetsBelow_ = 0;
+  bool ownHitTarget_ = false;
 };
 
 // Maps objects of an instantiated template to their clones.
