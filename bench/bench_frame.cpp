@@ -3,12 +3,14 @@
 #include <string>
 
 #include "platform/draw/DrawList.h"
+#include "platform/input/InputSystem.h"
 #include "platform/motion/Tween.h"
 #include "platform/motion/TweenManager.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Sprite.h"
 
 namespace {
@@ -79,5 +81,55 @@ void BM_DrawListAndHash(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawListAndHash)->Unit(benchmark::kMicrosecond);
+
+// Short-lived effects as a cleared piece makes them: each frame a burst of
+// 8 sprites that each fly out and fade over 0.32 s and are destroyed when
+// the fade ends, under a board of 100 scripted objects.
+void BM_BurstFrame(benchmark::State& state) {
+  platform::Engine engine;
+  platform::Scene& scene = engine.scene();
+  platform::GameObject* panel = scene.CreateObject("panel");
+  for (int i = 0; i < 100; ++i) scene.CreateObject("cube", panel)->AddComponent<Bob>();
+  int made = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 8; ++i, ++made) {
+      platform::GameObject* o = scene.CreateObject("shard", panel);
+      auto* s = o->AddComponent<platform::Sprite>();
+      s->spriteName = "Shard";
+      s->SetDepth(71);
+      platform::Tween::MoveTo(o, {made % 50 * 1.0f, 10, 0}, 0.32f)
+          .SetEase(platform::Ease::EaseOutQuad);
+      platform::Ref<platform::GameObject> self(o);
+      platform::Tween::AlphaTo(o, 0.0f, 0.32f).OnComplete([self] {
+        if (platform::GameObject* g = self.get()) platform::Destroy(g);
+      });
+    }
+    engine.Step();
+  }
+  state.counters["tweens"] = scene.tweens().runningCount();
+}
+BENCHMARK(BM_BurstFrame)->Unit(benchmark::kMicrosecond);
+
+// A pointer press on the scene above plus a board of 9 x 9 pieces with
+// colliders: the walk a bot's every drag makes twice.
+void BM_HitTest(benchmark::State& state) {
+  platform::Engine engine;
+  BuildScene(engine);
+  platform::Scene& scene = engine.scene();
+  platform::GameObject* board = scene.CreateObject("board");
+  for (int i = 0; i < 81; ++i) {
+    platform::GameObject* o = scene.CreateObject("piece", board);
+    o->SetLocalPosition({(i % 9) * 60.0f - 240, (i / 9) * 60.0f - 240, 0});
+    o->AddComponent<platform::BoxCollider>()->size = {56, 56};
+  }
+  int n = 0;
+  for (auto _ : state) {
+    const platform::Vec2 at{static_cast<float>(60 + n % 9 * 60),
+                            static_cast<float>(240 + n / 9 % 9 * 60)};
+    benchmark::DoNotOptimize(platform::InputSystem::HitTest(scene, 640, 960, at));
+    ++n;
+  }
+}
+BENCHMARK(BM_HitTest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -85,7 +85,7 @@ void Mix(std::uint64_t& h, const void* data, std::size_t size) {
 
 }  // namespace
 
-const std::vector<Widget*>& DrawList::WidgetsOf(const GameObject* o) { return o->widgets_; }
+std::span<Widget* const> DrawList::WidgetsOf(const GameObject* o) { return o->widgets_.view(); }
 
 const std::vector<std::shared_ptr<GameObject>>& DrawList::ChildrenOf(const GameObject* o) {
   return o->children_;

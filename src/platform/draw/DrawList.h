@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -82,7 +83,7 @@ class DrawList {
                       std::uint64_t* sum = nullptr);
 
   // The widgets and the clip panel of one object, without a search.
-  static const std::vector<Widget*>& WidgetsOf(const GameObject* o);
+  static std::span<Widget* const> WidgetsOf(const GameObject* o);
   static const ClipPanel* ClipOf(const GameObject* o);
   static const std::vector<std::shared_ptr<GameObject>>& ChildrenOf(const GameObject* o);
 };

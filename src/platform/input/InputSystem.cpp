@@ -151,7 +151,8 @@ struct HitSearch {
   int bestDepth = 0;
 
   void Walk(const GameObject* o, const HitFrame& parent) {
-    if (!o->activeSelf() || !o->IsAlive()) return;
+    // Nothing below to hit: no clip or frame of this subtree matters.
+    if (o->hitTargetsBelow() == 0 || !o->activeSelf() || !o->IsAlive()) return;
     HitFrame f;
     f.up = &parent;
     f.object = o;
@@ -173,7 +174,7 @@ struct HitSearch {
   }
 
   void Consider(const GameObject* o, const HitFrame& f) {
-    if (best != nullptr && o->depth() < bestDepth) return;
+    if (!o->hasOwnHitTarget() || (best != nullptr && o->depth() < bestDepth)) return;
     const BoxCollider* box = o->GetComponent<BoxCollider>();
     if (box != nullptr && !box->enabled) box = nullptr;
     const Button* button = o->GetComponent<Button>();

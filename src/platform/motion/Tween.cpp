@@ -41,12 +41,12 @@ TweenHandle& TweenHandle::SetDelay(float seconds) {
   return *this;
 }
 
-TweenHandle& TweenHandle::OnComplete(std::function<void()> done) {
+TweenHandle& TweenHandle::OnComplete(Completion done) {
   if (auto* s = Lock(); s && !s->finished) s->onComplete = std::move(done);
   return *this;
 }
 
-TweenHandle& TweenHandle::OnComplete(std::function<void()> done, Object* owner) {
+TweenHandle& TweenHandle::OnComplete(Completion done, Object* owner) {
   if (auto* s = Lock(); s && !s->finished) {
     s->onComplete = std::move(done);
     s->hasOwner = true;
@@ -93,7 +93,7 @@ bool TweenHandle::IsRunning() const {
 
 void TweenHandle::Cancel() {
   if (auto* s = Lock()) {
-    s->finished = true;
+    poolRaw_->Finish(*s);
     s->onComplete = nullptr;
   }
 }

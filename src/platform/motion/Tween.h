@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/draw/Math.h"
+#include "platform/motion/Completion.h"
 #include "platform/motion/Easing.h"
 #include "platform/scene/Object.h"
 
@@ -32,10 +33,10 @@ class TweenHandle {
   TweenHandle& SetDelay(float seconds);
   // Runs once, after the final value is applied. Never for a tween that is
   // replaced, cancelled or outlived by its object.
-  TweenHandle& OnComplete(std::function<void()> done);
+  TweenHandle& OnComplete(Completion done);
   // The same, skipped if `owner` (say, the behaviour whose method it calls)
   // is gone by then, as a message to a destroyed object would be.
-  TweenHandle& OnComplete(std::function<void()> done, Object* owner);
+  TweenHandle& OnComplete(Completion done, Object* owner);
   // Start value; without it the tween starts from the value the property
   // has when the tween begins (after the delay).
   TweenHandle& From(const Vec3& from);

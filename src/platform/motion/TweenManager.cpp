@@ -30,7 +30,7 @@ TweenManager::TweenManager() : pool_(std::make_shared<TweenPool>()) {}
 
 TweenState* TweenManager::Add(GameObject* target, TweenProperty property, const Vec4& to,
                               float seconds, TweenHandle* handle) {
-  Stop(target, property);
+  if (TweenState* old = Running(target, property)) pool_->Finish(*old);
   TweenPool& pool = *pool_;
   std::uint32_t slot;
   if (!pool.free.empty()) {
@@ -42,6 +42,7 @@ TweenState* TweenManager::Add(GameObject* target, TweenProperty property, const 
   }
   TweenState& t = pool.slots[slot].state;
   ++target->tweenCount_;
+  target->tweenSlot_[static_cast<int>(property)] = slot + 1;
   t.target = Ref<GameObject>(target);
   t.targetAddress = target;
   t.property = property;
@@ -50,6 +51,14 @@ TweenState* TweenManager::Add(GameObject* target, TweenProperty property, const 
   (advancing_ ? added_ : tweens_).push_back(slot);
   if (handle != nullptr) *handle = TweenHandle(pool_, slot, pool.slots[slot].generation);
   return &t;
+}
+
+TweenState* TweenManager::Running(const GameObject* target, TweenProperty property) const {
+  if (target->tweenCount_ == 0) return nullptr;
+  const std::uint32_t named = target->tweenSlot_[static_cast<int>(property)];
+  if (named == 0 || named > pool_->slots.size()) return nullptr;
+  TweenState& t = At(named - 1);
+  return Matches(t, target, property) ? &t : nullptr;
 }
 
 void TweenManager::Free(std::uint32_t slot) {
@@ -72,8 +81,7 @@ void TweenManager::Free(std::uint32_t slot) {
   pool_->free.push_back(slot);
 }
 
-Vec4 TweenManager::Read(const TweenState& t) const {
-  GameObject* o = t.target.get();
+Vec4 TweenManager::Read(const TweenState& t, GameObject* o) {
   switch (t.property) {
     case TweenProperty::Position:
       return FromVec3(t.world ? o->WorldPosition() : o->localPosition());
@@ -90,8 +98,7 @@ Vec4 TweenManager::Read(const TweenState& t) const {
   return {};
 }
 
-void TweenManager::Apply(TweenState& t, float progress, bool end) {
-  GameObject* o = t.target.get();
+inline void TweenManager::Apply(TweenState& t, GameObject* o, float progress, bool end) {
   // Only the end lands exactly on the target: on the way, easings such as
   // back and elastic overshoot it.
   Vec4 v = end ? t.to : Lerp(t.from, t.to, progress);
@@ -111,16 +118,11 @@ void TweenManager::Apply(TweenState& t, float progress, bool end) {
       break;
     case TweenProperty::Color: {
       Widget* w = o->FirstWidget();
-      Color c = w ? w->color : o->color();
+      Color& c = w ? w->color : o->color_;
       if (t.alphaOnly) {
         c.a = v.w;
       } else {
         c = ToColor(v);
-      }
-      if (w) {
-        w->color = c;
-      } else {
-        o->SetColor(c);
       }
       break;
     }
@@ -131,86 +133,83 @@ void TweenManager::Apply(TweenState& t, float progress, bool end) {
 }
 
 void TweenManager::Advance(float dt) {
+  TweenPool& pool = *pool_;
   advancing_ = true;
   const size_t n = tweens_.size();
+  // Read afresh after each completion: it may make tweens, which may move
+  // the slots.
+  TweenPool::Slot* slots = pool.slots.data();
   for (size_t i = 0; i < n; ++i) {
-    // Read afresh each time: a completion may make tweens, which may move
-    // the slots.
-    TweenState* t = &At(tweens_[i]);
-    if (t->finished) continue;
-    if (!t->target) {
-      t->finished = true;  // died with its object: no completion
+    TweenState& t = slots[tweens_[i]].state;
+    if (t.finished) continue;
+    GameObject* o = t.target.get();
+    if (o == nullptr) {
+      pool.Finish(t);  // died with its object: no completion
       continue;
     }
-    ++t->steps;
-    double local = static_cast<double>(t->steps) * dt - t->delay;
+    ++t.steps;
+    double local = static_cast<double>(t.steps) * dt - t.delay;
     if (local < 1e-6) continue;
-    if (!t->begun) {
-      t->begun = true;
-      if (!t->hasFrom) {
-        Vec4 now = Read(*t);
-        if (t->alphaOnly) {
-          t->from.w = now.w;
+    if (!t.begun) {
+      t.begun = true;
+      if (!t.hasFrom) {
+        Vec4 now = Read(t, o);
+        if (t.alphaOnly) {
+          t.from.w = now.w;
         } else {
-          t->from = now;
+          t.from = now;
         }
       }
     }
-    double progress = t->duration <= 0.0f ? 1.0 : local / t->duration;
+    double progress = t.duration <= 0.0f ? 1.0 : local / t.duration;
     if (progress >= 1.0 - 1e-6) {
-      Apply(*t, 1.0f, true);
-      t->finished = true;
-      auto done = std::move(t->onComplete);
-      t->onComplete = nullptr;
-      if (done && (!t->hasOwner || t->owner)) done();
+      Apply(t, o, 1.0f, true);
+      pool.Finish(t);
+      if (!t.onComplete) continue;
+      Completion done = std::move(t.onComplete);
+      t.onComplete = nullptr;
+      if (!t.hasOwner || t.owner) {
+        done();
+        slots = pool.slots.data();
+      }
     } else {
-      Apply(*t, Easing::Evaluate(t->ease, static_cast<float>(progress)), false);
+      Apply(t, o, Easing::Evaluate(t.ease, static_cast<float>(progress)), false);
     }
   }
-  std::erase_if(tweens_, [this](std::uint32_t slot) {
-    if (!At(slot).finished) return false;
-    Free(slot);
-    return true;
-  });
-  for (std::uint32_t slot : added_) {
-    if (At(slot).finished) {
+  if (pool.anyFinished) {
+    pool.anyFinished = false;
+    std::erase_if(tweens_, [this](std::uint32_t slot) {
+      if (!At(slot).finished) return false;
       Free(slot);
-    } else {
-      tweens_.push_back(slot);
-    }
+      return true;
+    });
   }
-  added_.clear();
+  if (!added_.empty()) {
+    for (std::uint32_t slot : added_) {
+      if (At(slot).finished) {
+        Free(slot);
+      } else {
+        tweens_.push_back(slot);
+      }
+    }
+    added_.clear();
+  }
   advancing_ = false;
 }
 
 void TweenManager::Stop(const GameObject* target) {
   if (target->tweenCount_ == 0) return;
-  for (auto* list : {&tweens_, &added_}) {
-    for (std::uint32_t slot : *list) {
-      TweenState& t = At(slot);
-      if (!t.finished && t.targetAddress == target && t.target.get() == target) t.finished = true;
-    }
+  for (int p = 0; p <= static_cast<int>(TweenProperty::TintAlpha); ++p) {
+    if (TweenState* t = Running(target, static_cast<TweenProperty>(p))) pool_->Finish(*t);
   }
 }
 
 void TweenManager::Stop(const GameObject* target, TweenProperty property) {
-  if (target->tweenCount_ == 0) return;
-  for (auto* list : {&tweens_, &added_}) {
-    for (std::uint32_t slot : *list) {
-      TweenState& t = At(slot);
-      if (Matches(t, target, property)) t.finished = true;
-    }
-  }
+  if (TweenState* t = Running(target, property)) pool_->Finish(*t);
 }
 
 bool TweenManager::IsTweening(const GameObject* target, TweenProperty property) const {
-  if (target->tweenCount_ == 0) return false;
-  for (const auto* list : {&tweens_, &added_}) {
-    for (std::uint32_t slot : *list) {
-      if (Matches(At(slot), target, property)) return true;
-    }
-  }
-  return false;
+  return Running(target, property) != nullptr;
 }
 
 int TweenManager::runningCount() const {

@@ -31,7 +31,7 @@ struct TweenState {
   float delay = 0.0f;
   int steps = 0;  // frames stepped so far
   Ease ease = Ease::EaseOutExpo;
-  std::function<void()> onComplete;
+  Completion onComplete;
   bool hasOwner = false;
   Ref<Object> owner;  // when set, completion needs it alive
 };
@@ -47,8 +47,15 @@ struct TweenPool {
     return slot < slots.size() && slots[slot].generation == generation ? &slots[slot].state
                                                                        : nullptr;
   }
+  // Marks a tween ended, replaced or cancelled; the manager gives its slot
+  // back at the end of the next step.
+  void Finish(TweenState& t) {
+    t.finished = true;
+    anyFinished = true;
+  }
   std::vector<Slot> slots;
   std::vector<std::uint32_t> free;
+  bool anyFinished = false;  // some listed tween has finished since the last sweep
 };
 
 // The scene's running tweens, stepped once per frame.
@@ -67,8 +74,11 @@ class TweenManager {
 
  private:
   // progress is the eased fraction (it may pass 1); end lands on the target.
-  void Apply(TweenState& t, float progress, bool end);
-  Vec4 Read(const TweenState& t) const;
+  static void Apply(TweenState& t, GameObject* o, float progress, bool end);
+  static Vec4 Read(const TweenState& t, GameObject* o);
+  // The unfinished tween of this object and property, if any: the object
+  // names the slot of its newest tween of each property.
+  TweenState* Running(const GameObject* target, TweenProperty property) const;
   TweenState& At(std::uint32_t slot) const { return pool_->slots[slot].state; }
   // Gives a finished tween's slot back: its state (completion included) goes.
   void Free(std::uint32_t slot);

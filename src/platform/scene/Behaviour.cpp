@@ -13,7 +13,9 @@ bool Behaviour::isActiveAndEnabled() const {
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  if (gameObject() != nullptr) gameObject()->scene().Refresh(this);
+  if (gameObject() == nullptr) return;
+  if (enabled) gameObject()->scene().mayStart_ = true;
+  gameObject()->scene().Refresh(this);
 }
 
 void Behaviour::Sleep() {

@@ -5,6 +5,8 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Scene.h"
+#include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/ClipPanel.h"
 #include "platform/widgets/Widget.h"
@@ -86,6 +88,7 @@ void GameObject::RecomputeActiveInHierarchy() {
   const bool now = active_ && (parent_ == nullptr || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;  // the subtree already agrees
   activeInHierarchy_ = now;
+  if (now && !components_.empty()) scene_->mayStart_ = true;
   for (const auto& c : components_) c->objectActive_ = now;
   for (const auto& c : children_) c->RecomputeActiveInHierarchy();
 }
@@ -193,14 +196,23 @@ void GameObject::AttachComponent(std::shared_ptr<Component> c, bool awake) {
   }
   c->objectActive_ = activeInHierarchy_;
   components_.push_back(c);
+  componentTypes_.push_back(c->typeId_);
   if (auto* w = CastComponent<Widget>(c.get())) widgets_.push_back(w);
   if (auto* p = CastComponent<ClipPanel>(c.get()); p && clipPanel_ == nullptr) clipPanel_ = p;
   if (auto* cam = CastComponent<Camera>(c.get())) scene_->cameras_.emplace_back(cam);
+  if (CastComponent<BoxCollider>(c.get()) != nullptr || CastComponent<Button>(c.get()) != nullptr) {
+    ownHitTarget_ = true;
+    CountHitTargets(1);
+  }
   if (auto* b = CastComponent<Behaviour>(c.get())) {
     c->behaviour_ = true;
     scene_->RegisterBehaviour(b);
     if (awake) scene_->Refresh(b);
   }
+}
+
+void GameObject::CountHitTargets(int n) {
+  for (GameObject* o = this; o != nullptr; o = o->parent_) o->hitTargetsBelow_ += n;
 }
 
 GameObject* CloneMap::Map(const GameObject* original) const {

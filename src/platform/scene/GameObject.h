@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,7 +11,9 @@
 
 #include "platform/draw/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/InlineList.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/PoolAllocator.h"
 
 namespace platform {
 
@@ -108,6 +111,12 @@ class GameObject final : public Object {
   Widget* FirstWidget() const;
 
   int componentCount() const { return static_cast<int>(components_.size()); }
+  // How many colliders and buttons were ever added here and below (those on
+  // objects that left the subtree not counted): none means a hit test has
+  // nothing to find in this subtree.
+  int hitTargetsBelow() const { return hitTargetsBelow_; }
+  // Whether a collider or button was ever added to this object itself.
+  bool hasOwnHitTarget() const { return ownHitTarget_; }
   Component* GetComponentAt(int index) const;
 
  private:
@@ -120,14 +129,17 @@ class GameObject final : public Object {
   // Brings activeInHierarchy_ up to date after this object's flag or parent
   // changed; the subtree below is walked only where the answer changes.
   void RecomputeActiveInHierarchy();
+  // Adds n to the hit target counts of this object and its ancestors.
+  void CountHitTargets(int n);
 
   Scene* scene_;
   std::string name_;
   GameObject* parent_ = nullptr;
   std::vector<std::shared_ptr<GameObject>> children_;
-  std::vector<std::shared_ptr<Component>> components_;
+  InlineList<std::shared_ptr<Component>, 2> components_;
+  InlineList<int, 2> componentTypes_;  // each one's type id, side by side
   // The drawing walk's view of components_, kept as components are added.
-  std::vector<Widget*> widgets_;
+  InlineList<Widget*, 1> widgets_;
   ClipPanel* clipPanel_ = nullptr;
   bool active_ = true;
   bool activeInHierarchy_ = true;  // active_ here and on every ancestor
@@ -139,6 +151,11 @@ class GameObject final : public Object {
   // Tweens made on this object and not yet given back: none means no tween
   // of it to look for.
   int tweenCount_ = 0;
+  // The pool slot (plus one) of the newest tween made of each property;
+  // the tween there may since have ended, or the slot gone to another.
+  std::uint32_t tweenSlot_[5] = {};
+  int hitTargetsBelow_ = 0;
+  bool ownHitTarget_ = false;
 };
 
 // Maps objects of an instantiated template to their clones.
@@ -160,13 +177,13 @@ class CloneMap {
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
-  auto c = std::make_shared<T>(std::forward<Args>(args)...);
+  auto c = std::allocate_shared<T>(PoolAllocator<T>{}, std::forward<Args>(args)...);
   T* raw = c.get();
   static const int typeId = ComponentTypeId(typeid(T));
   static_cast<Component*>(raw)->typeId_ = typeId;
   if constexpr (std::is_copy_constructible_v<T>) {
     static_cast<Component*>(raw)->cloner_ = [](const Component& src) -> std::shared_ptr<Component> {
-      return std::make_shared<T>(static_cast<const T&>(src));
+      return std::allocate_shared<T>(PoolAllocator<T>{}, static_cast<const T&>(src));
     };
   }
   AttachComponent(std::move(c), true);
@@ -175,11 +192,22 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-  for (const auto& c : components_) {
-    if (!c->IsAlive()) continue;
-    if (auto* t = CastComponent<T>(c.get())) return t;
+  if constexpr (std::is_final_v<T> && requires(Component * c) { static_cast<T*>(c); }) {
+    // Nothing derives from T: compare the ids kept here, and look at a
+    // component itself only when its type matches.
+    static const int own = ComponentTypeId(typeid(T));
+    for (std::size_t i = 0; i < componentTypes_.size(); ++i) {
+      if (componentTypes_[i] == own && components_[i]->IsAlive())
+        return static_cast<T*>(components_[i].get());
+    }
+    return nullptr;
+  } else {
+    for (const auto& c : components_) {
+      if (!c->IsAlive()) continue;
+      if (auto* t = CastComponent<T>(c.get())) return t;
+    }
+    return nullptr;
   }
-  return nullptr;
 }
 
 template <class T>

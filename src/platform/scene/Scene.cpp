@@ -7,6 +7,7 @@
 
 #include "platform/motion/TweenManager.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/PoolAllocator.h"
 #include "platform/services/Log.h"
 #include "platform/widgets/Camera.h"
 
@@ -27,7 +28,8 @@ Scene::~Scene() {
 }
 
 std::shared_ptr<GameObject> Scene::MakeObject(std::string name) {
-  auto o = std::make_shared<GameObject>(GameObject::Key{}, this, std::move(name));
+  auto o = std::allocate_shared<GameObject>(PoolAllocator<GameObject>{}, GameObject::Key{}, this,
+                                            std::move(name));
   o->self_ = o;
   return o;
 }
@@ -40,6 +42,8 @@ void Scene::Attach(const std::shared_ptr<GameObject>& object, GameObject* parent
   } else {
     list.insert(list.begin() + index, object);
   }
+  if (parent != nullptr && object->hitTargetsBelow_ != 0)
+    parent->CountHitTargets(object->hitTargetsBelow_);
   object->RecomputeActiveInHierarchy();
 }
 
@@ -56,6 +60,8 @@ std::shared_ptr<GameObject> Scene::Detach(GameObject* object) {
       break;
     }
   }
+  if (object->parent_ != nullptr && object->hitTargetsBelow_ != 0)
+    object->parent_->CountHitTargets(-object->hitTargetsBelow_);
   object->parent_ = nullptr;
   object->RecomputeActiveInHierarchy();
   return keep;
@@ -166,7 +172,9 @@ void Scene::DestroyImmediate(GameObject* object) {
   }
   for (const auto& o : subtree) {
     for (const auto& c : o->components_) {
-      if (!c->destroyed_) ++deadComponents_;
+      // Only behaviours and cameras sit in the lists EndFrame sweeps.
+      if (!c->destroyed_ && (c->behaviour_ || CastComponent<Camera>(c.get()) != nullptr))
+        ++deadComponents_;
       c->destroyed_ = true;
     }
   }
@@ -255,6 +263,7 @@ Camera* Scene::MainCamera() const {
 void Scene::RegisterBehaviour(Behaviour* b) {
   behaviours_.emplace_back(b);
   unstarted_.emplace_back(b);
+  mayStart_ = true;
   b->order_ = nextOrder_++;
   updaters_.push_back({Ref<Behaviour>(b), b->order_});
 }
@@ -318,6 +327,10 @@ void Scene::Refresh(GameObject* root) {
 }
 
 void Scene::RunStartPhase() {
+  // Nothing made, enabled or activated since the last walk: every
+  // behaviour still waiting is still disabled or inactive.
+  if (!mayStart_) return;
+  mayStart_ = false;
   // Index loop: behaviours added by a Start also start this frame.
   bool anyGone = false;
   for (size_t i = 0; i < unstarted_.size(); ++i) {

@@ -145,6 +145,9 @@ class Scene {
   std::vector<Ref<Behaviour>> behaviours_;
   // Behaviours not started yet, in creation order: the start phase's list.
   std::vector<Ref<Behaviour>> unstarted_;
+  // Some behaviour was made, enabled or had its object activated since the
+  // start phase last walked the list: one of them may start.
+  bool mayStart_ = false;
   // Behaviours that may have an Update of their own and are not asleep, in
   // creation order: the update phase's list.
   struct Updater {
@@ -164,9 +167,9 @@ class Scene {
   std::size_t updateEnd_ = 0;  // the end of this frame's part of the list
   // Every camera ever added; dead ones are dropped at the end of a frame.
   std::vector<Ref<Camera>> cameras_;
-  // Components destroyed since behaviours_ and cameras_ were last swept.
+  // Behaviours and cameras destroyed since the frame lists were last swept.
   std::size_t deadComponents_ = 0;
-  std::size_t deadSinceSweep_ = 0;  // components destroyed since behaviours_ was swept
+  std::size_t deadSinceSweep_ = 0;  // of those, since behaviours_ was swept
   std::vector<Ref<GameObject>> pendingDestroy_;
   // DestroyImmediate's lists, kept for their room.
   std::vector<std::shared_ptr<GameObject>> destroySubtree_;

@@ -86,5 +86,66 @@ TEST(HitTestWalkTest, FindsWhatTheDrawOrderedListFindsEverywhere) {
   EXPECT_GT(hits, 1000);  // the scene is really hit, not missed everywhere
 }
 
+// Whole subtrees without a target are passed by: targets added deep down
+// after their parents, moved to another parent, copied with a template or
+// left in a destroyed subtree keep the answer that of the list.
+TEST(HitTestWalkTest, TargetsMadeMovedClonedAndDestroyedAfterTheTreeIsBuilt) {
+  Engine engine;
+  Scene& scene = engine.scene();
+  auto sized = [&](const std::string& name, GameObject* parent, Vec3 at, float size) {
+    GameObject* o = scene.CreateObject(name, parent);
+    o->SetLocalPosition(at);
+    auto* s = o->AddComponent<Sprite>();
+    s->width = s->height = size;
+    return o;
+  };
+  GameObject* left = scene.CreateObject("left");
+  left->SetLocalPosition({-150, 0, 0});
+  GameObject* right = scene.CreateObject("right");
+  right->SetLocalPosition({150, 0, 0});
+  // Added below parents already in the tree.
+  GameObject* deep = sized("deep", scene.CreateObject("mid", left), {0, 100, 0}, 80);
+  deep->AddComponent<Button>();
+  GameObject* moving = scene.CreateObject("moving", left);
+  sized("movingPiece", moving, {0, -100, 0}, 80)->AddComponent<BoxCollider>();
+  GameObject* doomed = scene.CreateObject("doomed", right);
+  sized("doomedPiece", doomed, {0, 0, 0}, 100)->AddComponent<Button>();
+  GameObject* under = sized("under", right, {0, 0, 0}, 140);
+  under->SetDepth(-1);
+  under->AddComponent<Button>();
+  // A template with its target below a bare root.
+  GameObject* model = scene.CreateObject("model");
+  model->SetActive(false);
+  sized("modelPiece", model, {0, 250, 0}, 60)->AddComponent<Button>();
+
+  GameObject* expectedMoved = nullptr;
+  auto sweep = [&](const char* when) {
+    int hits = 0;
+    for (int y = 0; y <= 960; y += 9) {
+      for (int x = 0; x <= 640; x += 9) {
+        const Vec2 screen{static_cast<float>(x), static_cast<float>(y)};
+        GameObject* expected = LastCovering(scene, screen);
+        ASSERT_EQ(InputSystem::HitTest(scene, 640, 960, screen), expected)
+            << when << " at " << x << "," << y;
+        hits += expected != nullptr && expected == expectedMoved;
+      }
+    }
+    if (expectedMoved != nullptr) {
+      EXPECT_GT(hits, 0) << when;
+    }
+  };
+  sweep("built");
+  moving->SetParent(right);
+  expectedMoved = moving->GetChild(0);
+  sweep("moved");
+  GameObject* copy = scene.Instantiate(model, left);
+  copy->SetActive(true);
+  expectedMoved = copy->GetChild(0);
+  sweep("cloned");
+  scene.DestroyImmediate(doomed);
+  expectedMoved = under;
+  sweep("destroyed");
+}
+
 }  // namespace
 }  // namespace platform

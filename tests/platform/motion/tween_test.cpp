@@ -354,6 +354,31 @@ TEST_F(TweenTest, ReplaceStopAndAskStayRightAsAnObjectsTweensComeAndGo) {
   EXPECT_FALSE(Tween::IsTweening(obj, TweenProperty::Color));
 }
 
+// An object remembers where its newest tween of each property sits; once
+// that tween ends its place goes to the next tween made, maybe of another
+// object or property, which the first object must leave alone.
+TEST_F(TweenTest, AnEndedTweensPlaceTakenByAnotherTweenIsNotTheOldObjects) {
+  GameObject* other = scene.CreateObject("other");
+  Tween::MoveTo(obj, {1, 0, 0}, 0.0f);
+  engine.Step();  // ends, and its place is free again
+  TweenHandle otherMove = Tween::MoveTo(other, {5, 0, 0}, 1.0f);
+  TweenHandle ownScale = Tween::ScaleTo(obj, {2, 2, 2}, 1.0f);
+  EXPECT_FALSE(Tween::IsTweening(obj, TweenProperty::Position));
+  EXPECT_TRUE(Tween::IsTweening(obj, TweenProperty::Scale));
+  Tween::Stop(obj, TweenProperty::Position);
+  Tween::MoveTo(obj, {0, 3, 0}, 0.0f);  // replaces nothing of the other's
+  EXPECT_TRUE(otherMove.IsRunning());
+  EXPECT_TRUE(ownScale.IsRunning());
+  engine.Step();
+  Tween::Stop(obj);
+  EXPECT_FALSE(ownScale.IsRunning());
+  EXPECT_TRUE(otherMove.IsRunning());
+  EXPECT_TRUE(Tween::IsTweening(other, TweenProperty::Position));
+  EXPECT_EQ(obj->localPosition(), Vec3(0, 3, 0));
+  Steps(60);
+  EXPECT_EQ(other->localPosition(), Vec3(5, 0, 0));
+}
+
 TEST_F(TweenTest, CompletionsThatMakeManyTweensStartThemNextFrameInOrder) {
   std::vector<GameObject*> shards;
   for (int i = 0; i < 200; ++i) shards.push_back(scene.CreateObject("shard"));

@@ -173,6 +173,11 @@ class Marked {
 class Plain : public Behaviour {};
 class MarkedBehaviour : public Behaviour, public Marked {};
 class MarkedSprite : public Sprite, public Marked {};
+// Nothing derives from it: looked up by its type id alone.
+class Sealed final : public Component {
+ public:
+  int n = 0;
+};
 
 TEST(SceneLookupTest, LookupsByTypeAgreeForEveryPairOfTypes) {
   Scene scene;
@@ -181,6 +186,9 @@ TEST(SceneLookupTest, LookupsByTypeAgreeForEveryPairOfTypes) {
   Plain* plain = o->AddComponent<Plain>();
   MarkedBehaviour* marked = o->AddComponent<MarkedBehaviour>();
   MarkedSprite* markedSprite = o->AddComponent<MarkedSprite>();
+  // Past the components an object keeps in place.
+  Sealed* sealed = o->AddComponent<Sealed>();
+  o->AddComponent<Sealed>()->n = 2;
   GameObject* bare = scene.CreateObject("bare");
   bare->AddComponent<MarkedSprite>();
 
@@ -192,6 +200,8 @@ TEST(SceneLookupTest, LookupsByTypeAgreeForEveryPairOfTypes) {
     EXPECT_EQ(o->GetComponent<MarkedBehaviour>(), marked);
     EXPECT_EQ(o->GetComponent<Marked>(), static_cast<Marked*>(marked));
     EXPECT_EQ(o->GetComponent<Camera>(), nullptr);
+    EXPECT_EQ(o->GetComponent<Sealed>(), sealed);
+    EXPECT_EQ(bare->GetComponent<Sealed>(), nullptr);
     EXPECT_EQ(o->GetComponents<Marked>(),
               (std::vector<Marked*>{static_cast<Marked*>(marked), static_cast<Marked*>(markedSprite)}));
     EXPECT_EQ(o->GetComponents<Sprite>(), (std::vector<Sprite*>{sprite, markedSprite}));
@@ -208,6 +218,10 @@ TEST(SceneLookupTest, LookupsByTypeAgreeForEveryPairOfTypes) {
   EXPECT_EQ(copy->GetComponents<Marked>().size(), 2u);
   EXPECT_EQ(copy->GetComponents<Marked>()[1]->mark, 9);
   EXPECT_NE(copy->GetComponent<Behaviour>(), nullptr);
+  ASSERT_NE(copy->GetComponent<Sealed>(), nullptr);
+  EXPECT_NE(copy->GetComponent<Sealed>(), sealed);
+  EXPECT_EQ(copy->GetComponent<Sealed>()->n, 0);
+  EXPECT_EQ(copy->GetComponents<Sealed>().size(), 2u);
 }
 
 TEST(SceneLookupTest, BehavioursThatWaitedStartOnceTheyMayAndNeverTwice) {
@@ -242,6 +256,37 @@ TEST(SceneLookupTest, BehavioursThatWaitedStartOnceTheyMayAndNeverTwice) {
   }
   EXPECT_EQ(ready->starts, 1);
   EXPECT_EQ(ready->updates, 6);
+}
+
+// The start phase looks again only after a behaviour was made, enabled or
+// activated: moving out from under an inactive parent counts, and so does
+// an activation by a Start, which starts the woken one next frame.
+TEST(SceneLookupTest, BehavioursWokenByAMoveOrByAStartStillStart) {
+  class Waker : public Behaviour {
+   public:
+    void Start() override { target->SetActive(true); }
+    GameObject* target = nullptr;
+  };
+  Scene scene;
+  GameObject* parked = scene.CreateObject("parked");
+  parked->SetActive(false);
+  Counter* moved = scene.CreateObject("m", parked)->AddComponent<Counter>();
+  GameObject* sleeper = scene.CreateObject("s");
+  sleeper->SetActive(false);
+  Counter* woken = sleeper->AddComponent<Counter>();
+  for (int i = 0; i < 2; ++i) scene.Step();
+  EXPECT_EQ(moved->starts, 0);
+  EXPECT_EQ(woken->starts, 0);
+
+  moved->gameObject()->SetParent(nullptr);
+  scene.Step();
+  EXPECT_EQ(moved->starts, 1);
+  scene.CreateObject("w")->AddComponent<Waker>()->target = sleeper;
+  scene.Step();  // the waker starts after the sleeper's place in the list
+  EXPECT_EQ(woken->starts, 0);
+  scene.Step();
+  EXPECT_EQ(woken->starts, 1);
+  EXPECT_EQ(woken->updates, 1);
 }
 
 // Changes made by one Update reach behaviours later in the same frame.
