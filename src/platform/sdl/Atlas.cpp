@@ -9,6 +9,23 @@
 namespace platform {
 
 namespace {
+// Calls f(it, latest) on every entry, latest being the last frame any size
+// of its sprite was drawn in. The cache is ordered by name first, so one
+// sprite's sizes stand together: one pass finds each name's latest use,
+// with no lookups.
+template <class Cache, class F>
+void ForEachWithLatest(Cache& cache, F f) {
+  for (auto run = cache.begin(); run != cache.end();) {
+    const std::string& name = std::get<0>(run->first);
+    std::uint64_t latest = 0;
+    auto end = run;
+    for (; end != cache.end() && std::get<0>(end->first) == name; ++end)
+      latest = std::max(latest, end->second.lastUsed);
+    for (auto it = run; it != end; ++it) f(it, latest);
+    run = end;
+  }
+}
+
 // Whether the renderer keeps textures of format as they are (no staging
 // copy of a streaming one).
 bool NativeFormat(const SDL_RendererInfo& info, Uint32 format) {
@@ -211,21 +228,13 @@ void Atlas::MakeRoom(std::string_view making, std::size_t bytes) {
   // As in BeginFrame, the sizes a sprite has left behind go before a
   // sprite at its one size, oldest first.
   std::vector<std::pair<bool, Cache::iterator>> idle;
-  for (auto run = cache_.begin(); run != cache_.end();) {
-    const std::string& name = std::get<0>(run->first);
-    std::uint64_t latest = 0;
-    auto end = run;
-    for (; end != cache_.end() && std::get<0>(end->first) == name; ++end)
-      latest = std::max(latest, end->second.lastUsed);
-    for (auto it = run; it != end; ++it) {
-      // The size being made is the newest of its sprite.
-      const bool alone = latest <= it->second.lastUsed && name != making;
-      // A size left behind for a newer one is not on show once this frame
-      // has not drawn it.
-      if (it->second.lastUsed < (alone ? keepFrom : frame_)) idle.emplace_back(alone, it);
-    }
-    run = end;
-  }
+  ForEachWithLatest(cache_, [&](Cache::iterator it, std::uint64_t latest) {
+    // The size being made is the newest of its sprite.
+    const bool alone = latest <= it->second.lastUsed && std::get<0>(it->first) != making;
+    // A size left behind for a newer one is not on show once this frame
+    // has not drawn it.
+    if (it->second.lastUsed < (alone ? keepFrom : frame_)) idle.emplace_back(alone, it);
+  });
   std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) {
     if (a.first != b.first) return !a.first;
     return a.second->second.lastUsed < b.second->second.lastUsed;
@@ -276,24 +285,14 @@ void Atlas::FreeOverBudget() {
   // freeing it would only have it drawn again, megabytes at a time, when
   // that layer is mended. Those go only beyond kMaxBytes, or when the
   // picture settles.
-  // The cache is ordered by name first, so one sprite's sizes stand
-  // together: one pass finds each name's latest use, with no lookups.
   std::vector<Cache::iterator> left, alone;
-  for (auto run = cache_.begin(); run != cache_.end();) {
-    const std::string& name = std::get<0>(run->first);
-    std::uint64_t latest = 0;
-    auto end = run;
-    for (; end != cache_.end() && std::get<0>(end->first) == name; ++end)
-      latest = std::max(latest, end->second.lastUsed);
-    for (auto it = run; it != end; ++it) {
-      if (it->second.lastUsed + 1 >= frame_) continue;
-      if (latest <= it->second.lastUsed)
-        alone.push_back(it);
-      else
-        left.push_back(it);
-    }
-    run = end;
-  }
+  ForEachWithLatest(cache_, [&](Cache::iterator it, std::uint64_t latest) {
+    if (it->second.lastUsed + 1 >= frame_) return;
+    if (latest <= it->second.lastUsed)
+      alone.push_back(it);
+    else
+      left.push_back(it);
+  });
   auto oldestFirst = [](const auto& a, const auto& b) {
     return a->second.lastUsed < b->second.lastUsed;
   };

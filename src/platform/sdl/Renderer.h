@@ -140,6 +140,9 @@ class Renderer {
   // to draw, and no texture to make for it.
   bool Visible(const Affine2& toPixels, const Rect& rect) const;
   SDL_Texture* ImageTexture(const std::shared_ptr<const Image>& image);
+  // The surface the own loops may blend texture's src on, with the
+  // texture's colour and alpha modulation in mod; null where SDL draws it.
+  SDL_Surface* StraightOutput(SDL_Texture* texture, const SDL_Rect& src, SDL_Color* mod);
   // Blends src of an atlas or text texture at dst of the window's surface,
   // within the clip set; false when SDL must draw it.
   bool BlendStraight(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
@@ -165,10 +168,10 @@ class Renderer {
     std::uint64_t key = 0;
     SDL_Rect bounds{0, 0, 0, 0};
     std::uint64_t since = 0;  // the picture it has stayed the same since
-    bool ousted = false;  // put out of base_ by a change beneath it
-    int clear = 0;        // since then, pictures in a row with none beneath it
-    bool inBase = false;  // drawn in base_ rather than over it
-    int cover = -1;       // whether it hides what lies under coverRect; -1 not known yet
+    bool ousted = false;      // put out of base_ by a change beneath it
+    int clear = 0;            // since then, pictures in a row with none beneath it
+    bool inBase = false;      // drawn in base_ rather than over it
+    int cover = -1;           // whether it hides what lies under coverRect; -1 not known yet
     SDL_Rect coverRect{0, 0, 0, 0};
   };
   void UpdateBase(const std::vector<Drawable>& drawables, const Frame& frame,

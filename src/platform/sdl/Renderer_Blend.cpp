@@ -5,28 +5,34 @@
 
 namespace platform {
 
-bool Renderer::BlendStraight(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
+SDL_Surface* Renderer::StraightOutput(SDL_Texture* texture, const SDL_Rect& src, SDL_Color* mod) {
   if ((blendWindow_ == nullptr && blendSurface_ == nullptr) ||
       SDL_GetRenderTarget(renderer_) != nullptr)
-    return false;
+    return nullptr;
   Uint32 format = 0;
   int access = 0, w = 0, h = 0;
   // Opaque art is SDL's to draw, as it has always been.
-  if (atlas_.Opaque(texture)) return false;
+  if (atlas_.Opaque(texture)) return nullptr;
   if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 ||
       format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
-    return false;
+    return nullptr;
   SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-  SDL_Color mod{255, 255, 255, 255};
+  *mod = {255, 255, 255, 255};
   SDL_GetTextureBlendMode(texture, &mode);
-  SDL_GetTextureColorMod(texture, &mod.r, &mod.g, &mod.b);
-  SDL_GetTextureAlphaMod(texture, &mod.a);
-  if (mode != SDL_BLENDMODE_BLEND) return false;
-  if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > w ||
-      src.y + src.h > h || src.w != dst.w || src.h != dst.h)
-    return false;
+  SDL_GetTextureColorMod(texture, &mod->r, &mod->g, &mod->b);
+  SDL_GetTextureAlphaMod(texture, &mod->a);
+  if (mode != SDL_BLENDMODE_BLEND) return nullptr;
+  if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > w || src.y + src.h > h)
+    return nullptr;
   SDL_Surface* out = blendWindow_ != nullptr ? SDL_GetWindowSurface(blendWindow_) : blendSurface_;
-  if (!BlendBlit::Takes(out)) return false;
+  return BlendBlit::Takes(out) ? out : nullptr;
+}
+
+bool Renderer::BlendStraight(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
+  if (src.w != dst.w || src.h != dst.h) return false;
+  SDL_Color mod{};
+  SDL_Surface* out = StraightOutput(texture, src, &mod);
+  if (out == nullptr) return false;
   SDL_Rect clip{0, 0, out->w, out->h};
   if (SDL_RenderIsClipEnabled(renderer_)) {
     SDL_RenderGetClipRect(renderer_, &clip);
@@ -47,25 +53,9 @@ bool Renderer::BlendStraight(SDL_Texture* texture, const SDL_Rect& src, const SD
 
 bool Renderer::BlendStretchedStraight(SDL_Texture* texture, const SDL_Rect& src,
                                       const SDL_Rect& dst) {
-  if ((blendWindow_ == nullptr && blendSurface_ == nullptr) ||
-      SDL_GetRenderTarget(renderer_) != nullptr)
-    return false;
-  Uint32 format = 0;
-  int access = 0, w = 0, h = 0;
-  if (atlas_.Opaque(texture)) return false;
-  if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 ||
-      format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
-    return false;
-  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-  SDL_Color mod{255, 255, 255, 255};
-  SDL_GetTextureBlendMode(texture, &mode);
-  SDL_GetTextureColorMod(texture, &mod.r, &mod.g, &mod.b);
-  SDL_GetTextureAlphaMod(texture, &mod.a);
-  if (mode != SDL_BLENDMODE_BLEND) return false;
-  if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > w || src.y + src.h > h)
-    return false;
-  SDL_Surface* out = blendWindow_ != nullptr ? SDL_GetWindowSurface(blendWindow_) : blendSurface_;
-  if (!BlendBlit::Takes(out)) return false;
+  SDL_Color mod{};
+  SDL_Surface* out = StraightOutput(texture, src, &mod);
+  if (out == nullptr) return false;
   SDL_Rect clip{0, 0, out->w, out->h};
   if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
   void* pixels = nullptr;
