@@ -1,11 +1,7 @@
 // Runs the built brimvale program as a player or a script would.
 #include "support/Program.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,6 +11,7 @@
 #include <string>
 
 #include "support/TempDir.h"
+#include "support/Xvfb.h"
 
 namespace {
 
@@ -140,33 +137,14 @@ TEST_F(ProgramTest, ADisplayThatDoesNotAnswerIsNoDisplayEither) {
 // A real X server (Xvfb) when the machine has one: the window opens on it,
 // and draws what headless draws.
 TEST_F(ProgramTest, TheWindowOpensOnARealXServer) {
-  if (!std::filesystem::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "no Xvfb on this machine";
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  const pid_t xvfb = fork();
-  ASSERT_GE(xvfb, 0);
-  if (xvfb == 0) {
-    close(fds[0]);
-    dup2(fds[1], 3);
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, 1);
-    dup2(null, 2);
-    execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0",
-          "800x1000x24", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fds[1]);
-  std::string number;
-  char c;
-  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(fds[0]);
-  ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+  if (!testing_support::Xvfb::Installed()) GTEST_SKIP() << "no Xvfb on this machine";
+  testing_support::Xvfb xvfb("800x1000x24");
+  ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
 
   auto windowed = Run(
       "--frames 30 --window 480x720 --screenshot '" + File("x11.png").string() + "'" + DataDir(),
-      "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:" + number, "timeout 60 ");
-  kill(xvfb, SIGTERM);
-  waitpid(xvfb, nullptr, 0);
+      "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + xvfb.display(), "timeout 60 ");
+  xvfb.Stop();
   ASSERT_EQ(windowed.status, 0) << windowed.err;
   EXPECT_EQ(windowed.err.find("headless"), std::string::npos) << windowed.err;
   auto headless =

@@ -1,20 +1,16 @@
 // Presenting damaged rectangles straight to an X server (Xvfb, when the
 // machine has one): what the window shows afterwards must be the surface's
 // pixels in every rectangle, whichever way they went.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/X11Present.h"
+#include "support/Xvfb.h"
 
 // Xlib's macros (None, Bool, ...) come last, after every other header.
 // clang-format off
@@ -31,28 +27,10 @@ namespace {
 class X11PresentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "no Xvfb on this machine";
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    xvfb_ = fork();
-    ASSERT_GE(xvfb_, 0);
-    if (xvfb_ == 0) {
-      close(fds[0]);
-      dup2(fds[1], 3);
-      const int null = open("/dev/null", O_WRONLY);
-      dup2(null, 1);
-      dup2(null, 2);
-      execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0",
-            "320x240x24", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-    setenv("DISPLAY", (":" + number).c_str(), 1);
+    if (!testing_support::Xvfb::Installed()) GTEST_SKIP() << "no Xvfb on this machine";
+    xvfb_ = std::make_unique<testing_support::Xvfb>("320x240x24");
+    ASSERT_FALSE(xvfb_->display().empty()) << "Xvfb did not start";
+    setenv("DISPLAY", xvfb_->display().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
@@ -76,10 +54,7 @@ class X11PresentTest : public ::testing::Test {
     present_.reset();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (xvfb_ > 0) {
-      kill(xvfb_, SIGTERM);
-      waitpid(xvfb_, nullptr, 0);
-    }
+    xvfb_.reset();
   }
 
   // A picture that differs at every pixel from one round to the next.
@@ -88,8 +63,9 @@ class X11PresentTest : public ::testing::Test {
       auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(surface_->pixels) +
                                                    y * surface_->pitch);
       for (int x = 0; x < surface_->w; ++x)
-        row[x] = SDL_MapRGB(surface_->format, static_cast<Uint8>(x * 3 + round * 40),
-                            static_cast<Uint8>(y * 5 + round * 70), static_cast<Uint8>(round * 90 + 7));
+        row[x] =
+            SDL_MapRGB(surface_->format, static_cast<Uint8>(x * 3 + round * 40),
+                       static_cast<Uint8>(y * 5 + round * 70), static_cast<Uint8>(round * 90 + 7));
     }
   }
 
@@ -130,7 +106,7 @@ class X11PresentTest : public ::testing::Test {
   }
 
   static constexpr int kWidth = 160, kHeight = 120;
-  pid_t xvfb_ = -1;
+  std::unique_ptr<testing_support::Xvfb> xvfb_;
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   std::unique_ptr<X11Present> present_;
@@ -146,7 +122,8 @@ TEST_F(X11PresentTest, EveryRectangleShowsTheSurfacesPixelsWhicheverWayTheyGo) {
   const Case cases[] = {
       {"one rectangle", {{10, 20, 33, 17}}},
       {"a column one pixel wide", {{5, 0, 1, kHeight}}},
-      {"several, of other widths, laid one after another", {{0, 0, 7, 5}, {50, 40, 61, 29}, {100, 3, 13, 90}}},
+      {"several, of other widths, laid one after another",
+       {{0, 0, 7, 5}, {50, 40, 61, 29}, {100, 3, 13, 90}}},
       {"touching the far corner", {{kWidth - 9, kHeight - 4, 9, 4}}},
   };
   std::uint32_t round = 1;
