@@ -219,25 +219,27 @@ int BotBoard::BestFirstTargetGain() const {
   constexpr int kPad = 2, kStride = kMaxCols + 2 * kPad;
   std::array<int, (kMaxRows + 2 * kPad) * kStride> kinds;
   std::fill_n(kinds.begin(), (rows_ + 2 * kPad) * kStride, -2);
-  for (int x = 0; x < rows_; ++x)
-    for (int y = 0; y < cols_; ++y) kinds[(x + kPad) * kStride + y + kPad] = C(x, y).type;
   // A swap's first lines run along the rows and columns of its two cells:
   // where none of those holds a cell worth something to the targets (its
   // own or an obstacle's beside it), the swap gains nothing and the best
-  // stands without reading it.
+  // stands without reading it. An obstacle marks the three rows and
+  // columns around it, a few more than its neighbours' own.
   std::uint64_t worthRows = 0;
   std::uint32_t worthCols = 0;
   for (int x = 0; x < rows_; ++x)
     for (int y = 0; y < cols_; ++y) {
-      const bool worth = C(x, y).targetGain > 0 || (x > 0 && C(x - 1, y).hitGain > 0) ||
-                         (x + 1 < rows_ && C(x + 1, y).hitGain > 0) ||
-                         (y > 0 && C(x, y - 1).hitGain > 0) ||
-                         (y + 1 < cols_ && C(x, y + 1).hitGain > 0);
-      if (!worth) continue;
-      worthRows |= std::uint64_t{1} << x;
-      worthCols |= 1u << y;
+      const Cell& c = C(x, y);
+      kinds[(x + kPad) * kStride + y + kPad] = c.type;
+      if (c.targetGain > 0) {
+        worthRows |= std::uint64_t{1} << x;
+        worthCols |= 1u << y;
+      }
+      if (c.hitGain > 0) {
+        worthRows |= (std::uint64_t{7} << x) >> 1;
+        worthCols |= (7u << y) >> 1;
+      }
     }
-  static_assert(kMaxRows <= 64 && kMaxCols <= 32);
+  static_assert(kMaxRows <= 62 && kMaxCols <= 30);
   if (worthRows == 0) return 0;
   // Whether the piece of kind t, moved to (cx, cy) from the neighbour
   // (fx, fy), stands in a line of three there: runs of up to two more on
