@@ -379,7 +379,8 @@ int SlideGain(GameEngine& e, Weights& w, int x, int y, int tx, int ty, bool* set
   return 0;
 }
 
-// The swaps and slides a drag may make, each with its immediate gain.
+// The swaps and slides a drag may make that gain something at once, each
+// with its gain: the rest would be dropped before they are weighed further.
 // A swap's gain is the same whichever of its two pieces is dragged: it is
 // weighed once a pair.
 std::vector<Move> LegalMoves(GameEngine& e, Weights& w) {
@@ -427,7 +428,7 @@ std::vector<Move> LegalMoves(GameEngine& e, Weights& w) {
           w.kind[ia] = ta;
           w.kind[ib] = tb;
         }
-        moves.push_back({x, y, tx, ty, gain});
+        if (gain > 0) moves.push_back({x, y, tx, ty, gain});
       }
     }
   }
@@ -923,8 +924,9 @@ PropAim AimProp(GameEngine& board, bool bombAffordable, bool late, bool unfreeze
             // beside it, which often no line reaches.
             const GameCube* d = inWindow(x + dx, y + dy) ? board.CubeAt(x + dx, y + dy) : nullptr;
             if (d == nullptr || !Breakable(*d)) continue;
-            for (const auto& [mx, my] : {std::pair{x + dx + 1, y + dy}, std::pair{x + dx - 1, y + dy},
-                                         std::pair{x + dx, y + dy + 1}, std::pair{x + dx, y + dy - 1}})
+            for (const auto& [mx, my] :
+                 {std::pair{x + dx + 1, y + dy}, std::pair{x + dx - 1, y + dy},
+                  std::pair{x + dx, y + dy + 1}, std::pair{x + dx, y + dy - 1}})
               if (inWindow(mx, my) && s.BackgroundBlockMushroomAll(mx, my)) ++worth;
           }
         if (worth > bestWorth) best = {PropAim::kBomb, c, x, y}, bestWorth = worth;

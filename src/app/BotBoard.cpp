@@ -69,11 +69,13 @@ bool BotBoard::HasLines() const {
 }
 
 bool BotBoard::LinesThrough(const Spots& through, Marks& marked, Spots& line) const {
-  marked.fill(0);
   line.n = 0;
   const int top = std::min(windowStart_ + windowRows_, rows_);
+  // Most swaps make no line: the marks are cleared for the first cell of
+  // one, and left as they were with none.
   auto mark = [&](int x, int y) {
     const auto i = static_cast<std::size_t>(x * cols_ + y);
+    if (line.n == 0) marked.fill(0);
     if (marked[i]) return;
     marked[i] = 1;
     line.at[line.n++] = static_cast<std::uint16_t>(i);
@@ -217,8 +219,28 @@ int BotBoard::BestFirstTargetGain() const {
   constexpr int kPad = 2, kStride = kMaxCols + 2 * kPad;
   std::array<int, (kMaxRows + 2 * kPad) * kStride> kinds;
   std::fill_n(kinds.begin(), (rows_ + 2 * kPad) * kStride, -2);
+  // A swap's first lines run along the rows and columns of its two cells:
+  // where none of those holds a cell worth something to the targets (its
+  // own or an obstacle's beside it), the swap gains nothing and the best
+  // stands without reading it. An obstacle marks the three rows and
+  // columns around it, a few more than its neighbours' own.
+  std::uint64_t worthRows = 0;
+  std::uint32_t worthCols = 0;
   for (int x = 0; x < rows_; ++x)
-    for (int y = 0; y < cols_; ++y) kinds[(x + kPad) * kStride + y + kPad] = C(x, y).type;
+    for (int y = 0; y < cols_; ++y) {
+      const Cell& c = C(x, y);
+      kinds[(x + kPad) * kStride + y + kPad] = c.type;
+      if (c.targetGain > 0) {
+        worthRows |= std::uint64_t{1} << x;
+        worthCols |= 1u << y;
+      }
+      if (c.hitGain > 0) {
+        worthRows |= (std::uint64_t{7} << x) >> 1;
+        worthCols |= (7u << y) >> 1;
+      }
+    }
+  static_assert(kMaxRows <= 62 && kMaxCols <= 30);
+  if (worthRows == 0) return 0;
   // Whether the piece of kind t, moved to (cx, cy) from the neighbour
   // (fx, fy), stands in a line of three there: runs of up to two more on
   // each side, the side it came from left out (that cell holds its
@@ -250,6 +272,9 @@ int BotBoard::BestFirstTargetGain() const {
       if (!C(x, y).swappable) continue;
       for (const auto& [tx, ty] : {std::pair{x + 1, y}, std::pair{x, y + 1}}) {
         if (tx >= rows_ || ty >= cols_ || !C(tx, ty).swappable) continue;
+        if (!((worthRows >> x) & 1u) && !((worthRows >> tx) & 1u) && !((worthCols >> y) & 1u) &&
+            !((worthCols >> ty) & 1u))
+          continue;
         const int a = C(x, y).type, b = C(tx, ty).type;
         // Most swaps make no line: those are told apart without the full
         // reading. Two pieces of one kind change nothing by swapping: the

@@ -87,7 +87,8 @@ class BotBoard {
   // are none.
   bool Lines(Marks& marked, Spots& line) const;
   // The same marks on a board whose lines, if any, all run through one of
-  // the cells of `through`.
+  // the cells of `through`. With no line, `marked` is left unread and
+  // unset.
   bool LinesThrough(const Spots& through, Marks& marked, Spots& line) const;
   // Clears the listed (and marked) cells and adds what it is worth.
   void Clear(const Marks& marked, const Spots& line, Result& r, bool first);

@@ -406,6 +406,14 @@ TEST(BotBoard, TheBestNextSwapIsTheBestOfEverySwap) {
       // A swapped cell below the live window still reads up into it.
       {"a standing column from below the window", {"2", "1", "1", "1"}, {" ", " ", " ", "*"}, 2, 8},
       {"a swap below the window", {"15", "16", "31"}, {"* ", "  ", "  "}, 2, 8},
+      // All that a swap gains is an obstacle beside the far end of its
+      // line, in no row or column of the swapped cells.
+      {"an obstacle beside a row's far end", {"45645", "21311"}, {"    h", "     "}, 0, 5},
+      {"an obstacle beside a column's far end",
+       {"13", "14", "25", "16"},
+       {" h", "  ", "  ", "  "},
+       0,
+       5},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Make(c.rows, c.targets, c.windowStart).BestFirstTargetGain(), c.want) << c.what;
