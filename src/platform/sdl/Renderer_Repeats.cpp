@@ -85,15 +85,7 @@ void Renderer::NoteRepeat(std::uint64_t key, const SDL_Rect& r) {
   if (repeatBytes_ + bytes > kRepeatBudgetBytes) {
     // Room is made only from what has not come back lately: a cycle longer
     // than the budget keeps the part it has, not a part that moves round.
-    for (auto it = repeats_.begin(); it != repeats_.end();) {
-      if (it->second.lastUsed + kRepeatStalePictures < repeatFrame_) {
-        SDL_DestroyTexture(it->second.texture);
-        repeatBytes_ -= it->second.bytes;
-        it = repeats_.erase(it);
-      } else {
-        ++it;
-      }
-    }
+    ForgetRepeats();
     if (repeatBytes_ + bytes > kRepeatBudgetBytes) return;
   }
   const int pitch = r.w * 4;
